@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a command needs, and only those that are missing,
+# so a second run installs nothing. Sourced by ./play and ./test.
+
+NOODLECART_RUNTIME_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  libsqlite3-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libfontconfig-dev fonts-dejavu-core
+)
+NOODLECART_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format sqlite3 xvfb xauth
+)
+
+noodlecart_ensure_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "noodlecart: missing Debian packages. Install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    return 1
+  fi
+  echo "noodlecart: installing ${missing[*]}" >&2
+  apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
