@@ -1,0 +1,24 @@
+// A UI text label. A label that shows a fixed word names its `UI` table entry
+// in `entry`; the scene fills `text` in the selected language.
+#pragma once
+
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/UiElement.h"
+
+namespace platform {
+
+class Text : public UiElement {
+ public:
+  enum class Align { Left, Centre, Right };
+
+  std::string text;
+  std::string entry;
+  float fontSize = 36.0f;  // reference pixels
+  Color color{0.15f, 0.12f, 0.1f, 1.0f};
+  Align align = Align::Centre;
+  bool bold = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,211 @@
+// Objects, components and the order of engine calls.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "support/Recorder.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Scene;
+using platform::Vec3;
+using testing::ElementsAre;
+using testing_support::Journal;
+using testing_support::Recorder;
+using testing_support::TestWorld;
+
+// Hides a panel from its creation call, like a component that closes its own
+// panel at start.
+class HidesAtCreation : public platform::Component {
+ public:
+  explicit HidesAtCreation(GameObject* panel) : panel(panel) {}
+  void OnCreate() override { panel->SetActive(false); }
+  GameObject* panel;
+};
+
+TEST(EngineObjects, SceneStartCreatesAllThenShowsActiveThenRunsFrames) {
+  Journal journal;
+  TestWorld world;
+  world.Start([&](Scene& scene) {
+    GameObject& a = scene.CreateObject("a");
+    a.AddComponent<Recorder>(journal, "a");
+    GameObject& hidden = scene.CreateObject("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Recorder>(journal, "hidden");
+    GameObject& b = scene.CreateObject("b");
+    b.AddComponent<Recorder>(journal, "b");
+  });
+  EXPECT_THAT(journal, ElementsAre("a create", "hidden create", "b create", "a show", "b show"));
+  journal.clear();
+  world.Frames(1);
+  EXPECT_THAT(journal, ElementsAre("a update", "b update"));
+}
+
+TEST(EngineObjects, ActiveChangesCallShowAndHideInsideTheChangeForTheWholeSubtree) {
+  Journal journal;
+  TestWorld world;
+  GameObject* panel = nullptr;
+  world.Start([&](Scene& scene) {
+    panel = &scene.CreateObject("panel");
+    panel->AddComponent<Recorder>(journal, "panel");
+    GameObject& child = scene.CreateObject("child", panel);
+    child.AddComponent<Recorder>(journal, "child");
+    GameObject& off = scene.CreateObject("off", panel);
+    off.SetActive(false);
+    off.AddComponent<Recorder>(journal, "off");
+  });
+  journal.clear();
+  panel->SetActive(false);
+  EXPECT_THAT(journal, ElementsAre("panel hide", "child hide"));
+  EXPECT_FALSE(panel->FindChild("child")->ActiveInHierarchy());
+  EXPECT_TRUE(panel->FindChild("child")->ActiveSelf());
+  journal.clear();
+  panel->SetActive(true);
+  EXPECT_THAT(journal, ElementsAre("panel show", "child show"));
+  world.Frames(1);
+}
+
+TEST(EngineObjects, HidingDuringCreationLeavesOnlyTheStartsShownPass) {
+  Journal journal;
+  TestWorld world;
+  world.Start([&](Scene& scene) {
+    GameObject& panel = scene.CreateObject("panel");
+    panel.AddComponent<Recorder>(journal, "panel");
+    scene.CreateObject("closer").AddComponent<HidesAtCreation>(&panel);
+  });
+  EXPECT_THAT(journal, ElementsAre("panel create"));
+}
+
+TEST(EngineObjects, ReparentingKeepsTheWorldTransform) {
+  TestWorld world;
+  GameObject* chair = nullptr;
+  GameObject* customer = nullptr;
+  world.Start([&](Scene& scene) {
+    chair = &scene.CreateObject("chair");
+    chair->SetPosition({2.0f, 1.0f, 0.0f});
+    chair->SetLocalScale({-1.0f, 2.0f});
+    customer = &scene.CreateObject("customer");
+    customer->SetPosition({3.0f, 5.0f, 1.0f});
+  });
+  customer->SetParent(chair);
+  Vec3 world_position = customer->Position();
+  EXPECT_NEAR(world_position.x, 3.0f, 1e-5);
+  EXPECT_NEAR(world_position.y, 5.0f, 1e-5);
+  EXPECT_NEAR(world_position.z, 1.0f, 1e-5);
+  EXPECT_NEAR(customer->WorldScale().x, 1.0f, 1e-5);
+  EXPECT_NEAR(customer->LocalPosition().x, -1.0f, 1e-5);
+  customer->SetPosition(chair->Position());
+  EXPECT_NEAR(customer->LocalPosition().x, 0.0f, 1e-5);
+  chair->SetPosition({0.0f, 0.0f, 0.0f});
+  EXPECT_NEAR(customer->Position().x, 0.0f, 1e-5);
+}
+
+TEST(EngineObjects, FindsByTagNamePathAndComponentAmongActiveObjects) {
+  Journal journal;
+  TestWorld world;
+  world.Start([&](Scene& scene) {
+    GameObject& canvas = scene.CreateObject("Canvas");
+    GameObject& quest3 = scene.CreateObject("quest[3]", &canvas);
+    scene.CreateObject("claimButton", &quest3);
+    GameObject& quest4 = scene.CreateObject("quest[4]", &canvas);
+    scene.CreateObject("claimButton", &quest4);
+    GameObject& hidden = scene.CreateObject("c1");
+    hidden.SetTag("Kursi");
+    hidden.SetActive(false);
+    hidden.AddComponent<Recorder>(journal, "hidden");
+    scene.CreateObject("c2").SetTag("Kursi");
+    GameObject& c3 = scene.CreateObject("c3");
+    c3.SetTag("Kursi");
+    c3.AddComponent<Recorder>(journal, "c3");
+  });
+  Scene& scene = world.GetScene();
+  EXPECT_EQ(scene.FindWithTag("Kursi")->Name(), "c2");
+  ASSERT_EQ(scene.FindAllWithTag("Kursi").size(), 2u);
+  EXPECT_EQ(scene.FindAllWithTag("Kursi")[1]->Name(), "c3");
+  EXPECT_EQ(scene.FindWithTag("Pembeli"), nullptr);
+  EXPECT_EQ(scene.Find("quest[4]/claimButton")->Path(), "Canvas/quest[4]/claimButton");
+  EXPECT_EQ(scene.Find("claimButton")->Path(), "Canvas/quest[3]/claimButton");
+  EXPECT_EQ(scene.Find("est[4]/claimButton"), nullptr);
+  EXPECT_EQ(&scene.FindComponent<Recorder>()->Object(), scene.Find("c3"));
+}
+
+TEST(EngineObjects, RemovalIsDeferredToTheEndOfTheFrameAndEmptiesWeakReferences) {
+  Journal journal;
+  TestWorld world;
+  platform::ObjectRef parentRef;
+  platform::ObjectRef childRef;
+  world.Start([&](Scene& scene) {
+    GameObject& parent = scene.CreateObject("parent");
+    parent.AddComponent<Recorder>(journal, "parent");
+    GameObject& child = scene.CreateObject("child", &parent);
+    child.AddComponent<Recorder>(journal, "child");
+    parentRef = parent.Ref();
+    childRef = child.Ref();
+  });
+  journal.clear();
+  world.GetScene().Remove(*parentRef.Get(), 0.5);
+  world.Frames(29);
+  EXPECT_TRUE(parentRef);
+  journal.clear();
+  world.Frames(1);
+  EXPECT_THAT(journal, ElementsAre("parent update", "child update", "parent hide", "child hide"));
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_TRUE(world.GetScene().Objects().empty());
+  // A new object may reuse the slot; the old reference still resolves to nothing.
+  world.GetScene().CreateObject("new");
+  EXPECT_FALSE(parentRef);
+}
+
+TEST(EngineObjects, TemplatesAreCreatedInsideTheCallAndFirstUpdatedNextFrame) {
+  Journal journal;
+  TestWorld world;
+  platform::Template customer("Pembeli", [&](GameObject& root) {
+    root.SetTag("Pembeli");
+    root.AddComponent<Recorder>(journal, "customer");
+    world.GetScene().CreateObject("bag", &root).SetActive(false);
+  });
+  class Spawner : public platform::Component {
+   public:
+    explicit Spawner(platform::Template made, Journal& journal) : made(made), journal(journal) {}
+    void Update() override {
+      if (spawned) return;
+      spawned = true;
+      GameObject& object = GetScene().Instantiate(made, {1.0f, 2.0f, 3.0f});
+      journal.push_back("made at " + std::to_string(object.Position().x));
+    }
+    platform::Template made;
+    Journal& journal;
+    bool spawned = false;
+  };
+  world.Start([&](Scene& scene) {
+    scene.CreateObject("spawner").AddComponent<Spawner>(customer, journal);
+  });
+  world.Frames(1);
+  EXPECT_THAT(journal, ElementsAre("customer create", "customer show", "made at 1.000000"));
+  journal.clear();
+  world.Frames(1);
+  EXPECT_THAT(journal, ElementsAre("customer update"));
+  GameObject* made = world.GetScene().FindWithTag("Pembeli");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->FindChild("bag")->Path(), "Pembeli/bag");
+}
+
+TEST(EngineObjects, QuitCallsQuitThenHiddenThenFlushesOnce) {
+  Journal journal;
+  TestWorld world;
+  world.Start([&](Scene& scene) {
+    scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
+    GameObject& off = scene.CreateObject("off");
+    off.SetActive(false);
+    off.AddComponent<Recorder>(journal, "off");
+  });
+  journal.clear();
+  world.GetEngine().Shutdown();
+  world.GetEngine().Shutdown();
+  EXPECT_THAT(journal, ElementsAre("a quit", "off quit", "a hide"));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// A small headless world for tests: an engine with an in-memory store, a
+// scripted random source and recorded sound, running fixed 1/60 s frames.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace testing_support {
+
+class TestWorld {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  TestWorld();
+  ~TestWorld();
+
+  // Builds and starts a scene made by `build`.
+  void Start(const std::function<void(platform::Scene&)>& build);
+  // Starts scene `index` of the given list.
+  void StartList(std::vector<std::unique_ptr<platform::SceneBuilder>> scenes, int index = 0);
+
+  void Frames(int count);
+  // Runs frames until `condition` holds; false when `limit` frames pass first.
+  bool FramesUntil(const std::function<bool()>& condition, int limit);
+  // A press at a screen point in the next frame and its release in the one after.
+  void Tap(platform::Vec2 screenPoint);
+  void TapWorld(platform::Vec2 worldPoint);
+  void Back();
+
+  platform::Engine& GetEngine() { return *engine; }
+  platform::Scene& GetScene() { return engine->CurrentScene(); }
+  platform::Store& GetStore() { return *store; }
+  platform::ScriptedRandom& GetRandom() { return random; }
+  platform::RecordingAudio& GetAudio() { return audio; }
+  platform::Log& GetLog() { return log; }
+  platform::Localization& GetLocalization() { return localization; }
+
+ private:
+  void Frame(const platform::Input& input);
+
+  std::unique_ptr<platform::Store> store;
+  platform::ScriptedRandom random;
+  platform::RecordingAudio audio;
+  platform::Log log;
+  platform::Localization localization;
+  std::unique_ptr<platform::Engine> engine;
+};
+
+}  // namespace testing_support
