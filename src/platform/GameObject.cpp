@@ -32,6 +32,19 @@ std::string GameObject::Path() const {
   return parent->Path() + "/" + name;
 }
 
+bool GameObject::PathEndsWith(std::string_view nameOrPath) const {
+  const GameObject* at = this;
+  while (true) {
+    std::size_t slash = nameOrPath.rfind('/');
+    std::string_view part =
+        slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1);
+    if (!at || at->name != part) return false;
+    if (slash == std::string_view::npos) return true;
+    nameOrPath = nameOrPath.substr(0, slash);
+    at = at->parent;
+  }
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf == active) return;
   activeSelf = active;

@@ -64,27 +64,6 @@ bool CircleTouches(const Bounds& circle, const Bounds& other, bool otherIsCircle
   return dx * dx + dy * dy <= radius * radius;
 }
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) slash = path.size();
-    parts.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-  return parts;
-}
-
-bool PathEndsWith(const GameObject& object, const std::vector<std::string_view>& parts) {
-  const GameObject* at = &object;
-  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
-    if (!at || at->Name() != *part) return false;
-    at = at->Parent();
-  }
-  return true;
-}
-
 }  // namespace
 
 Scene::Scene(Engine& engine, int index) : engine(engine), index(index) {
@@ -173,10 +152,9 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath, bool activeOnly) const {
-  std::vector<std::string_view> parts = SplitPath(nameOrPath);
   for (GameObject* object : objects) {
     if (activeOnly && !object->ActiveInHierarchy()) continue;
-    if (PathEndsWith(*object, parts)) return object;
+    if (object->PathEndsWith(nameOrPath)) return object;
   }
   return nullptr;
 }
