@@ -1,5 +1,6 @@
 #include "platform/Dump.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,8 +21,8 @@ std::string WithPoint(std::string text) {
 
 std::string ShortestDouble(double value) {
   char buffer[40];
-  // Game time is a sum of frame steps: 15 digits drop the summing noise.
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  // Game time is a sum of frame steps: 12 digits drop the summing noise.
+  std::snprintf(buffer, sizeof buffer, "%.12g", value);
   return WithPoint(buffer);
 }
 
@@ -41,7 +42,8 @@ std::string ObjectEntry(const GameObject& object) {
   std::string entry = "{\"path\": " + JsonQuote(object.Path()) +
                       ", \"name\": " + JsonQuote(object.Name()) +
                       ", \"tag\": " + JsonQuote(object.Tag()) + ", \"pos\": " + Position(object);
-  if (const auto* text = object.GetComponent<Text>()) entry += ", \"text\": " + JsonQuote(text->text);
+  if (const auto* text = object.GetComponent<Text>())
+    entry += ", \"text\": " + JsonQuote(text->text);
   if (const auto* button = object.GetComponent<Button>()) {
     entry += std::string(", \"interactable\": ") + (button->interactable ? "true" : "false");
   }
@@ -69,11 +71,8 @@ std::string ShortestFloat(float value) {
   if (std::isnan(value)) return "\"NaN\"";
   if (std::isinf(value)) return value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
   char buffer[32];
-  for (int precision = 1; precision <= 9; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
-  }
-  return WithPoint(buffer);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return WithPoint(std::string(buffer, result.ptr));
 }
 
 std::string JsonQuote(const std::string& text) {

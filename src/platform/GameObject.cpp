@@ -91,8 +91,8 @@ void GameObject::SetPosition(Vec3 world) {
   }
   Vec3 parentPosition = parent->Position();
   Vec2 parentScale = parent->WorldScale();
-  Vec2 relative = Rotate({world.x - parentPosition.x, world.y - parentPosition.y},
-                         -parent->Rotation());
+  Vec2 relative =
+      Rotate({world.x - parentPosition.x, world.y - parentPosition.y}, -parent->Rotation());
   localPosition = {parentScale.x != 0.0f ? relative.x / parentScale.x : 0.0f,
                    parentScale.y != 0.0f ? relative.y / parentScale.y : 0.0f,
                    world.z - parentPosition.z};

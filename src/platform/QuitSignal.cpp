@@ -10,7 +10,9 @@ namespace {
 // process-wide state the engine keeps.
 volatile std::sig_atomic_t quitSignalled = 0;
 
-void OnQuitSignal(int) { quitSignalled = 1; }
+void OnQuitSignal(int) {
+  quitSignalled = 1;
+}
 
 }  // namespace
 
@@ -19,6 +21,8 @@ void InstallQuitSignals() {
   std::signal(SIGTERM, OnQuitSignal);
 }
 
-bool QuitSignalled() { return quitSignalled != 0; }
+bool QuitSignalled() {
+  return quitSignalled != 0;
+}
 
 }  // namespace platform

@@ -162,7 +162,8 @@ void Runner::Expect(const ScriptCommand& command, Engine& engine) {
     if (!text) {
       Fail(command, "no shown label named '" + name + "'");
     } else if (text->text != command.rest) {
-      Fail(command, "'" + name + "' shows \"" + text->text + "\", expected \"" + command.rest + "\"");
+      Fail(command,
+           "'" + name + "' shows \"" + text->text + "\", expected \"" + command.rest + "\"");
     }
   } else if (what == "interactable") {
     GameObject* object = scene.Find(name, true);

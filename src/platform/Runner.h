@@ -41,10 +41,10 @@ class Runner {
  private:
   // What the current command still waits for.
   struct Waiting {
-    int frames = 0;                 // frames still to run
-    std::string objectName;         // waitfor: an object so named to be shown
-    int framesLeft = 0;             // waitfor: frames before failing
-    double untilRealSeconds = -1;   // wait with the window
+    int frames = 0;                // frames still to run
+    std::string objectName;        // waitfor: an object so named to be shown
+    int framesLeft = 0;            // waitfor: frames before failing
+    double untilRealSeconds = -1;  // wait with the window
   };
 
   void Execute(const ScriptCommand& command, Engine& engine, double realSeconds);

@@ -76,7 +76,9 @@ Scene::~Scene() {
   for (auto& object : owned) engine.Registry().Unregister(object->ref);
 }
 
-ObjectRegistry& Scene::Registry() { return engine.Registry(); }
+ObjectRegistry& Scene::Registry() {
+  return engine.Registry();
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name), nextId++);
@@ -312,8 +314,7 @@ void Scene::RoutePointer(const Input& input) {
       pressedUi = element->Object().Ref();
       pressedComponent = element;
       element->OnPointerDown(input.pointerPosition);
-    } else if (GameObject* target =
-                   TopTapTarget(Camera::ScreenToWorld(input.pointerPosition))) {
+    } else if (GameObject* target = TopTapTarget(Camera::ScreenToWorld(input.pointerPosition))) {
       for (std::size_t i = 0; i < target->components.size(); ++i) {
         if (target->components[i]->created) target->components[i]->OnTap();
       }

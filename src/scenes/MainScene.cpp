@@ -4,6 +4,8 @@
 
 namespace scenes {
 
-void MainScene::Build(platform::Scene& scene) { scene.CreateObject("Street"); }
+void MainScene::Build(platform::Scene& scene) {
+  scene.CreateObject("Street");
+}
 
 }  // namespace scenes
