@@ -65,7 +65,7 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& path, std::strin
 std::filesystem::path Store::DefaultPath() {
   std::string chosen = Environment("NOODLECART_SAVE");
   if (!chosen.empty()) return chosen;
-  // The base directory spec ignores relative values.
+  // XDG says a relative XDG_DATA_HOME is to be ignored.
   std::filesystem::path data = Environment("XDG_DATA_HOME");
   if (data.empty() || data.is_relative()) data = HomeFolder() / ".local" / "share";
   return data / "noodlecart" / "save.db";
