@@ -1,21 +1,174 @@
-// Entry point: parses the command line and starts the game.
+// Entry point: reads the command line, loads the data, opens the save and runs
+// the game in the window or headless.
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "platform/AssetsDir.h"
+#include "platform/DataError.h"
+#include "platform/Engine.h"
+#include "platform/QuitSignal.h"
+#include "platform/Runner.h"
+#include "platform/Script.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "scenes/SceneList.h"
+
+#ifdef NOODLECART_HAS_WINDOW
+#include "platform/sdl/SdlBackend.h"
+#endif
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: noodlecart [--save PATH] [--seed N]\n"
+    "Usage: noodlecart [--script FILE] [--save PATH] [--seed N] [--stats]\n"
     "       noodlecart --headless --script FILE [--save PATH] [--seed N]\n"
-    "       noodlecart --help\n";
+    "       noodlecart --help\n"
+    "\n"
+    "  --headless      play without a window, in frames of 1/60 s (needs --script)\n"
+    "  --script FILE   play the commands of FILE (see the README)\n"
+    "  --save PATH     the save file (default: $NOODLECART_SAVE, else\n"
+    "                  $XDG_DATA_HOME/noodlecart/save.db or ~/.local/share/noodlecart/save.db)\n"
+    "  --seed N        seed of the random source, for runs that repeat exactly\n"
+    "  --stats         print frame times and peak memory at exit (window only)\n";
+
+constexpr int kBadArguments = 2;
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  bool stats = false;
+  std::string script;
+  std::string save;
+  std::optional<std::uint32_t> seed;
+};
+
+bool ParseSeed(const std::string& text, std::uint32_t& seed) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (*end != '\0' || text[0] == '-' || value > 0xffffffffULL) return false;
+  seed = static_cast<std::uint32_t>(value);
+  return true;
+}
+
+// Reads the options; on a mistake returns false with one line saying what.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = std::string(arg) + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--stats") {
+      options.stats = true;
+    } else if (arg == "--script") {
+      if (!value(options.script)) return false;
+    } else if (arg == "--save") {
+      if (!value(options.save)) return false;
+    } else if (arg == "--seed") {
+      std::string text;
+      if (!value(text)) return false;
+      std::uint32_t seed = 0;
+      if (!ParseSeed(text, seed)) {
+        error = "--seed needs a whole number from 0 to 4294967295, not '" + text + "'";
+        return false;
+      }
+      options.seed = seed;
+    } else {
+      error = "unknown option '" + std::string(arg) + "'";
+      return false;
+    }
+  }
+  if (options.headless && options.script.empty()) {
+    error = "--headless needs --script FILE";
+    return false;
+  }
+  return true;
+}
+
+int BadArguments(const std::string& error) {
+  std::fprintf(stderr, "noodlecart: %s\n\n%s", error.c_str(), kUsage);
+  return kBadArguments;
+}
+
+// Every data file is read before the save is opened, so a broken file stops the
+// game with nothing written.
+bool LoadData(platform::Localization& localization,
+              std::vector<std::unique_ptr<platform::SceneBuilder>>& sceneList) {
+  try {
+    localization.Load(platform::AssetsDir() / "text");
+    for (auto& builder : sceneList) builder->Prepare();
+  } catch (const platform::DataError& error) {
+    std::fprintf(stderr, "noodlecart: bad data file: %s\n", error.Message().c_str());
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+  Options options;
+  std::string error;
+  if (!ParseOptions(argc, argv, options, error)) return BadArguments(error);
+  if (options.help) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  std::fputs(kUsage, stderr);
-  return 2;
+#ifndef NOODLECART_HAS_WINDOW
+  if (!options.headless) return BadArguments("this build has no window; use --headless");
+#endif
+
+  std::optional<platform::Runner> runner;
+  if (!options.script.empty()) {
+    platform::Script script;
+    if (!platform::Script::Load(options.script, script, error)) {
+      std::fprintf(stderr, "noodlecart: %s\n", error.c_str());
+      return kBadArguments;
+    }
+    platform::Runner::Options runnerOptions;
+    runnerOptions.window = !options.headless;
+    runner.emplace(std::move(script), std::move(runnerOptions));
+  }
+
+  platform::Localization localization;
+  auto sceneList = scenes::MakeSceneList();
+  if (!LoadData(localization, sceneList)) return kBadArguments;
+
+  platform::Log log;
+  std::string savePath =
+      options.save.empty() ? platform::Store::DefaultPath().string() : options.save;
+  std::string notice;
+  std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice);
+  if (!notice.empty()) log.Error(notice);
+  if (!store) return 1;
+
+  platform::SeededRandom random(options.seed.value_or(std::random_device{}()));
+  platform::RecordingAudio silence;
+  platform::Engine engine({store.get(), &localization, &random, &log, &silence},
+                          std::move(sceneList));
+  platform::InstallQuitSignals();
+
+  engine.SetDeterministicLoads(options.headless);
+  engine.Boot(0);
+  if (options.headless) return platform::headless::Run(engine, *runner);
+#ifdef NOODLECART_HAS_WINDOW
+  platform::sdl::WindowOptions windowOptions;
+  windowOptions.stats = options.stats;
+  return platform::sdl::Run(engine, runner ? &*runner : nullptr, windowOptions);
+#else
+  return kBadArguments;
+#endif
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "platform/AssetsDir.h"
 #include "support/StreetFixture.h"
 
 namespace {
@@ -127,8 +128,7 @@ TEST(Kitchen, LevelsAreKeyedByTheEntryAndOldDisplayNameKeysAreMigrated) {
   };
   for (const Case& c : cases) {
     StreetFixture street;
-    street.world.GetLocalization().SetEntry("Text", "mie", {"Noodles", "Mie"});
-    street.world.GetLocalization().SetEntry("Text", "meja", {"Table", "Meja"});
+    street.world.GetLocalization().Load(platform::AssetsDir() / "text");
     street.world.GetLocalization().SelectLocale(1);
     for (const auto& [key, level] : c.stored) street.world.GetStore().SetInt(key, level);
     street.Start();
@@ -142,8 +142,7 @@ TEST(Kitchen, LevelsAreKeyedByTheEntryAndOldDisplayNameKeysAreMigrated) {
 TEST(Kitchen, SavedLevelsSurviveAChangeOfLanguage) {
   StreetFixture street;
   platform::Localization& lokalisasi = street.world.GetLocalization();
-  lokalisasi.SetEntry("Text", "ayam", {"Chicken", "Ayam"});
-  lokalisasi.SetEntry("Text", "alatmakan", {"Cutlery", "Alat makan"});
+  lokalisasi.Load(platform::AssetsDir() / "text");
   lokalisasi.SelectLocale(1);
   street.Start();
   street.harga->listBahan[2].UpgradeBahan();

@@ -20,7 +20,9 @@ void Button::Click() {
   for (const Listener& listener : current) listener.handler();
 }
 
-void Button::OnPointerDown(Vec2) { pressed = true; }
+void Button::OnPointerDown(Vec2) {
+  pressed = true;
+}
 
 void Button::OnPointerUp(Vec2, bool inside) {
   bool wasPressed = pressed;

@@ -6,16 +6,22 @@
 
 namespace platform {
 
-Scene& Component::GetScene() const { return gameObject->GetScene(); }
+Scene& Component::GetScene() const {
+  return gameObject->GetScene();
+}
 
-Engine& Component::GetEngine() const { return gameObject->GetScene().GetEngine(); }
+Engine& Component::GetEngine() const {
+  return gameObject->GetScene().GetEngine();
+}
 
 void Component::StartRoutine(Routine routine) {
   if (!gameObject->ActiveInHierarchy() || gameObject->IsRemoved()) return;
   GetScene().GetScheduler().Start(this, std::move(routine));
 }
 
-void Component::StopAllRoutines() { GetScene().GetScheduler().EndRoutines(this); }
+void Component::StopAllRoutines() {
+  GetScene().GetScheduler().EndRoutines(this);
+}
 
 void Component::CancelInvoke(std::string_view name) {
   GetScene().GetScheduler().Cancel(this, name);
@@ -25,7 +31,9 @@ bool Component::IsInvoking(std::string_view name) const {
   return GetScene().GetScheduler().IsScheduled(this, name);
 }
 
-float Component::DeltaTime() const { return GetEngine().DeltaTime(); }
+float Component::DeltaTime() const {
+  return GetEngine().DeltaTime();
+}
 
 void Component::ScheduleCall(std::string name, double delay, double period,
                              std::function<void()> call) {

@@ -18,7 +18,9 @@ void Engine::Boot(int sceneIndex) {
   ActivateScene(sceneIndex, [&builder](Scene& target) { builder.Build(target); });
 }
 
-void Engine::BootWith(const std::function<void(Scene&)>& build) { ActivateScene(0, build); }
+void Engine::BootWith(const std::function<void(Scene&)>& build) {
+  ActivateScene(0, build);
+}
 
 void Engine::ActivateScene(int index, const std::function<void(Scene&)>& build) {
   if (scene) scene->Teardown();
@@ -44,7 +46,9 @@ void Engine::RunFrame(double realStep, const Input& frameInput) {
   ForwardStoreProblems();
 }
 
-void Engine::LoadScene(int index) { pendingScene = index; }
+void Engine::LoadScene(int index) {
+  pendingScene = index;
+}
 
 std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int index) {
   JoinLoader();

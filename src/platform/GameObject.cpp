@@ -32,6 +32,19 @@ std::string GameObject::Path() const {
   return parent->Path() + "/" + name;
 }
 
+bool GameObject::PathEndsWith(std::string_view nameOrPath) const {
+  const GameObject* at = this;
+  while (true) {
+    std::size_t slash = nameOrPath.rfind('/');
+    std::string_view part =
+        slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1);
+    if (!at || at->name != part) return false;
+    if (slash == std::string_view::npos) return true;
+    nameOrPath = nameOrPath.substr(0, slash);
+    at = at->parent;
+  }
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf == active) return;
   activeSelf = active;
@@ -78,8 +91,8 @@ void GameObject::SetPosition(Vec3 world) {
   }
   Vec3 parentPosition = parent->Position();
   Vec2 parentScale = parent->WorldScale();
-  Vec2 relative = Rotate({world.x - parentPosition.x, world.y - parentPosition.y},
-                         -parent->Rotation());
+  Vec2 relative =
+      Rotate({world.x - parentPosition.x, world.y - parentPosition.y}, -parent->Rotation());
   localPosition = {parentScale.x != 0.0f ? relative.x / parentScale.x : 0.0f,
                    parentScale.y != 0.0f ? relative.y / parentScale.y : 0.0f,
                    world.z - parentPosition.z};

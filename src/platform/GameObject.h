@@ -31,6 +31,9 @@ class GameObject {
   void SetTag(std::string value) { tag = std::move(value); }
   // Names from the root down, joined by '/'.
   std::string Path() const;
+  // Whether the path ends in `nameOrPath`, matched by whole parts:
+  // "quest[3]/claimButton" matches "Canvas/panelQuest/quest[3]/claimButton".
+  bool PathEndsWith(std::string_view nameOrPath) const;
 
   bool ActiveSelf() const { return activeSelf; }
   bool ActiveInHierarchy() const { return activeInHierarchy; }

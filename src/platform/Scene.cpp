@@ -15,10 +15,6 @@ namespace {
 
 constexpr double kTimeTolerance = 1e-6;
 
-struct Bounds {
-  float minX, minY, maxX, maxY;
-};
-
 Vec2 AbsScale(const GameObject& object) {
   Vec2 scale = object.WorldScale();
   return {std::fabs(scale.x), std::fabs(scale.y)};
@@ -64,27 +60,6 @@ bool CircleTouches(const Bounds& circle, const Bounds& other, bool otherIsCircle
   return dx * dx + dy * dy <= radius * radius;
 }
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) slash = path.size();
-    parts.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-  return parts;
-}
-
-bool PathEndsWith(const GameObject& object, const std::vector<std::string_view>& parts) {
-  const GameObject* at = &object;
-  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
-    if (!at || at->Name() != *part) return false;
-    at = at->Parent();
-  }
-  return true;
-}
-
 }  // namespace
 
 Scene::Scene(Engine& engine, int index) : engine(engine), index(index) {
@@ -97,7 +72,9 @@ Scene::~Scene() {
   for (auto& object : owned) engine.Registry().Unregister(object->ref);
 }
 
-ObjectRegistry& Scene::Registry() { return engine.Registry(); }
+ObjectRegistry& Scene::Registry() {
+  return engine.Registry();
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name), nextId++);
@@ -173,10 +150,9 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath, bool activeOnly) const {
-  std::vector<std::string_view> parts = SplitPath(nameOrPath);
   for (GameObject* object : objects) {
     if (activeOnly && !object->ActiveInHierarchy()) continue;
-    if (PathEndsWith(*object, parts)) return object;
+    if (object->PathEndsWith(nameOrPath)) return object;
   }
   return nullptr;
 }
@@ -229,49 +205,48 @@ void Scene::ActiveChanged(const std::vector<GameObject*>& changed, bool nowActiv
   }
 }
 
-bool Scene::Overlaps(const GameObject& a, const GameObject& b) const {
-  Bounds boundsA = TriggerBounds(a);
-  Bounds boundsB = TriggerBounds(b);
-  if (!BoundsOverlap(boundsA, boundsB)) return false;
-  bool circleA = a.trigger->shape == TriggerArea::Shape::Circle;
-  bool circleB = b.trigger->shape == TriggerArea::Shape::Circle;
-  if (circleA) return CircleTouches(boundsA, boundsB, circleB);
-  if (circleB) return CircleTouches(boundsB, boundsA, false);
+bool Scene::Overlaps(const ContactEntry& a, const ContactEntry& b) const {
+  if (!BoundsOverlap(a.bounds, b.bounds)) return false;
+  bool circleA = a.object->trigger->shape == TriggerArea::Shape::Circle;
+  bool circleB = b.object->trigger->shape == TriggerArea::Shape::Circle;
+  if (circleA) return CircleTouches(a.bounds, b.bounds, circleB);
+  if (circleB) return CircleTouches(b.bounds, a.bounds, false);
   return true;
 }
 
 void Scene::DeliverContacts() {
-  struct Entry {
-    GameObject* object;
-    Bounds bounds;
-  };
-  std::vector<Entry> entries;
+  contactEntries.clear();
   for (GameObject* object : objects) {
     if (!object->trigger || !object->ActiveInHierarchy() || object->IsRemoved()) continue;
     if (object->CreatedFrame() >= engine.Frame()) continue;
-    entries.push_back({object, TriggerBounds(*object)});
+    contactEntries.push_back({object, TriggerBounds(*object)});
   }
   // Sweep along x: only areas whose x ranges meet are tested.
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return a.bounds.minX < b.bounds.minX; });
-  std::set<std::pair<std::uint64_t, std::uint64_t>> now;
-  std::vector<std::pair<GameObject*, GameObject*>> started;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      if (entries[j].bounds.minX > entries[i].bounds.maxX) break;
-      GameObject* a = entries[i].object;
-      GameObject* b = entries[j].object;
-      if (!Overlaps(*a, *b)) continue;
+  std::sort(
+      contactEntries.begin(), contactEntries.end(),
+      [](const ContactEntry& a, const ContactEntry& b) { return a.bounds.minX < b.bounds.minX; });
+  touching.clear();
+  for (std::size_t i = 0; i < contactEntries.size(); ++i) {
+    for (std::size_t j = i + 1; j < contactEntries.size(); ++j) {
+      if (contactEntries[j].bounds.minX > contactEntries[i].bounds.maxX) break;
+      if (!Overlaps(contactEntries[i], contactEntries[j])) continue;
+      GameObject* a = contactEntries[i].object;
+      GameObject* b = contactEntries[j].object;
       if (a->Id() > b->Id()) std::swap(a, b);
-      std::pair<std::uint64_t, std::uint64_t> key{a->Id(), b->Id()};
-      now.insert(key);
-      if (!contacts.contains(key)) started.push_back({a, b});
+      touching.push_back({a->Id(), b->Id(), a, b});
     }
   }
-  contacts = std::move(now);
-  std::sort(started.begin(), started.end(), [](const auto& x, const auto& y) {
-    return std::pair(x.first->Id(), x.second->Id()) < std::pair(y.first->Id(), y.second->Id());
-  });
+  startedContacts.clear();
+  for (const Contact& contact : touching) {
+    if (!contacts.contains(contact.ids())) startedContacts.push_back(contact);
+  }
+  contacts.clear();
+  for (const Contact& contact : touching) contacts.insert(contact.ids());
+  // New contacts are reported in creation order of their pairs.
+  std::sort(startedContacts.begin(), startedContacts.end());
+  std::vector<std::pair<GameObject*, GameObject*>> started;
+  started.reserve(startedContacts.size());
+  for (const Contact& contact : startedContacts) started.push_back({contact.first, contact.second});
   for (auto [a, b] : started) {
     for (auto [self, other] : {std::pair(a, b), std::pair(b, a)}) {
       if (!self->ActiveInHierarchy() || !other->ActiveInHierarchy()) continue;
@@ -334,8 +309,7 @@ void Scene::RoutePointer(const Input& input) {
       pressedUi = element->Object().Ref();
       pressedComponent = element;
       element->OnPointerDown(input.pointerPosition);
-    } else if (GameObject* target =
-                   TopTapTarget(Camera::ScreenToWorld(input.pointerPosition))) {
+    } else if (GameObject* target = TopTapTarget(Camera::ScreenToWorld(input.pointerPosition))) {
       for (std::size_t i = 0; i < target->components.size(); ++i) {
         if (target->components[i]->created) target->components[i]->OnTap();
       }

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,6 +19,11 @@ namespace platform {
 
 class Engine;
 class UiElement;
+
+// An axis-aligned box in world units.
+struct Bounds {
+  float minX, minY, maxX, maxY;
+};
 
 class Scene {
  public:
@@ -92,7 +97,18 @@ class Scene {
   void RemoveNow(GameObject& object);
   GameObject* TopTapTarget(Vec2 worldPoint) const;
   UiElement* TopUiTarget(Vec2 screenPoint) const;
-  bool Overlaps(const GameObject& a, const GameObject& b) const;
+  struct ContactEntry {
+    GameObject* object;
+    Bounds bounds;
+  };
+  struct Contact {
+    std::uint64_t low, high;
+    GameObject* first;
+    GameObject* second;
+    std::pair<std::uint64_t, std::uint64_t> ids() const { return {low, high}; }
+    friend bool operator<(const Contact& a, const Contact& b) { return a.ids() < b.ids(); }
+  };
+  bool Overlaps(const ContactEntry& a, const ContactEntry& b) const;
 
   Engine& engine;
   int index;
@@ -102,7 +118,17 @@ class Scene {
   std::vector<Component*> components;  // creation order
   std::vector<std::unique_ptr<GameObject>> graveyard;
   std::vector<PendingRemoval> removals;
-  std::set<std::pair<std::uint64_t, std::uint64_t>> contacts;
+  struct PairHash {
+    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& ids) const {
+      return std::hash<std::uint64_t>()(ids.first * 0x9E3779B97F4A7C15ULL ^ ids.second);
+    }
+  };
+  // Pairs (lower id, higher id) that touched in the last contact step.
+  std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, PairHash> contacts;
+  // Reused from frame to frame so the step allocates nothing in steady play.
+  std::vector<ContactEntry> contactEntries;
+  std::vector<Contact> touching;
+  std::vector<Contact> startedContacts;
   ObjectRef pressedUi;
   UiElement* pressedComponent = nullptr;  // valid while pressedUi resolves
   int instantiating = 0;

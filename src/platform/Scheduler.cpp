@@ -14,7 +14,9 @@ constexpr double kTimeTolerance = 1e-6;
 
 Scheduler::Scheduler() = default;
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+  Clear();
+}
 
 void Scheduler::Clear() {
   for (auto& root : routines) {
@@ -152,8 +154,8 @@ void Scheduler::DestroyEnded() {
 }
 
 std::size_t Scheduler::RoutineCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      routines.begin(), routines.end(), [](const auto& root) { return !root->ended; }));
+  return static_cast<std::size_t>(std::count_if(routines.begin(), routines.end(),
+                                                [](const auto& root) { return !root->ended; }));
 }
 
 }  // namespace platform

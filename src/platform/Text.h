@@ -19,6 +19,13 @@ class Text : public UiElement {
   Color color{0.15f, 0.12f, 0.1f, 1.0f};
   Align align = Align::Centre;
   bool bold = false;
+
+  // A fixed word follows the selected language from the next frame on.
+  void OnShow() override { ShowEntry(); }
+  void Update() override { ShowEntry(); }
+
+ private:
+  void ShowEntry();
 };
 
 }  // namespace platform

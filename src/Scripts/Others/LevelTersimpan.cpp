@@ -16,7 +16,9 @@ int MuatLevel(const platform::Store& store, const platform::Localization& lokali
   std::optional<int> tertinggi;
   int jumlahBahasa = static_cast<int>(lokalisasi.Locales().size());
   for (int bahasa = 0; bahasa < jumlahBahasa; ++bahasa) {
-    std::string kunciLama = KunciLevel(awalan, lokalisasi.GetIn("Text", entri, bahasa));
+    std::optional<std::string_view> nama = lokalisasi.Find("Text", entri, bahasa);
+    if (!nama) continue;
+    std::string kunciLama = KunciLevel(awalan, *nama);
     if (!store.HasKey(kunciLama)) continue;
     int level = store.GetInt(kunciLama, levelSekarang);
     tertinggi = tertinggi ? std::max(*tertinggi, level) : level;

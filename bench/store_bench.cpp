@@ -1,0 +1,231 @@
+// Save store figures: a read on the frame thread, a busy frame with its Save, and the writer's
+// commit of 50 changed keys beside rewriting the whole store as one file.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/SaveFile.h"
+#include "platform/Store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Store;
+using platform::StoreBatch;
+using platform::StoreValue;
+
+// The keys a running game holds, give or take the quests and the album.
+std::vector<std::string> GameKeys() {
+  std::vector<std::string> keys = {"Uang",
+                                   "Terjual",
+                                   "Rating",
+                                   "StokMie",
+                                   "StokBumbu",
+                                   "StokAyam",
+                                   "StokSawi",
+                                   "LevelGerobak_",
+                                   "LevelSabar",
+                                   "LevelSpawn",
+                                   "Meja1",
+                                   "Meja2",
+                                   "Meja3",
+                                   "Meja4",
+                                   "Jam",
+                                   "Menit",
+                                   "Tutorial",
+                                   "PertamaKali",
+                                   "Bahasa",
+                                   "IklanDitonton",
+                                   "SpinCount",
+                                   "StarterPack",
+                                   "LevelBahan_mie",
+                                   "LevelBahan_bumbu",
+                                   "LevelBahan_ayam",
+                                   "LevelBahan_sawi",
+                                   "LevelPeralatan_meja",
+                                   "LevelPeralatan_bangku",
+                                   "LevelPeralatan_alatmakan",
+                                   "KoleksiBintang",
+                                   "KoleksiGerobak",
+                                   "KoleksiIklan",
+                                   "KoleksiJampasir",
+                                   "KoleksiKeberuntungan",
+                                   "KoleksiKegigihan",
+                                   "KoleksiMangkok",
+                                   "KoleksiSumpit",
+                                   "KoleksiUang"};
+  for (int quest = 0; quest < 18; ++quest) {
+    keys.push_back("Quest_" + std::to_string(quest) + "_Completed");
+    keys.push_back("Quest_" + std::to_string(quest) + "_Claimed");
+  }
+  return keys;
+}
+
+void Fill(Store& store, const std::vector<std::string>& keys) {
+  for (std::size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], static_cast<int>(i));
+  store.SetFloat("Rating", 4.5f);
+  store.SetFloat("musicVolume", 0.8f);
+  store.SetFloat("soundVolume", 0.6f);
+}
+
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "noodlecart-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::perror("mkdtemp");
+      std::abort();
+    }
+    root = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+  fs::path operator/(const char* name) const { return root / name; }
+
+ private:
+  fs::path root;
+};
+
+double Percentile(std::vector<double> samples, double fraction) {
+  if (samples.empty()) return 0.0;
+  std::sort(samples.begin(), samples.end());
+  std::size_t rank = static_cast<std::size_t>(fraction * static_cast<double>(samples.size()));
+  return samples[std::min(rank, samples.size() - 1)];
+}
+
+void BM_GetIntExistingKey(benchmark::State& state) {
+  std::unique_ptr<Store> store = Store::InMemory();
+  Fill(*store, GameKeys());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(store->GetInt("Uang"));
+  }
+}
+BENCHMARK(BM_GetIntExistingKey);
+
+// Reads cycling over every key, so no single key stays hot in the predictor.
+void BM_GetIntAcrossAllKeys(benchmark::State& state) {
+  std::unique_ptr<Store> store = Store::InMemory();
+  std::vector<std::string> keys = GameKeys();
+  Fill(*store, keys);
+  std::vector<std::string_view> views(keys.begin(), keys.end());
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(store->GetInt(views[next]));
+    next = next + 1 == views.size() ? 0 : next + 1;
+  }
+}
+BENCHMARK(BM_GetIntAcrossAllKeys);
+
+// What the frame thread pays on a busy frame of a file-backed store: the HUD, shops and quest
+// checks reading, a sale and a clock minute writing, one Save handed to the writer.
+void BM_BusyFrame(benchmark::State& state) {
+  BenchFolder folder;
+  std::string notice;
+  std::unique_ptr<Store> store = Store::Open(folder / "save.db", notice);
+  std::vector<std::string> keys = GameKeys();
+  Fill(*store, keys);
+  store->Flush();
+  std::vector<std::string_view> views(keys.begin(), keys.end());
+  int minute = 0;
+  for (auto _ : state) {
+    int sum = 0;
+    for (int read = 0; read < 100; ++read) sum += store->GetInt(views[read % views.size()]);
+    benchmark::DoNotOptimize(sum);
+    store->AddIntSaturating("Uang", 1500);
+    store->AddIntSaturating("Terjual", 1);
+    store->SetFloat("Rating", std::min(5.0f, store->GetFloat("Rating") + 0.005f));
+    store->AddIntSaturating("StokMie", -1);
+    store->AddIntSaturating("StokBumbu", -1);
+    store->AddIntSaturating("StokAyam", -1);
+    store->AddIntSaturating("StokSawi", -1);
+    store->SetInt("Menit", minute = (minute + 1) % 60);
+    store->SetInt("Jam", 7 + minute / 5);
+    store->SetInt("Quest_3_Completed", 1);
+    store->Save();
+  }
+}
+BENCHMARK(BM_BusyFrame);
+
+// The whole store as one text file, written to a new file, synced and renamed over the old.
+void RewriteWholeFile(const fs::path& target, const std::vector<std::pair<std::string, int>>& all) {
+  std::string text;
+  char line[160];
+  for (const auto& [key, value] : all) {
+    std::snprintf(line, sizeof line, "%s\tint\t%d\n", key.c_str(), value);
+    text += line;
+  }
+  fs::path fresh = target.string() + ".new";
+  int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+      ::fsync(fd) != 0) {
+    std::perror("baseline write");
+  }
+  if (fd >= 0) ::close(fd);
+  std::rename(fresh.c_str(), target.c_str());
+}
+
+// Each iteration times both ways of saving the same change: the writer's one transaction of
+// 50 upserts (WAL, synchronous=NORMAL, autocheckpoints included) and the baseline rewrite.
+void BM_WriterCommit50Keys(benchmark::State& state) {
+  BenchFolder folder;
+  platform::StoreOptions options;
+  std::string notice;
+  std::optional<platform::OpenedSave> save =
+      platform::SaveFile::Open(folder / "save.db", options, notice);
+  std::vector<std::string> keys = GameKeys();
+  for (int extra = 0; keys.size() < 200; ++extra) keys.push_back("Extra_" + std::to_string(extra));
+  StoreBatch everything;
+  std::vector<std::pair<std::string, int>> all;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    everything.emplace_back(keys[i], StoreValue::Int(static_cast<int>(i)));
+    all.emplace_back(keys[i], static_cast<int>(i));
+  }
+  save->database->Commit(everything);
+  fs::path baselineFile = folder / "save.txt";
+
+  std::vector<double> commitMicros;
+  std::vector<double> baselineMicros;
+  int round = 0;
+  for (auto _ : state) {
+    ++round;
+    StoreBatch batch;
+    for (int i = 0; i < 50; ++i) {
+      std::size_t key = static_cast<std::size_t>((round * 53 + i * 4) % 200);
+      batch.emplace_back(keys[key], StoreValue::Int(round + i));
+      all[key].second = round + i;
+    }
+    auto start = std::chrono::steady_clock::now();
+    std::string error = save->database->Commit(batch);
+    auto committed = std::chrono::steady_clock::now();
+    RewriteWholeFile(baselineFile, all);
+    auto rewritten = std::chrono::steady_clock::now();
+    if (!error.empty()) state.SkipWithError(error.c_str());
+
+    std::chrono::duration<double, std::micro> commit = committed - start;
+    std::chrono::duration<double, std::micro> baseline = rewritten - committed;
+    commitMicros.push_back(commit.count());
+    baselineMicros.push_back(baseline.count());
+    state.SetIterationTime(commit.count() / 1e6);
+  }
+  double commitP99 = Percentile(commitMicros, 0.99);
+  double baselineP99 = Percentile(baselineMicros, 0.99);
+  state.counters["commit_p50_us"] = Percentile(commitMicros, 0.50);
+  state.counters["commit_p99_us"] = commitP99;
+  state.counters["rewrite_p50_us"] = Percentile(baselineMicros, 0.50);
+  state.counters["rewrite_p99_us"] = baselineP99;
+  state.counters["rewrite_over_commit_p99"] = commitP99 > 0 ? baselineP99 / commitP99 : 0.0;
+}
+BENCHMARK(BM_WriterCommit50Keys)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,28 @@
+// A runner script: one command per line, '#' starts a comment. Loading checks
+// every line's form, so a bad line stops the run before a frame runs.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ScriptCommand {
+  int line = 0;
+  std::string verb;               // "frames", "press", "expect", ...
+  std::vector<std::string> args;  // the words after the verb
+  std::string rest;               // for `expect text`: the text after the name
+};
+
+struct Script {
+  std::filesystem::path file;
+  std::vector<ScriptCommand> commands;
+
+  // Reads and checks a script; on failure `error` names the file, the line and
+  // what is wrong.
+  static bool Load(const std::filesystem::path& file, Script& script, std::string& error);
+  static bool Parse(const std::string& text, Script& script, std::string& error);
+};
+
+}  // namespace platform

@@ -1,0 +1,209 @@
+// The shipped text tables are complete in both languages and fit the way the
+// screens join them to numbers; lookups fall back as promised.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/DataFile.h"
+#include "platform/Localization.h"
+
+namespace {
+
+using platform::Localization;
+
+constexpr int kEnglish = 0;
+constexpr int kIndonesian = 1;
+
+Localization ShippedTables() {
+  Localization localization;
+  localization.Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+  return localization;
+}
+
+Localization Fixture(const char* folder) {
+  Localization localization;
+  localization.Load(std::string(NOODLECART_TEST_DATA) + "/" + folder);
+  return localization;
+}
+
+// Every entry the game's code asks for by a literal key.
+const std::vector<std::pair<const char*, const char*>> kLookedUp = {
+    {"Text", "ribu"},
+    {"Text", "juta"},
+    {"Text", "milyar"},
+    {"Text", "mie"},
+    {"Text", "bumbu"},
+    {"Text", "ayam"},
+    {"Text", "sawi"},
+    {"Text", "gerobak"},
+    {"Text", "meja"},
+    {"Text", "bangku"},
+    {"Text", "alatmakan"},
+    {"Text", "terbuka"},
+    {"Text", "kesabaran"},
+    {"Text", "menambahkesabaran"},
+    {"Text", "jampasir"},
+    {"Text", "mempercepatspawn"},
+    {"Text", "detik"},
+    {"Text", "menambahharga"},
+    {"Text", "mengurangiwaktumakan"},
+    {"Text", "menambahbatasstok"},
+    {"Text", "dapatuangijo"},
+    {"Text", "dapatuangemas"},
+    {"Text", "dapatbahan"},
+    {"Text", "dapatsumpit"},
+    {"Text", "dapatkeberuntungan"},
+    {"Text", "dapatkegigihan"},
+    {"Main Menu", "terjual"},
+    {"Main Menu", "gameover"},
+    {"Main Menu", "menangmemory"},
+    {"Main Menu", "sisaspin"},
+    {"Main Menu", "ronde"},
+    {"Main Menu", "menangronde"},
+    {"Main Menu", "rondeimbang"},
+    {"Main Menu", "kalahronde"},
+    {"Main Menu", "kamumenang"},
+    {"Main Menu", "kamukalah"},
+    {"Main Menu", "imbang"},
+};
+
+// Words a screen writes directly after a number ("12.5 ribu") and words it
+// writes directly before one ("Terjual: 12"); the screens add no space.
+const std::set<std::string> kAfterNumber = {"ribu", "juta", "milyar", "detik"};
+const std::set<std::string> kBeforeNumber = {
+    "menambahkesabaran", "mempercepatspawn", "menambahharga", "mengurangiwaktumakan",
+    "menambahbatasstok", "terjual",          "sisaspin",      "ronde"};
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n';
+}
+
+TEST(Localization, ShippedTablesHaveEveryEntryInBothLanguages) {
+  const Localization tables = ShippedTables();
+  EXPECT_EQ(tables.TableNames(), (std::vector<std::string>{"Main Menu", "Quest", "Text", "UI"}));
+  for (const std::string& table : tables.TableNames()) {
+    for (const std::string& key : tables.Keys(table)) {
+      for (int locale : {kEnglish, kIndonesian}) {
+        SCOPED_TRACE(table + "/" + key + " in " + tables.Locales()[locale]);
+        const auto text = tables.Find(table, key, locale);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_NE(text->find_first_not_of(" "), std::string_view::npos);
+      }
+    }
+  }
+}
+
+TEST(Localization, EveryEntryTheCodeLooksUpIsShipped) {
+  const Localization tables = ShippedTables();
+  for (const auto& [table, key] : kLookedUp) {
+    SCOPED_TRACE(std::string(table) + "/" + key);
+    EXPECT_TRUE(tables.Find(table, key, kEnglish).has_value());
+    EXPECT_TRUE(tables.Find(table, key, kIndonesian).has_value());
+  }
+}
+
+TEST(Localization, SpacesSitWhereNumbersJoinTheWords) {
+  const Localization tables = ShippedTables();
+  for (const std::string& table : tables.TableNames()) {
+    for (const std::string& key : tables.Keys(table)) {
+      const bool after = table == "Text" && kAfterNumber.count(key) > 0;
+      const bool before = kBeforeNumber.count(key) > 0 && table != "Quest";
+      for (int locale : {kEnglish, kIndonesian}) {
+        SCOPED_TRACE(table + "/" + key + " in " + tables.Locales()[locale]);
+        const std::string text(tables.Find(table, key, locale).value_or(""));
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(IsSpace(text.front()), after) << '"' << text << '"';
+        EXPECT_EQ(IsSpace(text.back()), before) << '"' << text << '"';
+        EXPECT_EQ(text.find("  "), std::string::npos) << '"' << text << '"';
+      }
+    }
+  }
+}
+
+TEST(Localization, QuestListNamesItsEntriesInOrder) {
+  const Localization tables = ShippedTables();
+  const platform::DataNode quests =
+      platform::LoadDataFile(NOODLECART_SOURCE_ASSETS, "scenes/quests.json");
+  const std::vector<int> targets = {100, 1000, 5000, 1, 3, 5, 1000000, 5000000, 10000000,
+                                    5,   10,   15,   2, 4, 5, 10,      25,      50};
+  std::set<std::string> used;
+  std::vector<int> read;
+  for (const platform::DataNode& quest : quests.Array("quest", 18)) {
+    for (const std::string& key : {quest.String("keyName"), quest.String("deskripsiKey")}) {
+      SCOPED_TRACE(key);
+      EXPECT_TRUE(used.insert(key).second) << "named twice";
+      EXPECT_TRUE(tables.Find("Quest", key, kEnglish).has_value());
+      EXPECT_TRUE(tables.Find("Quest", key, kIndonesian).has_value());
+    }
+    read.push_back(quest.Int("target"));
+  }
+  EXPECT_EQ(read, targets);
+  const std::vector<std::string> keys = tables.Keys("Quest");
+  EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), used) << "entries no quest uses";
+}
+
+TEST(Localization, MissingTextFallsBackToTheOtherLanguageThenTheKey) {
+  Localization words = Fixture("text_fallback");
+  struct Case {
+    int locale;
+    const char* table;
+    const char* key;
+    const char* text;
+  };
+  const Case cases[] = {
+      {kEnglish, "Words", "both", "both in English"},
+      {kIndonesian, "Words", "both", "keduanya dalam bahasa Indonesia"},
+      {kEnglish, "Other", "both", "the other table"},
+      {kEnglish, "Words", "onlyIndonesian", "hanya bahasa Indonesia"},
+      {kIndonesian, "Words", "onlyEnglish", "English only"},
+      {kIndonesian, "Words", "neither", "neither"},
+      {kEnglish, "Words", "absent", "absent"},
+      {kEnglish, "Absent", "both", "both"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + "/" + c.key);
+    words.SelectLocale(c.locale);
+    EXPECT_EQ(words.Get(c.table, c.key), c.text);
+  }
+  EXPECT_FALSE(words.Find("Words", "onlyIndonesian", kEnglish).has_value());
+  EXPECT_EQ(words.TableNames(), (std::vector<std::string>{"Other", "Words"}));
+}
+
+TEST(Localization, SelectingALocaleOutsideTheListSelectsEnglish) {
+  Localization words = Fixture("text_fallback");
+  EXPECT_EQ(words.Locales(), (std::vector<std::string>{"en", "id"}));
+  EXPECT_EQ(words.SelectedLocale(), kEnglish);
+  for (const auto& [asked, selected] :
+       std::vector<std::pair<int, int>>{{1, 1}, {0, 0}, {1, 1}, {2, 0}, {1, 1}, {-1, 0}}) {
+    words.SelectLocale(asked);
+    EXPECT_EQ(words.SelectedLocale(), selected) << "asked for " << asked;
+  }
+}
+
+TEST(Localization, BadTableStopsTheLoadAndKeepsTheTablesBefore) {
+  Localization words = Fixture("text_fallback");
+  const std::pair<const char*, const char*> cases[] = {
+      {"text_bad_locale",
+       "text_bad_locale/Text.json: at /juta/in: expected a locale en or id, "
+       "found \"in\""},
+      {"broken",
+       "broken/duplicate.json: at /tables/1/juta: expected each key once in an object, "
+       "found \"juta\" again"},
+      {"no_such_folder", "no_such_folder: expected a folder of text tables, found none"},
+  };
+  for (const auto& [folder, message] : cases) {
+    SCOPED_TRACE(folder);
+    try {
+      words.Load(std::string(NOODLECART_TEST_DATA) + "/" + folder);
+      ADD_FAILURE() << "no error";
+    } catch (const platform::DataError& error) {
+      EXPECT_EQ(error.Message(), message);
+    }
+    EXPECT_EQ(words.Get("Words", "both"), "both in English");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The script runner: commands, failures with their line, the dump line, and
+// the executable's exit statuses.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Button.h"
+#include "platform/Dump.h"
+#include "platform/Engine.h"
+#include "platform/Runner.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Scene;
+using testing::HasSubstr;
+using testing_support::TestWorld;
+
+// A counter on screen: the button adds one to "Uang" and the label shows it.
+class Counter : public platform::Component {
+ public:
+  platform::Text* label = nullptr;
+  void Update() override {
+    label->text = "Uang " + std::to_string(GetEngine().GetStore().GetInt("Uang"));
+  }
+};
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    holder = std::make_unique<TestWorld>();
+    TestWorld& world = *holder;
+    world.Start([&](Scene& scene) {
+      GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
+      GameObject& hud = scene.CreateUi("hud", &canvas, {0, 0, 1920, 200});
+      GameObject& label = scene.CreateUi("uangText", &hud, {10, 10, 400, 80});
+      auto& counter = hud.AddComponent<Counter>();
+      counter.label = &label.AddComponent<platform::Text>();
+      auto& button =
+          scene.CreateUi("TambahUang", &hud, {500, 10, 200, 80}).AddComponent<platform::Button>();
+      button.AddListener([&world] { world.GetStore().AddIntSaturating("Uang", 1); });
+      GameObject& panel = scene.CreateUi("panelQuit", &canvas, {0, 0, 1920, 1080});
+      panel.SetActive(false);
+      scene.CreateUi("TambahUang", &panel, {0, 0, 10, 10}).AddComponent<platform::Button>();
+      scene.CreateObject("cart").SetPosition({1.5f, -2.0f, 0.0f});
+    });
+  }
+
+  // Runs the script text as the headless backend does; returns the failure, if any.
+  std::string Play(const std::string& text) {
+    platform::Script script;
+    std::string error;
+    script.file = "test.txt";
+    EXPECT_TRUE(platform::Script::Parse(text, script, error)) << error;
+    platform::Runner::Options options;
+    output = std::tmpfile();
+    options.out = output;
+    platform::Runner runner(std::move(script), options);
+    platform::Input input;
+    while (runner.BeforeFrame(holder->GetEngine(), input, 0.0)) {
+      holder->GetEngine().RunFrame(TestWorld::kFrame, input);
+    }
+    return runner.Failure();
+  }
+
+  std::string Output() {
+    std::rewind(output);
+    std::string text;
+    for (int c; (c = std::fgetc(output)) != EOF;) text += static_cast<char>(c);
+    std::fclose(output);
+    return text;
+  }
+
+  std::unique_ptr<TestWorld> holder;
+  std::FILE* output = nullptr;
+};
+
+TEST_F(RunnerTest, PressesWaitsAndExpectationsThatHold) {
+  std::string failure = Play(
+      "# a comment line\n"
+      "frames 2\n"
+      "press hud/TambahUang   # the shown one, not the one on the hidden panel\n"
+      "press TambahUang\n"
+      "wait 0.5\n"
+      "expect store Uang 2\n"
+      "expect store Rating -\n"
+      "expect text uangText Uang 2\n"
+      "expect interactable TambahUang true\n"
+      "expect shown cart\n"
+      "expect hidden panelQuit\n"
+      "waitfor cart 1\n");
+  EXPECT_EQ(failure, "");
+  // frames 2 + two presses of two frames + 30
+  EXPECT_EQ(holder->GetEngine().Frame(), 36);
+}
+
+TEST_F(RunnerTest, AFailingLineIsNamedWithWhatWasFound) {
+  struct Case {
+    const char* script;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"expect store Uang 5\n", "test.txt:1: store holds - under 'Uang', expected 5"},
+      {"frames 1\npress TambahUang\nexpect store Uang 1.0\n",
+       "test.txt:3: store holds 1 under 'Uang', expected 1.0"},
+      {"press Nothing\n", "test.txt:1: no shown UI element named 'Nothing'"},
+      {"frames 1\nexpect text uangText Uang 9\n",
+       "test.txt:2: 'uangText' shows \"Uang 0\", expected \"Uang 9\""},
+      {"waitfor panelQuit 0.5\n", "test.txt:1: no object named 'panelQuit' was shown in time"},
+      {"expect shown panelQuit\n", "test.txt:1: no object named 'panelQuit' is shown"},
+      {"screenshot x.png\n", "test.txt:1: screenshot needs the window (run without --headless)"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    EXPECT_EQ(Play(c.script), c.failure) << c.script;
+  }
+}
+
+TEST(RunnerScript, MalformedLinesAreRefusedBeforeAnythingRuns) {
+  const char* cases[][2] = {
+      {"frames\n", "1: expected 'frames N'"},
+      {"\nfly 3\n", "2: unknown command 'fly'"},
+      {"frames many\n", "1: expected a whole number of frames"},
+      {"tap 1\n", "1: expected 'tap X Y'"},
+      {"expect interactable b maybe\n", "1: expected 'expect interactable NAME true|false'"},
+      {"expect colour b red\n", "1: expected 'expect store|shown|hidden|text|interactable ...'"},
+  };
+  for (auto& c : cases) {
+    platform::Script script;
+    std::string error;
+    EXPECT_FALSE(platform::Script::Parse(c[0], script, error));
+    EXPECT_EQ(error, c[1]);
+  }
+}
+
+TEST_F(RunnerTest, TheDumpLineListsShownObjectsAndTheSortedStore) {
+  holder->GetStore().SetFloat("Rating", 0.005f);
+  holder->GetStore().SetInt("Uang", 1500);
+  EXPECT_EQ(Play("frames 420\ndump\n"), "");
+  std::string line = Output();
+  EXPECT_THAT(
+      line,
+      HasSubstr(
+          "{\"frame\": 420, \"time\": 7.0, \"scene\": 0, \"timeScale\": 1.0, \"objects\": ["));
+  EXPECT_THAT(
+      line, HasSubstr("{\"path\": \"Canvas/hud/uangText\", \"name\": \"uangText\", \"tag\": \"\", "
+                      "\"pos\": [210.0, 50.0, 0.0], \"text\": \"Uang 1500\"}"));
+  EXPECT_THAT(line, HasSubstr("\"interactable\": true}"));
+  EXPECT_THAT(line, HasSubstr("\"pos\": [1.5, -2.0, 0.0]"));
+  EXPECT_THAT(line, Not(HasSubstr("panelQuit")));
+  EXPECT_THAT(
+      line, HasSubstr("\"store\": {\"Rating\": {\"float\": 0.005}, \"Uang\": {\"int\": 1500}}}\n"));
+}
+
+TEST(RunnerDump, FloatsAreWrittenInTheirShortestExactForm) {
+  const std::pair<float, const char*> cases[] = {{0.005f, "0.005"},
+                                                 {7.0f, "7.0"},
+                                                 {4.25f, "4.25"},
+                                                 {0.1f * 3, "0.3"},
+                                                 {1e-7f, "1e-07"},
+                                                 {-2.5f, "-2.5"},
+                                                 {16777216.0f, "16777216.0"},
+                                                 {0.333333343f, "0.33333334"}};
+  for (auto [value, text] : cases) EXPECT_EQ(platform::ShortestFloat(value), text);
+  EXPECT_EQ(platform::JsonQuote("a\"b\\c\n"), "\"a\\\"b\\\\c\\n\"");
+}
+
+class Executable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("noodlecart-runner-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  int Run(const std::string& args, const std::string& script = "") {
+    if (!script.empty()) std::ofstream(dir / "script.txt") << script;
+    std::string command = std::string(NOODLECART_BINARY) + " " + args + " >" +
+                          (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
+    return WEXITSTATUS(std::system(command.c_str()));
+  }
+  std::string Read(const char* name) {
+    std::ifstream in(dir / name);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(Executable, ExitStatusesAndNothingSavedOnBadInput) {
+  std::string save = "--save " + (dir / "save.db").string();
+  std::string script = "--headless --script " + (dir / "script.txt").string() + " " + save;
+  EXPECT_EQ(Run(script + " --seed 7", "frames 3\nquit\n"), 0);
+  EXPECT_EQ(Run(script, "expect store Uang 99\n"), 1);
+  EXPECT_THAT(Read("err.txt"), HasSubstr("script.txt:1: store holds - under 'Uang', expected 99"));
+  std::filesystem::remove(dir / "save.db");
+  EXPECT_EQ(Run(script, "frames x\n"), 2);
+  EXPECT_THAT(Read("err.txt"), HasSubstr("script.txt:1: expected a whole number of frames"));
+  EXPECT_EQ(Run("--headless " + save), 2);
+  EXPECT_THAT(Read("err.txt"), HasSubstr("--headless needs --script FILE"));
+  EXPECT_EQ(Run("--headless --script " + (dir / "missing.txt").string() + " " + save), 2);
+  EXPECT_THAT(Read("err.txt"), HasSubstr("cannot read the script"));
+  EXPECT_EQ(Run(script + " --seed -4"), 2);
+  EXPECT_EQ(Run(script + " --bogus"), 2);
+  EXPECT_THAT(Read("err.txt"), HasSubstr("unknown option '--bogus'"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "save.db"));
+  EXPECT_EQ(Run("--help"), 0);
+  EXPECT_THAT(Read("out.txt"), HasSubstr("--headless --script FILE"));
+}
+
+TEST_F(Executable, DumpAfterTheLoadingSceneShowsTheMainScene) {
+  std::string script = "--headless --script " + (dir / "script.txt").string() + " --save " +
+                       (dir / "save.db").string();
+  EXPECT_EQ(Run(script, "frames 2\ndump\n"), 0);
+  EXPECT_THAT(Read("out.txt"), HasSubstr("\"scene\": 1"));
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Killing the game at any moment leaves the save as of one whole Save, never a mix of two,
+// and the backup whole too.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "platform/Store.h"
+#include "support/SaveProbe.h"
+#include "support/TempFolder.h"
+#include "tools/store_crash_batch.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The crash child with its standard output on a pipe; killed with SIGKILL at the latest when
+// it goes out of scope.
+class CrashChild {
+ public:
+  CrashChild(const fs::path& save, const char* mode) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::string program = std::string(NOODLECART_TOOLS_DIR) + "/store_crash_child";
+    std::string savePath = save.string();
+    char* argv[] = {program.data(), savePath.data(), const_cast<char*>(mode), nullptr};
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    output = fds[0];
+  }
+
+  ~CrashChild() {
+    Kill();
+    if (output >= 0) close(output);
+  }
+
+  bool Started() const { return pid > 0; }
+
+  // The next line the child prints; empty when it died first.
+  std::string ReadLine() {
+    std::string line;
+    char c;
+    while (read(output, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+  }
+
+  void Kill() {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+  }
+
+ private:
+  pid_t pid = -1;
+  int output = -1;
+};
+
+// Checks that the file holds exactly one batch, and returns its counter (0 for no batch yet).
+std::int32_t ExpectOneWholeBatch(const fs::path& path) {
+  testsupport::SaveProbe probe = testsupport::ProbeSave(path);
+  EXPECT_EQ(probe.quickCheck, "ok");
+  if (probe.rows.empty()) return 0;
+  EXPECT_EQ(probe.rows.size(), static_cast<std::size_t>(crashbatch::kSlotCount + 3));
+  auto counter = static_cast<std::int32_t>(probe.rows[crashbatch::kCounterKey].intValue);
+  std::vector<std::int32_t> slots;
+  for (int slot = 0; slot < crashbatch::kSlotCount; ++slot) {
+    const testsupport::SaveRow& row = probe.rows[crashbatch::SlotKey(slot)];
+    EXPECT_EQ(row.type, "integer");
+    EXPECT_EQ(row.intValue, crashbatch::SlotValue(counter, slot)) << "slot " << slot;
+    slots.push_back(static_cast<std::int32_t>(row.intValue));
+  }
+  const testsupport::SaveRow& rating = probe.rows[crashbatch::kFloatKey];
+  EXPECT_EQ(rating.type, "real");
+  auto storedRating = static_cast<float>(rating.realValue);
+  EXPECT_EQ(storedRating, crashbatch::FloatValue(counter));
+  EXPECT_EQ(probe.rows[crashbatch::kChecksumKey].intValue,
+            crashbatch::Checksum(counter, slots, storedRating));
+  return counter;
+}
+
+void KillRepeatedly(int kills) {
+  testsupport::TempFolder folder;
+  fs::path save = folder / "save.db";
+  fs::path backup = folder / "save.db.bak";
+  std::mt19937 random(20240611u);
+  std::int32_t lastCounter = 0;
+  for (int kill = 0; kill < kills; ++kill) {
+    SCOPED_TRACE(testing::Message() << "kill " << kill);
+    // Now and then the kill lands while the child is still opening the file.
+    bool waitUntilOpen = kill == 0 || random() % 5 != 0;
+    {
+      CrashChild child(save, "loop");
+      ASSERT_TRUE(child.Started());
+      if (waitUntilOpen) {
+        ASSERT_EQ(child.ReadLine(), "ready");
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 15000));
+      child.Kill();
+    }
+    std::int32_t counter = ExpectOneWholeBatch(save);
+    // A commit that completed before the kill is never lost.
+    EXPECT_GE(counter, lastCounter);
+    lastCounter = counter;
+    if (fs::exists(backup)) {
+      EXPECT_LE(ExpectOneWholeBatch(backup), counter);
+    }
+    if (testing::Test::HasFailure()) return;
+  }
+  EXPECT_GT(lastCounter, 0) << "no kill came after a commit";
+}
+
+TEST(StoreCrash, KillsAtRandomMomentsLeaveOneWholeSave) {
+  KillRepeatedly(25);
+}
+
+TEST(StoreCrash, SoakThousandKills) {
+  if (std::getenv("NOODLECART_SOAK") == nullptr) GTEST_SKIP() << "set NOODLECART_SOAK=1";
+  KillRepeatedly(1000);
+}
+
+TEST(StoreCrash, DeletedWalAfterAKillOpensAtTheLastCheckpoint) {
+  testsupport::TempFolder folder;
+  fs::path save = folder / "save.db";
+  {
+    CrashChild child(save, "settle");
+    ASSERT_TRUE(child.Started());
+    ASSERT_EQ(child.ReadLine(), "settled");
+  }
+  fs::path wal = save.string() + "-wal";
+  ASSERT_GT(fs::file_size(wal), 0u) << "batch 2 should live only in the WAL";
+  fs::remove(wal);
+  fs::remove(save.string() + "-shm");
+
+  std::string notice;
+  std::unique_ptr<platform::Store> store = platform::Store::Open(save, notice);
+  ASSERT_TRUE(store) << notice;
+  EXPECT_EQ(notice, "");
+  EXPECT_EQ(store->GetInt(crashbatch::kCounterKey), 1);
+  store.reset();
+  EXPECT_EQ(ExpectOneWholeBatch(save), 1);
+}
+
+}  // namespace
