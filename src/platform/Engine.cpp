@@ -39,6 +39,8 @@ void Engine::RunFrame(double realStep, const Input& frameInput) {
   time += step;
   deltaTime = static_cast<float>(step);
   input = frameInput;
+  // Waits and calls begun by contacts, taps and per-frame calls count from now.
+  scene->GetScheduler().SetClock(time, frame);
   scene->DeliverContacts();
   scene->RoutePointer(input);
   scene->UpdateComponents();

@@ -1,0 +1,74 @@
+#include "Scripts/GameManager/BahanManager.h"
+
+#include <array>
+#include <cstdio>
+
+#include "Scripts/Others/HargaMieAyam.h"
+#include "platform/Engine.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr const char* kKunciGerobak = "LevelGerobak_";
+constexpr const char* kKunciStarterPack = "StarterPack";
+
+std::string TeksStok(int stok, int batas) {
+  char teks[32];
+  std::snprintf(teks, sizeof teks, "%d / %d", stok, batas);
+  return teks;
+}
+
+}  // namespace
+
+void BahanManager::OnCreate() {
+  listGerobak.front().nama = GetEngine().GetLocalization().Get("Text", "gerobak");
+  MuatData();
+}
+
+void BahanManager::MuatData() {
+  int tersimpan = GetEngine().GetStore().GetInt(kKunciGerobak, 0);
+  for (Gerobak& gerobak : listGerobak) gerobak.level = tersimpan <= 1 ? 1 : tersimpan;
+}
+
+void BahanManager::SimpanDataGerobak() {
+  platform::Store& store = GetEngine().GetStore();
+  for (const Gerobak& gerobak : listGerobak) store.SetInt(kKunciGerobak, gerobak.level);
+  store.Save();
+}
+
+void BahanManager::Update() {
+  const platform::Store& store = GetEngine().GetStore();
+  std::vector<Bahan>& listBahan = hargaMieAyam->listBahan;
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    listBahan[i].stok = store.GetInt(HargaMieAyam::kKunciStok[i], 0);
+  }
+  BatasStok = HitungTambahanBatasStok();
+  std::array<platform::Text*, HargaMieAyam::kJumlahBahan> label{stokMieText, stokBumbuText,
+                                                                stokAyamText, stokSawiText};
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    label[i]->text = TeksStok(listBahan[i].stok, BatasStok);
+  }
+  LihatStok();
+}
+
+int BahanManager::HitungTambahanBatasStok() const {
+  int batas = BatasStokDasar;
+  for (const Gerobak& gerobak : listGerobak) batas += gerobak.GetJumlahBatasStok();
+  return batas;
+}
+
+void BahanManager::LihatStok() {
+  bool menipis = false;
+  for (const Bahan& bahan : hargaMieAyam->listBahan) {
+    if (bahan.stok < kBatasPeringatan) menipis = true;
+  }
+  peringatan->SetActive(menipis);
+}
+
+void BahanManager::StarterPack() {
+  platform::Store& store = GetEngine().GetStore();
+  if (store.GetInt(kKunciStarterPack, 0) == 1) return;
+  for (const char* kunci : HargaMieAyam::kKunciStok) store.SetInt(kunci, kStokStarterPack);
+  store.SetInt("Uang", kUangStarterPack);
+  store.SetInt(kKunciStarterPack, 1);
+}

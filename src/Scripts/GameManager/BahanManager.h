@@ -1,0 +1,59 @@
+// The stock display and cap: copies the stored stocks into the ingredient
+// records every frame, shows them against the cap the cart sets, warns when any
+// runs low, and gives a new player the starter pack.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+class HargaMieAyam;
+namespace platform {
+class GameObject;
+class Text;
+}  // namespace platform
+
+struct Gerobak {
+  std::string nama;
+  int level = 0;
+  int hargaUpgrade = 0;
+  int batasStokDitambah = 0;
+  int batasStokDitambahPerLevel = 0;
+
+  int GetJumlahBatasStok() const { return level * batasStokDitambahPerLevel; }
+  void UpgradeGerobak() { level += 1; }
+};
+
+class BahanManager : public platform::Component {
+ public:
+  static constexpr int kBatasPeringatan = 20;
+  static constexpr int kStokStarterPack = 100;
+  static constexpr int kUangStarterPack = 50000;
+
+  // The cart upgrade works on the first record; all share one level key.
+  std::vector<Gerobak> listGerobak;
+  HargaMieAyam* hargaMieAyam = nullptr;
+  int BatasStok = 0;
+  platform::Text* stokMieText = nullptr;
+  platform::Text* stokBumbuText = nullptr;
+  platform::Text* stokAyamText = nullptr;
+  platform::Text* stokSawiText = nullptr;
+  platform::GameObject* peringatan = nullptr;
+
+  void OnCreate() override;
+  void Update() override;
+
+  int GetBatasStok() const { return HitungTambahanBatasStok(); }
+  void SimpanDataGerobak();
+  // Once per save: the four stocks at 100 and the money at 50000, remembered
+  // under "StarterPack" so a second press gives nothing.
+  void StarterPack();
+
+ private:
+  void MuatData();
+  int HitungTambahanBatasStok() const;
+  void LihatStok();
+
+  int BatasStokDasar = 90;
+};

@@ -1,0 +1,1 @@
+#include "Scripts/GameManager/GameManager.h"

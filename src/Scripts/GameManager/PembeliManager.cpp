@@ -1,0 +1,150 @@
+#include "Scripts/GameManager/PembeliManager.h"
+
+#include <algorithm>
+
+#include "Scripts/GameManager/WaktuManager.h"
+#include "Scripts/Others/Kursi.h"
+#include "Scripts/Others/Pembeli.h"
+#include "platform/Engine.h"
+
+void PembeliManager::OnCreate() {
+  StartRoutine(SpawnTerus());
+}
+
+platform::Routine PembeliManager::SpawnTerus() {
+  while (true) {
+    if (waktuManager->tokoTerbuka) {
+      platform::Random& random = GetEngine().GetRandom();
+      int indexPrefab = random.Range(0, static_cast<int>(PembeliPrefab.size()));
+      int indexPosisi = random.Range(0, static_cast<int>(PositionSpawn.size()));
+      BuatPembeli(indexPrefab, indexPosisi);
+    }
+    co_await platform::WaitSeconds{WaktuSpawn};
+  }
+}
+
+void PembeliManager::BuatPembeli(int indexPrefab, int indexPosisi) {
+  GetScene().Instantiate(PembeliPrefab[indexPrefab], PositionSpawn[indexPosisi]);
+}
+
+void PembeliManager::SpawnPembeli() {
+  if (!waktuManager->tokoTerbuka) return;
+  platform::Random& random = GetEngine().GetRandom();
+  int indexPrefab = random.Range(0, static_cast<int>(PembeliPrefab.size()));
+  int indexPosisi = random.Range(0, static_cast<int>(PositionSpawn.size()));
+  if (jeda) return;
+  BuatPembeli(indexPrefab, indexPosisi);
+  jeda = true;
+  Invoke("ResetJeda", kJedaSpawn, &PembeliManager::ResetJeda);
+}
+
+void PembeliManager::ResetJeda() {
+  jeda = false;
+}
+
+void PembeliManager::Update() {
+  WaktuSpawn = static_cast<float>(GetEngine().GetStore().GetInt("LevelSpawn", 0)) * -0.5f + 4.0f;
+  kursi = GetScene().FindAllWithTag("Kursi");
+  pembeli.clear();
+  std::vector<Calon> calon;
+  for (platform::GameObject* objek : GetScene().FindAllWithTag("Pembeli")) {
+    pembeli.push_back(objek->Ref());
+    if (Pembeli* pelanggan = objek->GetComponent<Pembeli>()) calon.push_back({objek, pelanggan});
+  }
+  for (platform::GameObject* objekKursi : kursi) {
+    Kursi& tempat = *objekKursi->GetComponent<Kursi>();
+    if (!tempat.Bebas()) {
+      LayaniAtauAntrikan(calon);
+    } else if (!antrian.empty()) {
+      DudukkanKepalaAntrian(tempat);
+    } else {
+      LayaniAtauDudukkan(calon, tempat);
+    }
+  }
+  BuangYangMarah();
+  std::erase_if(pembeliAktif, [](const platform::ObjectRef& ref) { return !ref; });
+}
+
+// A chair that is taken or dirty: take-away buyers are served, eat-in buyers
+// join the queue.
+void PembeliManager::LayaniAtauAntrikan(const std::vector<Calon>& calon) {
+  for (const Calon& c : calon) {
+    Pembeli& pelanggan = *c.pembeli;
+    if (!pelanggan.Beli) continue;
+    if (pelanggan.Bungkus) {
+      Bungkuskan(pelanggan);
+    } else if (!pelanggan.Mengantri && !pelanggan.marah) {
+      antrian.push_back(c.objek->Ref());
+      pelanggan.Mengantri = true;
+      pelanggan.TungguAntrian();
+      AturPosisiAntrian();
+    }
+  }
+}
+
+void PembeliManager::DudukkanKepalaAntrian(Kursi& tempat) {
+  if (platform::GameObject* kepala = antrian.front().Get()) {
+    Pembeli& pelanggan = *kepala->GetComponent<Pembeli>();
+    Dudukkan(*kepala, pelanggan, tempat, true);
+    pelanggan.Mengantri = false;
+  }
+  antrian.erase(antrian.begin());
+  AturPosisiAntrian();
+}
+
+// A free chair and nobody queued: take-away buyers are served, and the first
+// eat-in buyer met sits down here.
+void PembeliManager::LayaniAtauDudukkan(const std::vector<Calon>& calon, Kursi& tempat) {
+  for (const Calon& c : calon) {
+    Pembeli& pelanggan = *c.pembeli;
+    if (!pelanggan.Beli) continue;
+    if (pelanggan.Bungkus) {
+      Bungkuskan(pelanggan);
+    } else {
+      Dudukkan(*c.objek, pelanggan, tempat, false);
+      return;
+    }
+  }
+}
+
+void PembeliManager::Bungkuskan(Pembeli& pelanggan) {
+  pelanggan.NiatBeli = false;
+  pelanggan.Beli = false;
+  pelanggan.SuksesMembungkus();
+}
+
+void PembeliManager::Dudukkan(platform::GameObject& objek, Pembeli& pelanggan, Kursi& tempat,
+                              bool dariAntrian) {
+  platform::GameObject& objekKursi = tempat.Object();
+  // One that gave up at the head of the queue in this very frame keeps its place.
+  if (!dariAntrian || pelanggan.Mengantri) objek.SetPosition(objekKursi.Position());
+  objek.SetRotation(objekKursi.Rotation());
+  objek.SetParent(&objekKursi);
+  pembeliAktif.push_back(objek.Ref());
+  pelanggan.sedangMakan = true;
+  pelanggan.Makan();
+  tempat.SedangDigunakan();
+  pelanggan.NiatBeli = false;
+  pelanggan.Beli = false;
+}
+
+// Walks a copy, since it takes entries out of the queue as it goes.
+void PembeliManager::BuangYangMarah() {
+  std::vector<platform::ObjectRef> salinan = antrian;
+  for (const platform::ObjectRef& ref : salinan) {
+    platform::GameObject* objek = ref.Get();
+    if (objek && !objek->GetComponent<Pembeli>()->marah) continue;
+    antrian.erase(std::find(antrian.begin(), antrian.end(), ref));
+    AturPosisiAntrian();
+  }
+}
+
+void PembeliManager::AturPosisiAntrian() {
+  platform::Vec3 asal = Object().Position();
+  for (std::size_t i = 0; i < antrian.size(); ++i) {
+    platform::GameObject* objek = antrian[i].Get();
+    if (!objek) continue;
+    float x = asal.x - jarakAntrian * static_cast<float>(i + 1);
+    objek->SetPosition({x, kYAntrian, 0.0f});
+  }
+}

@@ -1,0 +1,81 @@
+#include "Scripts/GameManager/WaktuManager.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+
+namespace {
+
+std::string DuaDigit(int angka) {
+  char teks[16];
+  std::snprintf(teks, sizeof teks, "%02d", angka);
+  return teks;
+}
+
+}  // namespace
+
+void WaktuManager::OnCreate() {
+  const platform::Store& store = GetEngine().GetStore();
+  jam = store.GetInt("Jam", 0);
+  menit = store.GetInt("Menit", 0);
+  if (jam < kJamBuka) jam = kJamBuka;
+  tokoTerbuka = true;
+  InvokeRepeating("UpdateWaktu", 0.0, waktu, &WaktuManager::UpdateWaktu);
+  InvokeRepeating("SpawnRandomNpc", 0.0, kPeriodeTamu, &WaktuManager::SpawnRandomNpc);
+}
+
+void WaktuManager::UpdateWaktu() {
+  if (!tokoTerbuka) return;
+  menit += 1;
+  if (menit >= 60) {
+    jam += 1;
+    menit = 0;
+  }
+  if (jam >= kJamMalam) SetWarnaBackground(kWarnaMalam);
+  if (jam >= kJamTutup) tokoTerbuka = false;
+  platform::Store& store = GetEngine().GetStore();
+  store.SetInt("Jam", jam);
+  store.SetInt("Menit", menit);
+  store.Save();
+}
+
+void WaktuManager::Update() {
+  pembeli.clear();
+  for (platform::GameObject* objek : GetScene().FindAllWithTag("Pembeli")) {
+    pembeli.push_back(objek->Ref());
+  }
+  jamText->text = DuaDigit(jam);
+  menitText->text = DuaDigit(menit);
+  if (!tokoTerbuka && pembeli.empty()) panelGantiHari->SetActive(true);
+}
+
+void WaktuManager::GantiHari() {
+  SetWarnaBackground(kWarnaSiang);
+  jam = kJamBuka;
+  menit = 0;
+  panelGantiHari->SetActive(false);
+  tokoTerbuka = true;
+}
+
+void WaktuManager::SpawnRandomNpc() {
+  if (!tokoTerbuka) return;
+  int dadu = GetEngine().GetRandom().Range(0, 7);
+  const platform::Template* tamu = nullptr;
+  if (jam == 19 || jam == 20) {
+    if (dadu == 0 || dadu == 1) tamu = &tuyulPrefab;
+  } else if (jam <= 17) {
+    if (dadu == 2) tamu = &pengemisPrefab;
+  }
+  if (!tamu) return;
+  int titik = GetEngine().GetRandom().Range(0, static_cast<int>(PositionSpawn.size()));
+  // The visitors' own templates come with their components; until then a scene
+  // may leave them empty.
+  if (!tamu->Empty()) GetScene().Instantiate(*tamu, PositionSpawn[titik]);
+}
+
+void WaktuManager::SetWarnaBackground(platform::Color warna) {
+  background->GetComponent<platform::SpriteRenderer>()->color = warna;
+}

@@ -1,0 +1,69 @@
+#include "Scripts/Others/HargaMieAyam.h"
+
+#include "Scripts/Others/LevelTersimpan.h"
+#include "platform/Engine.h"
+
+namespace {
+
+constexpr const char* kAwalanLevel = "LevelBahan_";
+
+bool ResepDikenal(int indexresep) {
+  return indexresep >= 0 && indexresep < HargaMieAyam::kJumlahResep;
+}
+
+}  // namespace
+
+void HargaMieAyam::OnCreate() {
+  const platform::Localization& lokalisasi = GetEngine().GetLocalization();
+  for (int i = 0; i < kJumlahBahan; ++i) {
+    listBahan[i].namaBahan = lokalisasi.Get("Text", kEntriBahan[i]);
+  }
+  MuatDataBahan();
+}
+
+void HargaMieAyam::MuatDataBahan() {
+  const platform::Store& store = GetEngine().GetStore();
+  const platform::Localization& lokalisasi = GetEngine().GetLocalization();
+  for (int i = 0; i < kJumlahBahan; ++i) {
+    listBahan[i].level =
+        MuatLevel(store, lokalisasi, kAwalanLevel, kEntriBahan[i], listBahan[i].level);
+  }
+}
+
+void HargaMieAyam::SimpanDataBahan() {
+  platform::Store& store = GetEngine().GetStore();
+  for (int i = 0; i < kJumlahBahan; ++i) {
+    store.SetInt(KunciLevel(kAwalanLevel, kEntriBahan[i]), listBahan[i].level);
+  }
+  store.Save();
+}
+
+bool HargaMieAyam::CekStokResep(int indexresep) const {
+  if (!ResepDikenal(indexresep)) return false;
+  for (int i = 0; i < kJumlahBahan; ++i) {
+    if (!listBahan[i].CekStok(kTakaran[indexresep][i])) return false;
+  }
+  return true;
+}
+
+void HargaMieAyam::KurangiBahanResep(int indexResep) {
+  platform::Store& store = GetEngine().GetStore();
+  std::array<int, kJumlahBahan> tersimpan{};
+  for (int i = 0; i < kJumlahBahan; ++i) tersimpan[i] = store.GetInt(kKunciStok[i], 0);
+  if (ResepDikenal(indexResep)) {
+    for (int i = 0; i < kJumlahBahan; ++i) {
+      int sisa = tersimpan[i] - kTakaran[indexResep][i];
+      store.SetInt(kKunciStok[i], sisa);
+      listBahan[i].stok = sisa;
+    }
+  }
+  store.Save();
+}
+
+int HargaMieAyam::HitungHargaResep(int indexresep) const {
+  int harga = hargaDasarMieAyam;
+  for (int i = 0; i < kJumlahBahan; ++i) {
+    harga += kTakaran[indexresep][i] * listBahan[i].GetHargaTambahan();
+  }
+  return harga;
+}

@@ -1,0 +1,65 @@
+// The four ingredients and the three recipes: whether the stock covers a bowl,
+// taking a bowl's ingredients from stock, and what a bowl costs now.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+// One ingredient. `stok` mirrors the stored stock; the stock display refreshes it
+// every frame.
+struct Bahan {
+  std::string namaBahan;
+  int level = 0;
+  int stok = 0;
+  int hargaUpgrade = 0;
+  float hargaTambahan = 0.0f;
+  int hargaTambahanPerLevel = 0;
+  int hargaMentah = 0;
+  int jumlahPerPembelian = 0;
+  int hargaDasar = 0;
+
+  bool CekStok(int jumlah) const { return stok >= jumlah; }
+  int GetHargaTambahan() const { return level * hargaTambahanPerLevel; }
+  // The shop price of one order unit.
+  int HitungHargaBahan() const { return hargaDasar + level * hargaMentah; }
+  void UpgradeBahan() { level += 1; }
+};
+
+class HargaMieAyam : public platform::Component {
+ public:
+  static constexpr int kJumlahBahan = 4;
+  static constexpr int kJumlahResep = 3;
+  // Text-table entries of the ingredients, in list order; also the suffix of
+  // their level keys.
+  static constexpr std::array<const char*, kJumlahBahan> kEntriBahan{"mie", "bumbu", "ayam",
+                                                                     "sawi"};
+  static constexpr std::array<const char*, kJumlahBahan> kKunciStok{"StokMie", "StokBumbu",
+                                                                    "StokAyam", "StokSawi"};
+  // Units of each ingredient that one bowl of each recipe takes.
+  static constexpr int kTakaran[kJumlahResep][kJumlahBahan] = {
+      {1, 1, 1, 1}, {1, 1, 2, 2}, {2, 1, 2, 1}};
+
+  int hargaDasarMieAyam = 3000;
+  // Noodles, seasoning, chicken, mustard greens, in that order.
+  std::vector<Bahan> listBahan;
+
+  void OnCreate() override;
+
+  // Whether the in-memory stock covers one bowl; false for an unknown recipe.
+  bool CekStokResep(int indexresep) const;
+  // Takes one bowl's ingredients from the stored stock, brings the in-memory
+  // copy to the new stored value, then saves. Without the copy going down, a
+  // second customer checked before the next refresh would be sold the same units.
+  void KurangiBahanResep(int indexResep);
+  int HitungHargaResep1() const { return HitungHargaResep(0); }
+  int HitungHargaResep2() const { return HitungHargaResep(1); }
+  int HitungHargaResep3() const { return HitungHargaResep(2); }
+  void SimpanDataBahan();
+
+ private:
+  void MuatDataBahan();
+  int HitungHargaResep(int indexresep) const;
+};

@@ -1,0 +1,43 @@
+#include "Scripts/Others/WaktuMakanPembeli.h"
+
+#include "Scripts/Others/LevelTersimpan.h"
+#include "platform/Engine.h"
+
+namespace {
+
+constexpr const char* kAwalanLevel = "LevelPeralatan_";
+
+}  // namespace
+
+void WaktuMakanPembeli::OnCreate() {
+  const platform::Localization& lokalisasi = GetEngine().GetLocalization();
+  for (int i = 0; i < kJumlahPeralatan; ++i) {
+    listPeralatan[i].namaPeralatan = lokalisasi.Get("Text", kEntriPeralatan[i]);
+  }
+  MuatDataBarang();
+}
+
+void WaktuMakanPembeli::MuatDataBarang() {
+  const platform::Store& store = GetEngine().GetStore();
+  const platform::Localization& lokalisasi = GetEngine().GetLocalization();
+  for (int i = 0; i < kJumlahPeralatan; ++i) {
+    listPeralatan[i].level =
+        MuatLevel(store, lokalisasi, kAwalanLevel, kEntriPeralatan[i], listPeralatan[i].level);
+  }
+}
+
+void WaktuMakanPembeli::SimpanDataBarang() {
+  platform::Store& store = GetEngine().GetStore();
+  for (int i = 0; i < kJumlahPeralatan; ++i) {
+    store.SetInt(KunciLevel(kAwalanLevel, kEntriPeralatan[i]), listPeralatan[i].level);
+  }
+  store.Save();
+}
+
+float WaktuMakanPembeli::HitungWaktuMakan() const {
+  float waktu = waktuMakanDasar;
+  for (const Peralatan& peralatan : listPeralatan) {
+    waktu -= peralatan.waktuMakanDikurangiPerLevel * static_cast<float>(peralatan.level);
+  }
+  return waktu;
+}
