@@ -1,5 +1,6 @@
 /* Renders every sprite with the game's own SVG loader (SDL2_image) and lays
- * them out on one contact sheet, so a dropped element shows up as a gap.
+ * them out on one contact sheet, each scaled to fit its cell, so a dropped
+ * element shows up as a gap.
  * Usage: preview_sprites OUT.png CELL SVG...   (CELL = cell size in pixels;
  * a CELL of 0 renders the single given sprite at its own size). */
 #include <SDL.h>
@@ -39,7 +40,6 @@ static void FillChecker(SDL_Surface *sheet, SDL_Rect cell) {
 static SDL_Rect FitInto(const SDL_Surface *s, SDL_Rect cell) {
   float scale = (float)cell.w / s->w;
   if ((float)cell.h / s->h < scale) scale = (float)cell.h / s->h;
-  if (scale > 1.0f) scale = 1.0f;
   SDL_Rect r;
   r.w = (int)(s->w * scale);
   r.h = (int)(s->h * scale);
