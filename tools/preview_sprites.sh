@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Checks the sprites against what the SVG loader understands, then renders them
 # with that loader onto a contact sheet.
-#   tools/preview_sprites.sh OUT.png [CELL] [NAME-PATTERN]
-# CELL is the cell size in pixels (default 200); CELL 0 renders the one sprite
-# matching NAME-PATTERN at its full size. NAME-PATTERN is a shell glob such as
-# 'icon_*' (default: every sprite).
+#   tools/preview_sprites.sh OUT.png [CELL] [NAME-PATTERN...]
+# CELL is the cell size in pixels (default 200); each sprite is scaled to fit
+# its cell. CELL 0 renders the first matching sprite at its own size.
+# NAME-PATTERNs are shell globs such as 'icon_*' (default: every sprite).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-out="${1:?usage: tools/preview_sprites.sh OUT.png [CELL] [NAME-PATTERN]}"
+out="${1:?usage: tools/preview_sprites.sh OUT.png [CELL] [NAME-PATTERN...]}"
 cell="${2:-200}"
-pattern="${3:-*}"
+patterns=("${@:3}")
+[ ${#patterns[@]} -gt 0 ] || patterns=('*')
 
 shopt -s nullglob
-files=("$root"/assets/sprites/$pattern.svg)
-[ ${#files[@]} -gt 0 ] || { echo "no sprite matches '$pattern'" >&2; exit 1; }
+files=()
+for pattern in "${patterns[@]}"; do
+  # shellcheck disable=SC2206
+  files+=("$root"/assets/sprites/$pattern.svg)
+done
+[ ${#files[@]} -gt 0 ] || { echo "no sprite matches ${patterns[*]}" >&2; exit 1; }
 
 # The loader silently drops what it does not support, so refuse it up front.
 status=0
