@@ -40,6 +40,8 @@ done
 tool="$(mktemp -d)/preview_sprites"
 trap 'rm -rf "$(dirname "$tool")"' EXIT
 # shellcheck disable=SC2046
-cc -O2 -o "$tool" "$root/tools/preview_sprites.c" $(pkg-config --cflags --libs sdl2 SDL2_image)
-"$tool" "$out" "$cell" "${files[@]}" | sed "s|$root/assets/sprites/||"
+cc -O2 -Wall -Wextra -o "$tool" "$root/tools/preview_sprites.c" $(pkg-config --cflags --libs sdl2 SDL2_image)
+out="$(realpath -m "$out")"
+cd "$root/assets/sprites"
+"$tool" "$out" "$cell" "${files[@]#"$root/assets/sprites/"}" || status=1
 exit $status
