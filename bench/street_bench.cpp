@@ -29,6 +29,7 @@ struct StreetWorld {
 
   explicit StreetWorld(RandomSource source) : random(std::move(source)) {
     log.SetEcho(false);
+    store->SetInt("Tutorial", 1);
     localization.Load(platform::AssetsDir() / "text");
   }
   void Boot() {

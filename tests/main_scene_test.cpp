@@ -35,6 +35,7 @@ class MainSceneTest : public ::testing::Test {
   // The first turn of the spawner makes a passer-by (template 0, point 0), and
   // the clock's first visitor roll brings nobody.
   void StartMain() {
+    world.GetStore().SetInt("Tutorial", 1);
     for (int value : {0, 0, 99, 9, 6}) world.GetRandom().QueueInt(value);
     world.StartList(scenes::MakeSceneList(), 1);
   }
@@ -54,13 +55,14 @@ TEST_F(MainSceneTest, ObjectsCarryTheNamesTagsAndReferencesTheGameUses) {
   ASSERT_NE(gameManager->GetComponent<GameManager>(), nullptr);
   EXPECT_NE(gameManager->GetComponent<GameManager>()->pembeliManager, nullptr);
   EXPECT_EQ(Find("triggerBeli")->Tag(), "Trigger Beli");
-  for (const char* path : {"Canvas/hud/stokMieText", "Canvas/hud/stokSawiText",
-                           "Canvas/hud/jamText", "Canvas/hud/menitText", "background"}) {
+  for (const char* path : {"Canvas/hud/stok_mie/stokMieText", "Canvas/hud/stok_sawi/stokSawiText",
+                           "Canvas/hud/jam/jamText", "Canvas/hud/jam/menitText", "background",
+                           "Canvas/hud/uangTextPlate/uangText", "Canvas/tapArea"}) {
     EXPECT_NE(Find(path), nullptr) << path;
   }
   EXPECT_NE(Find("Canvas/hud/StarterPack")->GetComponent<platform::Button>(), nullptr);
   EXPECT_FALSE(Find("Canvas/panelGantiHari")->ActiveSelf());
-  EXPECT_NE(Find("panelGantiHari/kartu/GantiHari")->GetComponent<platform::Button>(), nullptr);
+  EXPECT_NE(Find("panelGantiHari/GantiHari")->GetComponent<platform::Button>(), nullptr);
 
   // One chair in play before any table is bought; four hidden tables of two.
   EXPECT_EQ(world.GetScene().FindAllWithTag("Kursi").size(), 1u);
@@ -127,8 +129,8 @@ TEST(MainSceneValues, BadValuesStopTheLoadWithTheirPlace) {
        "/kitchen/peralatan"},
       {"\"speed\": 2.0", "\"speed\": 0.5", "/customers/1/speed"},
       {"\"jarakAntrian\": 1.0", "\"jarakAntrian\": -1", "/street/jarakAntrian"},
-      {"\"triggerBeli\": { \"x\": 0.0, \"y\": -0.4, \"w\": 0.8",
-       "\"triggerBeli\": { \"x\": 0.0, \"y\": 0.8, \"w\": 2.0", "/street/queueOrigin"},
+      {"\"triggerBeli\": {\"x\": 0.0, \"y\": 0.0, \"w\": 0.8",
+       "\"triggerBeli\": {\"x\": 0.0, \"y\": 1.2, \"w\": 2.0", "/street/queueOrigin"},
   };
   const std::string shipped = ShippedText();
   EXPECT_NO_THROW(scenes::MainSceneValues::Read(platform::ParseDataText(shipped, "main.json")));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Scripts/GameManager/BahanManager.h"
+#include "Scripts/GameManager/CanvasManager.h"
 #include "Scripts/GameManager/GameManager.h"
 #include "Scripts/GameManager/MejaManager.h"
 #include "Scripts/GameManager/PembeliManager.h"
@@ -11,16 +12,16 @@
 #include "Scripts/Others/Kursi.h"
 #include "Scripts/Others/MangkokKotor.h"
 #include "Scripts/Others/Pembeli.h"
+#include "Scripts/Others/TapEffect.h"
+#include "Scripts/Others/UangPopUp.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
 #include "platform/Animator.h"
 #include "platform/AssetsDir.h"
-#include "platform/Button.h"
-#include "platform/DataFile.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "scenes/HudBuilder.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/UiFactory.h"
 
 namespace scenes {
 
@@ -29,6 +30,7 @@ namespace {
 using platform::GameObject;
 using platform::Rect;
 using platform::Scene;
+using platform::Text;
 using platform::Vec2;
 using platform::Vec3;
 
@@ -38,15 +40,14 @@ constexpr int kOrderMeja = 0;
 constexpr int kOrderKursi = 1;
 constexpr int kOrderPembeli = 2;
 constexpr int kOrderMangkok = 3;
-constexpr int kOrderTamu = 4;
+constexpr int kOrderAtas = 5;
 
-constexpr platform::Color kWarnaPeringatan{0.8f, 0.1f, 0.1f, 1.0f};
-constexpr platform::Color kWarnaTirai{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr platform::Color kWarnaKartu{0.98f, 0.94f, 0.86f, 1.0f};
+const char* const kLabelStok[] = {"stokMieText", "stokBumbuText", "stokAyamText", "stokSawiText"};
 
-platform::SpriteRenderer& Gambar(GameObject& object, std::string sprite, Vec2 size, int order) {
+platform::SpriteRenderer& Gambar(GameObject& object, const std::string& sprite, Vec2 size,
+                                 int order) {
   auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.sprite.name = std::move(sprite);
+  renderer.sprite.name = sprite;
   renderer.size = size;
   renderer.order = order;
   return renderer;
@@ -58,33 +59,28 @@ GameObject& Benda(Scene& scene, std::string name, GameObject* parent, Vec3 posit
   return object;
 }
 
-platform::Text& Label(Scene& scene, std::string name, GameObject& parent, Rect rect) {
-  return scene.CreateUi(std::move(name), &parent, rect).AddComponent<platform::Text>();
+// A child picture offset from its parent.
+GameObject& Tempelan(Scene& scene, std::string name, GameObject& parent, const Rupa& rupa,
+                     int order) {
+  GameObject& object = scene.CreateObject(std::move(name), &parent);
+  object.SetLocalPosition({rupa.geser.x, rupa.geser.y, 0.0f});
+  Gambar(object, rupa.sprite, rupa.ukuran, order);
+  return object;
 }
 
-platform::Text& Kata(Scene& scene, std::string name, GameObject& parent, Rect rect,
-                     std::string entry) {
-  platform::Text& text = Label(scene, std::move(name), parent, rect);
-  text.entry = std::move(entry);
-  return text;
-}
-
-platform::Button& Tombol(Scene& scene, std::string name, GameObject& parent, Rect rect,
-                         std::string entry) {
-  GameObject& object = scene.CreateUi(std::move(name), &parent, rect);
-  object.AddComponent<platform::Image>().sprite.name = "button";
-  auto& button = object.AddComponent<platform::Button>();
-  Kata(scene, "label", object, {0, 0, rect.width, rect.height}, std::move(entry));
-  return button;
-}
-
-// A plain object that goes by itself after `seconds`; the money pop-up and the
-// street visitors get their own components later.
-platform::Template SebentarSaja(std::string name, std::string sprite, Vec2 size, int order,
-                                float seconds) {
+// Street visitors until their own components exist: a picture that goes by
+// itself after `seconds`.
+platform::Template SebentarSaja(std::string name, Rupa rupa, float seconds) {
   return platform::Template(std::move(name), [=](GameObject& root) {
-    Gambar(root, sprite, size, order);
+    Gambar(root, rupa.sprite, rupa.ukuran, kOrderAtas);
     root.GetScene().Remove(root, seconds);
+  });
+}
+
+platform::Template UangPrefab(Rupa rupa) {
+  return platform::Template("uangPopUp", [=](GameObject& root) {
+    Gambar(root, rupa.sprite, rupa.ukuran, kOrderAtas);
+    root.AddComponent<UangPopUp>();
   });
 }
 
@@ -95,8 +91,11 @@ platform::Animator::State Keadaan(std::string parameter, std::vector<std::string
   return state;
 }
 
-platform::Template PembeliPrefab(const PembeliValues& look, Vec2 pemicu,
-                                 platform::Template uangPrefab) {
+platform::Template PembeliPrefab(const PembeliValues& look, const MainSceneValues& v,
+                                 const platform::Template& uangPrefab) {
+  Vec2 pemicu = v.pemicuPembeli;
+  Rupa bag = v.bungkusan;
+  Rupa emote = v.emotMarah;
   return platform::Template(look.nama, [=](GameObject& root) {
     Scene& scene = root.GetScene();
     root.SetTag("Pembeli");
@@ -108,11 +107,9 @@ platform::Template PembeliPrefab(const PembeliValues& look, Vec2 pemicu,
     auto& anim = root.AddComponent<platform::Animator>();
     anim.states = {Keadaan("isMakan", {s + "_eat"}), Keadaan("isBerdiri", {s + "_stand"}),
                    Keadaan("isJalan", {s + "_walk0", s + "_walk1"}), Keadaan("", {s + "_stand"})};
-    GameObject& bungkusan = Benda(scene, "bungkusan", &root, {0.45f, -0.35f, 0.0f});
-    Gambar(bungkusan, "bag", {0.5f, 0.5f}, kOrderPembeli);
+    GameObject& bungkusan = Tempelan(scene, "bungkusan", root, bag, kOrderPembeli);
     bungkusan.SetActive(false);
-    GameObject& emotMarah = Benda(scene, "emotMarah", &root, {0.0f, look.ukuran.y * 0.6f, 0.0f});
-    Gambar(emotMarah, "emote_angry", {0.6f, 0.6f}, kOrderTamu);
+    GameObject& emotMarah = Tempelan(scene, "emotMarah", root, emote, kOrderAtas);
     emotMarah.SetActive(false);
     auto& pembeli = root.AddComponent<Pembeli>();
     pembeli.speed = look.speed;
@@ -123,90 +120,82 @@ platform::Template PembeliPrefab(const PembeliValues& look, Vec2 pemicu,
   });
 }
 
-// What the builder hands from one part of the scene to the next.
-struct Dibangun {
-  GameObject* canvas = nullptr;
-  GameObject* hud = nullptr;
-  WaktuMakanPembeli* waktuMakan = nullptr;
-  HargaMieAyam* harga = nullptr;
-  GameManager* gameManager = nullptr;
-  WaktuManager* jam = nullptr;
-  int jumlahTempat = 0;
-};
-
+// Builds the scene part by part, in the order the components need: what others
+// read at creation (kitchen, clock) first, the chairs before the spawner that
+// reads them every frame.
 class Pembangun {
  public:
-  Pembangun(Scene& scene, const MainSceneValues& values) : scene(scene), v(values) {}
+  Pembangun(Scene& scene, const MainSceneValues& values, const platform::DataNode& hudLayout)
+      : scene(scene), ui(scene), v(values), t(values.tata), hudLayout(hudLayout) {}
 
   void Semua() {
-    Layar();
+    canvas = &ui.Canvas();
     Latar();
     Dapur();
+    HudParts parts = BuildHud(ui, *canvas, hudLayout, harga);
+    hud = parts.hud;
+    // The HUD shows the tutorial from its first frame when it is due; hidden
+    // until then, it does not catch a press made before that frame.
+    parts.canvasManager->panelTutorial->SetActive(false);
     Stok();
     Gerobak1();
     Jam();
-    TempatDudukAwal();
+    for (const TempatDuduk& tempat : v.tempatAwal) SatuTempat(nullptr, tempat);
     SemuaMeja();
     Spawner();
+    Ketukan();
     PanelGantiHari();
   }
 
  private:
-  void Layar() {
-    b.canvas = &scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
-    b.hud = &scene.CreateUi("hud", b.canvas, {0, 0, 1920, 140});
-  }
-
   void Latar() {
     GameObject& latar = Benda(scene, "background", nullptr, {v.background.x, v.background.y, 0});
-    Gambar(latar, "street_background", {v.background.w, v.background.h}, kOrderLatar).color =
+    Gambar(latar, v.backgroundSprite, {v.background.w, v.background.h}, kOrderLatar).color =
         WaktuManager::kWarnaSiang;
   }
 
   void Dapur() {
     GameObject& objek = scene.CreateObject("gameManager");
     objek.SetTag("Game Manager");
-    b.harga = &objek.AddComponent<HargaMieAyam>();
-    b.harga->hargaDasarMieAyam = v.hargaDasarMieAyam;
-    b.harga->listBahan = v.bahan;
-    b.waktuMakan = &objek.AddComponent<WaktuMakanPembeli>();
-    b.waktuMakan->waktuMakanDasar = v.waktuMakanDasar;
-    b.waktuMakan->listPeralatan = v.peralatan;
-    b.gameManager = &objek.AddComponent<GameManager>();
+    harga = &objek.AddComponent<HargaMieAyam>();
+    harga->hargaDasarMieAyam = v.hargaDasarMieAyam;
+    harga->listBahan = v.bahan;
+    waktuMakan = &objek.AddComponent<WaktuMakanPembeli>();
+    waktuMakan->waktuMakanDasar = v.waktuMakanDasar;
+    waktuMakan->listPeralatan = v.peralatan;
+    gameManager = &objek.AddComponent<GameManager>();
   }
 
   void Stok() {
     auto& bahan = scene.CreateObject("bahanManager").AddComponent<BahanManager>();
-    bahan.hargaMieAyam = b.harga;
+    bahan.hargaMieAyam = harga;
     bahan.listGerobak = {v.gerobak};
-    platform::Text** label[] = {&bahan.stokMieText, &bahan.stokBumbuText, &bahan.stokAyamText,
-                                &bahan.stokSawiText};
+    Text** label[] = {&bahan.stokMieText, &bahan.stokBumbuText, &bahan.stokAyamText,
+                      &bahan.stokSawiText};
     for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-      float x = 20.0f + 250.0f * static_cast<float>(i);
-      GameObject& ikon = scene.CreateUi(std::string("ikon_") + HargaMieAyam::kEntriBahan[i], b.hud,
-                                        {x, 15, 56, 56});
-      ikon.AddComponent<platform::Image>().sprite.name =
-          std::string("icon_") + HargaMieAyam::kEntriBahan[i];
-      const char* nama[] = {"stokMieText", "stokBumbuText", "stokAyamText", "stokSawiText"};
-      platform::Text& text = Label(scene, nama[i], *b.hud, {x + 62, 15, 180, 56});
-      text.align = platform::Text::Align::Left;
-      *label[i] = &text;
+      Rect plate = t.stok[i];
+      std::string entri = HargaMieAyam::kEntriBahan[i];
+      GameObject& back = ui.Image(*hud, "stok_" + entri, plate, "ui_hud_bar");
+      float ikon = plate.height - 12.0f;
+      ui.Image(back, "icon", {8, 6, ikon, ikon}, "ing_" + entri);
+      *label[i] =
+          &ui.Label(back, kLabelStok[i], {ikon + 16, 0, plate.width - ikon - 24, plate.height}, "",
+                    t.stokFont, Text::Align::Left);
     }
-    platform::Text& peringatan =
-        Kata(scene, "peringatan", *b.hud, {20, 82, 700, 44}, "stokMenipis");
-    peringatan.color = kWarnaPeringatan;
-    peringatan.align = platform::Text::Align::Left;
+    Text& peringatan = ui.Label(*hud, "peringatan", t.peringatan, "stokMenipis", t.peringatanFont,
+                                Text::Align::Left, t.peringatanWarna);
+    peringatan.bold = true;
     bahan.peringatan = &peringatan.Object();
 
     // Once given, the pack has nothing more to give: its button goes.
-    platform::Button& pack =
-        Tombol(scene, "StarterPack", *b.hud, {1560, 20, 340, 100}, "starterPack");
-    GameObject& packObject = pack.Object();
-    pack.AddListener([&bahan, &packObject] {
+    platform::Button& pack = ui.Button(*hud, "StarterPack", t.starterPack, "ui_button_green",
+                                       "starterPack", nullptr, t.starterPackFont);
+    GameObject* tombol = &pack.Object();
+    pack.AddListener([&bahan, tombol] {
       bahan.StarterPack();
-      packObject.SetActive(false);
+      tombol->SetActive(false);
     });
-    if (scene.GetEngine().GetStore().GetInt("StarterPack", 0) == 1) packObject.SetActive(false);
+    if (scene.GetEngine().GetStore().GetInt("StarterPack", 0) == 1) tombol->SetActive(false);
   }
 
   void Gerobak1() {
@@ -221,31 +210,35 @@ class Pembangun {
   }
 
   void Jam() {
-    GameObject& objek = scene.CreateObject("waktuManager");
-    b.jam = &objek.AddComponent<WaktuManager>();
-    b.jam->waktu = v.waktu;
-    b.jam->jamText = &Label(scene, "jamText", *b.hud, {860, 20, 90, 70});
-    Label(scene, "titikDua", *b.hud, {950, 20, 20, 70}).text = ":";
-    b.jam->menitText = &Label(scene, "menitText", *b.hud, {970, 20, 90, 70});
-    for (platform::Text* text : {b.jam->jamText, b.jam->menitText}) {
-      text->fontSize = 56.0f;
-      text->bold = true;
-    }
-    b.jam->background = scene.Find("background");
-    b.jam->PositionSpawn = v.spawnTamu;
-    b.jam->pengemisPrefab =
-        SebentarSaja("pengemis", "beggar", {1.2f, 1.8f}, kOrderTamu, v.tamuDetik);
-    b.jam->tuyulPrefab = SebentarSaja("tuyul", "thief", {1.0f, 1.4f}, kOrderTamu, v.tamuDetik);
-    b.gameManager->waktuManager = b.jam;
+    jam = &scene.CreateObject("waktuManager").AddComponent<WaktuManager>();
+    jam->waktu = v.waktu;
+    GameObject& plate = ui.Image(*hud, "jam", t.jam, "ui_hud_bar");
+    float ikon = t.jam.height - 16.0f;
+    ui.Image(plate, "icon", {10, 8, ikon, ikon}, "icon_clock");
+    float lebar = (t.jam.width - ikon - 40.0f) / 2.0f;
+    float x = ikon + 20.0f;
+    jam->jamText = &ui.Label(plate, "jamText", {x, 0, lebar - 10, t.jam.height}, "", t.jamFont,
+                             Text::Align::Right);
+    ui.Label(plate, "titikDua", {x + lebar - 10, 0, 20, t.jam.height}, "", t.jamFont).text = ":";
+    jam->menitText = &ui.Label(plate, "menitText", {x + lebar + 10, 0, lebar - 10, t.jam.height},
+                               "", t.jamFont, Text::Align::Left);
+    for (Text* text : {jam->jamText, jam->menitText}) text->bold = true;
+    jam->background = scene.Find("background");
+    jam->PositionSpawn = v.spawnTamu;
+    jam->pengemisPrefab = SebentarSaja("pengemis", v.pengemis, v.tamuDetik);
+    jam->tuyulPrefab = SebentarSaja("tuyul", v.tuyul, v.tamuDetik);
+    gameManager->waktuManager = jam;
   }
 
-  // A chair with its two bowls beside it, under one group: any child of the
-  // chair itself would count as a seated customer.
+  // A chair with its picture and two bowls beside it, under one group: any
+  // child of the chair itself would count as a seated customer.
   void SatuTempat(GameObject* meja, const TempatDuduk& tempat) {
-    GameObject& grup = scene.CreateObject("tempat[" + std::to_string(b.jumlahTempat++) + "]", meja);
+    GameObject& grup = scene.CreateObject("tempat[" + std::to_string(jumlahTempat++) + "]", meja);
     GameObject& kursi = Benda(scene, "kursi", &grup, tempat.kursi);
     kursi.SetTag("Kursi");
-    Gambar(kursi, "stool", v.ukuranKursi, kOrderKursi);
+    GameObject& gambar = Benda(scene, "gambarKursi", &grup,
+                               tempat.kursi + Vec3{v.kursi.geser.x, v.kursi.geser.y, 0.0f});
+    Gambar(gambar, v.kursi.sprite, v.kursi.ukuran, kOrderKursi);
     GameObject& penuh = Benda(scene, "mangkokMie", &grup, tempat.mangkok);
     Gambar(penuh, "bowl_full", v.ukuranMangkok, kOrderMangkok);
     penuh.SetActive(false);
@@ -256,66 +249,72 @@ class Pembangun {
     auto& komponen = kursi.AddComponent<Kursi>();
     komponen.mangkokMie = &penuh;
     komponen.mangkokKotor = &kotor;
-    komponen.waktuMakanPembeli = b.waktuMakan;
+    komponen.waktuMakanPembeli = waktuMakan;
     kotor.AddComponent<MangkokKotor>().kursi = &komponen;
   }
 
-  void TempatDudukAwal() {
-    for (const TempatDuduk& tempat : v.tempatAwal) SatuTempat(nullptr, tempat);
-  }
-
   void SemuaMeja() {
-    std::vector<GameObject*> mejaObj;
-    std::vector<Meja> listmeja;
+    auto& manager = scene.CreateObject("mejaManager").AddComponent<MejaManager>();
     for (std::size_t i = 0; i < v.meja.size(); ++i) {
       const MejaValues& meja = v.meja[i];
       GameObject& objek = Benda(scene, "mejaObj[" + std::to_string(i) + "]", nullptr, meja.posisi);
-      GameObject& papan = Benda(scene, "meja", &objek, meja.posisi);
-      Gambar(papan, "table", v.ukuranMeja, kOrderMeja);
+      Gambar(Benda(scene, "meja", &objek, meja.posisi), "table", v.ukuranMeja, kOrderMeja);
       for (const TempatDuduk& tempat : meja.tempat) SatuTempat(&objek, tempat);
       objek.SetActive(false);
-      mejaObj.push_back(&objek);
-      listmeja.push_back({meja.nomorMeja, meja.hargaMeja, false});
+      manager.mejaObj.push_back(&objek);
+      manager.listmeja.push_back({meja.nomorMeja, meja.hargaMeja, false});
     }
-    auto& manager = scene.CreateObject("mejaManager").AddComponent<MejaManager>();
-    manager.listmeja = listmeja;
-    manager.mejaObj = mejaObj;
   }
 
   void Spawner() {
-    GameObject& objek = Benda(scene, "pembeliManager", nullptr, v.asalAntrian);
-    auto& spawner = objek.AddComponent<PembeliManager>();
-    platform::Template uang =
-        SebentarSaja("uangPopup", v.uangSprite, v.uangUkuran, kOrderTamu, v.uangDetik);
+    spawner =
+        &Benda(scene, "pembeliManager", nullptr, v.asalAntrian).AddComponent<PembeliManager>();
+    platform::Template uang = UangPrefab(v.uang);
     for (const PembeliValues& look : v.pembeli) {
-      spawner.PembeliPrefab.push_back(PembeliPrefab(look, v.pemicuPembeli, uang));
+      spawner->PembeliPrefab.push_back(PembeliPrefab(look, v, uang));
     }
-    spawner.PositionSpawn = v.spawnPembeli;
-    spawner.WaktuSpawn = v.waktuSpawn;
-    spawner.jarakAntrian = v.jarakAntrian;
-    spawner.waktuManager = b.jam;
-    b.gameManager->pembeliManager = &spawner;
+    spawner->PositionSpawn = v.spawnPembeli;
+    spawner->WaktuSpawn = v.waktuSpawn;
+    spawner->jarakAntrian = v.jarakAntrian;
+    spawner->waktuManager = jam;
+    gameManager->pembeliManager = spawner;
+  }
+
+  // A tap on the street calls an extra customer; the ripple shows where.
+  void Ketukan() {
+    GameObject& area = scene.CreateUi("tapArea", canvas, t.tapArea);
+    GameObject& riak = ui.Image(*canvas, "tapEffectImage", t.tapRipple, "tap_ripple");
+    auto& gambar = *riak.GetComponent<platform::Image>();
+    gambar.enabled = false;
+    auto& efek = canvas->AddComponent<TapEffect>();
+    efek.tapEffectImage = &gambar;
+    efek.tapArea = &area;
+    efek.pembeliManager = spawner;
   }
 
   void PanelGantiHari() {
-    GameObject& panel = scene.CreateUi("panelGantiHari", b.canvas, {0, 0, 1920, 1080});
-    auto& tirai = panel.AddComponent<platform::Image>();
-    tirai.color = kWarnaTirai;
-    tirai.blocksInput = true;
-    GameObject& kartu = scene.CreateUi("kartu", &panel, {560, 300, 800, 460});
-    kartu.AddComponent<platform::Image>().color = kWarnaKartu;
-    Kata(scene, "judul", kartu, {40, 50, 720, 150}, "tokoTutup").fontSize = 48.0f;
-    WaktuManager& jam = *b.jam;
-    Tombol(scene, "GantiHari", kartu, {200, 280, 400, 120}, "hariBaru").AddListener([&jam] {
-      jam.GantiHari();
-    });
+    GameObject& panel = ui.Panel(*canvas, "panelGantiHari", t.gantiHariFrame);
+    ui.Label(panel, "judul", t.gantiHariJudul, "tokoTutup", t.gantiHariFont).bold = true;
+    WaktuManager& clock = *jam;
+    ui.Button(panel, "GantiHari", t.gantiHariTombol, "ui_button_green", "hariBaru",
+              [&clock] { clock.GantiHari(); });
     panel.SetActive(false);
-    b.jam->panelGantiHari = &panel;
+    jam->panelGantiHari = &panel;
   }
 
   Scene& scene;
+  UiFactory ui;
   const MainSceneValues& v;
-  Dibangun b;
+  const MainSceneValues::Tata& t;
+  const platform::DataNode& hudLayout;
+  GameObject* canvas = nullptr;
+  GameObject* hud = nullptr;
+  HargaMieAyam* harga = nullptr;
+  WaktuMakanPembeli* waktuMakan = nullptr;
+  GameManager* gameManager = nullptr;
+  WaktuManager* jam = nullptr;
+  PembeliManager* spawner = nullptr;
+  int jumlahTempat = 0;
 };
 
 }  // namespace
@@ -324,13 +323,14 @@ MainScene::MainScene() = default;
 MainScene::~MainScene() = default;
 
 void MainScene::Prepare() {
-  values = std::make_unique<MainSceneValues>(
-      MainSceneValues::Read(platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json")));
+  platform::DataNode root = platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json");
+  values = std::make_unique<MainSceneValues>(MainSceneValues::Read(root));
+  hud = platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json");
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
-  Pembangun(scene, *values).Semua();
+  Pembangun(scene, *values, *hud).Semua();
 }
 
 }  // namespace scenes

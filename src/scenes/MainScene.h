@@ -1,11 +1,13 @@
 // Scene 1, the street: the kitchen, the cart and its buying point, the chairs
-// and tables, the spawner and its customer templates, the day clock, and the
-// screen's labels, starter pack and day-change panel. Values come from
-// assets/scenes/main.json.
+// and tables, the spawner and its customer templates, the day clock, the HUD,
+// the stock labels, the starter pack, the tap effect and the day-change panel.
+// Values come from assets/scenes/main.json and assets/scenes/hud.json.
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "platform/DataFile.h"
 #include "platform/SceneBuilder.h"
 
 namespace scenes {
@@ -23,6 +25,7 @@ class MainScene : public platform::SceneBuilder {
 
  private:
   std::unique_ptr<MainSceneValues> values;
+  std::optional<platform::DataNode> hud;
 };
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 
 #include "Scripts/GameManager/PembeliManager.h"
 #include "platform/DataFile.h"
+#include "scenes/UiFactory.h"
 
 namespace scenes {
 
@@ -41,6 +42,14 @@ platform::Vec3 Titik(const DataNode& node) {
 platform::Vec2 Ukuran(const DataNode& node, std::string_view path) {
   DataNode size = node.Child(path);
   return {Positive(size, "w"), Positive(size, "h")};
+}
+
+Rupa ReadRupa(const DataNode& node, std::string_view path) {
+  DataNode look = node.Child(path);
+  platform::Vec2 geser;
+  if (look.Has("x")) geser = {look.Float("x"), look.Float("y")};
+  if (look.Has("dx")) geser = {look.Float("dx"), look.Float("dy")};
+  return {look.String("sprite"), geser, {Positive(look, "w"), Positive(look, "h")}};
 }
 
 Kotak ReadKotak(const DataNode& node, std::string_view path) {
@@ -126,6 +135,7 @@ void ReadDapur(const DataNode& root, MainSceneValues& values) {
 
 void ReadJalan(const DataNode& root, MainSceneValues& values) {
   DataNode street = root.Child("street");
+  values.backgroundSprite = street.String("background/sprite");
   values.background = ReadKotak(street, "background");
   values.cart = ReadKotak(street, "cart");
   values.triggerBeli = ReadKotak(street, "triggerBeli");
@@ -151,10 +161,9 @@ void ReadJalan(const DataNode& root, MainSceneValues& values) {
                               {Positive(node, "w"), Positive(node, "h")}});
   }
   values.pemicuPembeli = Ukuran(root, "customerTrigger");
-  DataNode uang = root.Child("moneyPopup");
-  values.uangSprite = uang.String("sprite");
-  values.uangDetik = Positive(uang, "seconds");
-  values.uangUkuran = {Positive(uang, "w"), Positive(uang, "h")};
+  values.bungkusan = ReadRupa(root, "bag");
+  values.emotMarah = ReadRupa(root, "emote");
+  values.uang = ReadRupa(root, "moneyPopup");
 }
 
 // Every customer reaches the cart in time from every spawn point, and no queue
@@ -193,7 +202,7 @@ void ReadMeja(const DataNode& root, MainSceneValues& values) {
     throw root.Error("seats", "at least one chair in play before any table is bought, found none");
   }
   values.ukuranMeja = Ukuran(root, "tableSize");
-  values.ukuranKursi = Ukuran(root, "seatSize");
+  values.kursi = ReadRupa(root, "chair");
   values.ukuranMangkok = Ukuran(root, "bowlSize");
   values.tapMangkok = Ukuran(root, "bowlTap");
 }
@@ -203,6 +212,29 @@ void ReadJam(const DataNode& root, MainSceneValues& values) {
   values.waktu = Positive(clock, "waktu");
   values.spawnTamu = Titik2(clock, "visitorSpawnPoints");
   values.tamuDetik = Positive(clock, "visitorSeconds");
+  values.pengemis = ReadRupa(clock, "beggar");
+  values.tuyul = ReadRupa(clock, "thief");
+}
+
+void ReadTata(const DataNode& root, MainSceneValues::Tata& tata) {
+  DataNode ui = root.Child("ui");
+  for (const DataNode& rect : ui.Array("stock/rects", HargaMieAyam::kJumlahBahan)) {
+    tata.stok.push_back(ReadRect(rect, ""));
+  }
+  tata.stokFont = Positive(ui, "stock/fontSize");
+  tata.peringatan = ReadRect(ui, "peringatan/rect");
+  tata.peringatanFont = Positive(ui, "peringatan/fontSize");
+  tata.peringatanWarna = ReadColor(ui, "peringatan/color");
+  tata.jam = ReadRect(ui, "clock/rect");
+  tata.jamFont = Positive(ui, "clock/fontSize");
+  tata.starterPack = ReadRect(ui, "starterPack/rect");
+  tata.starterPackFont = Positive(ui, "starterPack/fontSize");
+  tata.tapArea = ReadRect(ui, "tapArea");
+  tata.tapRipple = ReadRect(ui, "tapRipple");
+  tata.gantiHariFrame = ReadRect(ui, "panelGantiHari/frame");
+  tata.gantiHariJudul = ReadRect(ui, "panelGantiHari/title");
+  tata.gantiHariFont = Positive(ui, "panelGantiHari/fontSize");
+  tata.gantiHariTombol = ReadRect(ui, "panelGantiHari/button");
 }
 
 }  // namespace
@@ -214,6 +246,7 @@ MainSceneValues MainSceneValues::Read(const DataNode& root) {
   CheckJalan(root, values);
   ReadMeja(root, values);
   ReadJam(root, values);
+  ReadTata(root, values.tata);
   return values;
 }
 

@@ -25,6 +25,14 @@ struct Kotak {
   float h = 1.0f;
 };
 
+// A picture: its sprite, its offset from the object that carries it, its size
+// in world units.
+struct Rupa {
+  std::string sprite;
+  platform::Vec2 geser;
+  platform::Vec2 ukuran;
+};
+
 struct TempatDuduk {
   platform::Vec3 kursi;
   platform::Vec3 mangkok;
@@ -57,6 +65,7 @@ struct MainSceneValues {
   int gerobakLevelMax = 0;
 
   // Street.
+  std::string backgroundSprite;
   Kotak background;
   Kotak cart;
   Kotak triggerBeli;
@@ -68,15 +77,16 @@ struct MainSceneValues {
   int levelSabarMax = 0;
   std::vector<PembeliValues> pembeli;
   platform::Vec2 pemicuPembeli;
-  std::string uangSprite;
-  float uangDetik = 0.0f;
-  platform::Vec2 uangUkuran;
+  Rupa bungkusan;
+  Rupa emotMarah;
+  Rupa uang;
 
   // Seats before any table is bought, then the four tables with their own.
   std::vector<TempatDuduk> tempatAwal;
   std::vector<MejaValues> meja;
   platform::Vec2 ukuranMeja;
-  platform::Vec2 ukuranKursi;
+  // Drawn beside the chair object, which must have no child of its own.
+  Rupa kursi;
   platform::Vec2 ukuranMangkok;
   platform::Vec2 tapMangkok;
 
@@ -84,6 +94,27 @@ struct MainSceneValues {
   float waktu = 0.0f;
   std::vector<platform::Vec3> spawnTamu;
   float tamuDetik = 0.0f;
+  Rupa pengemis;
+  Rupa tuyul;
+
+  // Screen layout in reference pixels.
+  struct Tata {
+    std::vector<platform::Rect> stok;
+    float stokFont = 0.0f;
+    platform::Rect peringatan;
+    float peringatanFont = 0.0f;
+    platform::Color peringatanWarna;
+    platform::Rect jam;
+    float jamFont = 0.0f;
+    platform::Rect starterPack;
+    float starterPackFont = 0.0f;
+    platform::Rect tapArea;
+    platform::Rect tapRipple;
+    platform::Rect gantiHariFrame;
+    platform::Rect gantiHariJudul;
+    float gantiHariFont = 0.0f;
+    platform::Rect gantiHariTombol;
+  } tata;
 
   // Throws platform::DataError naming the place of the first bad value.
   static MainSceneValues Read(const platform::DataNode& root);
