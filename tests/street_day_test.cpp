@@ -43,7 +43,7 @@ std::string DayScript() {
 }
 
 std::vector<float> Ratings(const std::string& output) {
-  static const std::regex kRating("\"Rating\": \\{\"float\": ([-0-9.e]+)\\}");
+  const std::regex kRating("\"Rating\": \\{\"float\": ([-0-9.e]+)\\}");
   std::vector<float> ratings;
   for (auto it = std::sregex_iterator(output.begin(), output.end(), kRating);
        it != std::sregex_iterator(); ++it) {
