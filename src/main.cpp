@@ -12,6 +12,7 @@
 #include "platform/DataError.h"
 #include "platform/Engine.h"
 #include "platform/QuitSignal.h"
+#include "platform/RecordingAudio.h"
 #include "platform/Runner.h"
 #include "platform/Script.h"
 #include "platform/headless/HeadlessBackend.h"
