@@ -21,6 +21,9 @@
 #ifdef NOODLECART_HAS_WINDOW
 #include "platform/sdl/SdlBackend.h"
 #endif
+#ifdef NOODLECART_HAS_SDL_AUDIO
+#include "platform/sdl/SdlAudio.h"
+#endif
 
 namespace {
 
@@ -118,6 +121,17 @@ bool LoadData(platform::Localization& localization,
   return true;
 }
 
+// The speakers with the window; headless runs only record what would play.
+std::unique_ptr<platform::Audio> OpenAudio(bool headless, platform::Log& log) {
+#ifdef NOODLECART_HAS_SDL_AUDIO
+  if (!headless) return std::make_unique<platform::sdl::SdlAudio>(log);
+#else
+  (void)headless;
+  (void)log;
+#endif
+  return std::make_unique<platform::RecordingAudio>();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,8 +171,8 @@ int main(int argc, char** argv) {
   if (!store) return 1;
 
   platform::SeededRandom random(options.seed.value_or(std::random_device{}()));
-  platform::RecordingAudio silence;
-  platform::Engine engine({store.get(), &localization, &random, &log, &silence},
+  std::unique_ptr<platform::Audio> audio = OpenAudio(options.headless, log);
+  platform::Engine engine({store.get(), &localization, &random, &log, audio.get()},
                           std::move(sceneList));
   platform::InstallQuitSignals();
 
