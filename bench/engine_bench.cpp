@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/RecordingAudio.h"
 #include "platform/SpriteRenderer.h"
 
 namespace {

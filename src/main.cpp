@@ -12,6 +12,7 @@
 #include "platform/DataError.h"
 #include "platform/Engine.h"
 #include "platform/QuitSignal.h"
+#include "platform/RecordingAudio.h"
 #include "platform/Runner.h"
 #include "platform/Script.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -19,6 +20,9 @@
 
 #ifdef NOODLECART_HAS_WINDOW
 #include "platform/sdl/SdlBackend.h"
+#endif
+#ifdef NOODLECART_HAS_SDL_AUDIO
+#include "platform/sdl/SdlAudio.h"
 #endif
 
 namespace {
@@ -125,6 +129,17 @@ int StartupLocale(const platform::Store& store) {
   return language && std::string_view(language).starts_with("id") ? 1 : 0;
 }
 
+// The speakers with the window; headless runs only record what would play.
+std::unique_ptr<platform::Audio> OpenAudio(bool headless, platform::Log& log) {
+#ifdef NOODLECART_HAS_SDL_AUDIO
+  if (!headless) return std::make_unique<platform::sdl::SdlAudio>(log);
+#else
+  (void)headless;
+  (void)log;
+#endif
+  return std::make_unique<platform::RecordingAudio>();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,8 +180,8 @@ int main(int argc, char** argv) {
 
   localization.SelectLocale(StartupLocale(*store));
   platform::SeededRandom random(options.seed.value_or(std::random_device{}()));
-  platform::RecordingAudio silence;
-  platform::Engine engine({store.get(), &localization, &random, &log, &silence},
+  std::unique_ptr<platform::Audio> audio = OpenAudio(options.headless, log);
+  platform::Engine engine({store.get(), &localization, &random, &log, audio.get()},
                           std::move(sceneList));
   platform::InstallQuitSignals();
 

@@ -1,52 +1,34 @@
-// Sound as the game sees it: a music source, one-shot effects that overlap, and
-// a mixer with named volume parameters in decibels. Backends give it a device.
+// The sound device as the game sees it: one music voice, effect voices that
+// overlap, and the mixer that sets the volume of each. The window build plays
+// through SDL_mixer (sdl/SdlAudio), headless runs and tests through
+// RecordingAudio.
 #pragma once
 
-#include <map>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "platform/AudioClip.h"
+#include "platform/AudioMixer.h"
 
 namespace platform {
 
 class Audio {
  public:
   virtual ~Audio() = default;
-  virtual void PlayMusic(std::string_view clip, bool loop) = 0;
+  Audio() = default;
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  // Starts `clip` on the music voice, in the "music" group, replacing whatever
+  // played there. A clip that does not loop stops at its end.
+  virtual void PlayMusic(const AudioClip& clip, bool loop) = 0;
   virtual void StopMusic() = 0;
-  // Starts the clip on top of whatever else plays.
-  virtual void PlayEffect(std::string_view clip) = 0;
-  // The mixer's exposed parameters ("music", "sound"), in decibels.
-  virtual void SetMixerDecibels(std::string_view parameter, float decibels) = 0;
-  virtual float MixerDecibels(std::string_view parameter) const = 0;
-};
+  // Plays `clip` once on a free effect voice, in the "sound" group, on top of
+  // everything that sounds already.
+  virtual void PlayEffect(const AudioClip& clip) = 0;
 
-// Plays nothing and remembers what was asked, with the gain of the moment.
-class RecordingAudio final : public Audio {
- public:
-  struct Played {
-    std::string clip;
-    bool music;
-    float decibels;
-  };
+  AudioMixer& Mixer() { return mixer; }
+  const AudioMixer& Mixer() const { return mixer; }
 
-  void PlayMusic(std::string_view clip, bool) override {
-    played.push_back({std::string(clip), true, MixerDecibels("music")});
-  }
-  void StopMusic() override {}
-  void PlayEffect(std::string_view clip) override {
-    played.push_back({std::string(clip), false, MixerDecibels("sound")});
-  }
-  void SetMixerDecibels(std::string_view parameter, float decibels) override {
-    mixer[std::string(parameter)] = decibels;
-  }
-  float MixerDecibels(std::string_view parameter) const override {
-    auto found = mixer.find(std::string(parameter));
-    return found == mixer.end() ? 0.0f : found->second;
-  }
-
-  std::vector<Played> played;
-  std::map<std::string, float> mixer;
+ protected:
+  AudioMixer mixer;
 };
 
 }  // namespace platform

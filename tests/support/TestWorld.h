@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/RecordingAudio.h"
 
 namespace testing_support {
 

@@ -1,0 +1,10 @@
+#include "Scripts/Audio/AudioManager.h"
+
+void AudioManager::OnCreate() {
+  musicSource->clip = background;
+  musicSource->Play();
+}
+
+void AudioManager::PlaySFX(const platform::AudioClip& clip) {
+  SFXSource->PlayOneShot(clip);
+}

@@ -1,0 +1,26 @@
+// The main scene's one sound component: starts the background music when it is
+// created and plays short effects on request, each on top of whatever sounds.
+#pragma once
+
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "platform/Component.h"
+
+class AudioManager : public platform::Component {
+ public:
+  platform::AudioSource* musicSource = nullptr;
+  platform::AudioSource* SFXSource = nullptr;
+  platform::AudioClip background;
+  // Bound to the buttons through PlaySFX by the scene.
+  platform::AudioClip button;
+  platform::AudioClip reward;
+  platform::AudioClip memoryWoosh;
+  platform::AudioClip tuyulDipukul;
+
+  // Gives musicSource the background clip and starts it; whether it loops is
+  // the source's setting.
+  void OnCreate() override;
+
+  // Plays `clip` once on SFXSource; effects already sounding go on.
+  void PlaySFX(const platform::AudioClip& clip);
+};

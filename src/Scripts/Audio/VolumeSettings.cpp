@@ -1,0 +1,36 @@
+#include "Scripts/Audio/VolumeSettings.h"
+
+#include "platform/Engine.h"
+
+using platform::AudioMixer;
+
+void VolumeSettings::OnCreate() {
+  if (GetEngine().GetStore().HasKey("musicVolume")) {
+    LoadVolume();
+  } else {
+    SetMusicVolume();
+    SetSFXVolume();
+  }
+}
+
+// 20 log10 of the slider value; the sliders' range starts above 0, so the
+// decibels stay finite.
+void VolumeSettings::SetMusicVolume() {
+  float volume = musicSlider->Value();
+  myMixer->SetFloat("music", AudioMixer::GainToDecibels(volume));
+  GetEngine().GetStore().SetFloat("musicVolume", volume);
+}
+
+void VolumeSettings::SetSFXVolume() {
+  float volume = SFXSlider->Value();
+  myMixer->SetFloat("sound", AudioMixer::GainToDecibels(volume));
+  GetEngine().GetStore().SetFloat("soundVolume", volume);
+}
+
+// A stored "soundVolume" is read even when only "musicVolume" was checked; when
+// it is missing it reads 0, which the slider's range lifts to its minimum.
+void VolumeSettings::LoadVolume() {
+  const platform::Store& store = GetEngine().GetStore();
+  musicSlider->SetValue(store.GetFloat("musicVolume"));
+  SFXSlider->SetValue(store.GetFloat("soundVolume"));
+}

@@ -1,0 +1,17 @@
+// A sound clip as the game holds it: a name that the audio device turns into
+// sound. The game's clips are made by its own synthesiser (ClipSynth, TuneSynth).
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct AudioClip {
+  std::string name;
+
+  // An empty clip plays nothing.
+  bool Empty() const { return name.empty(); }
+  friend bool operator==(const AudioClip&, const AudioClip&) = default;
+};
+
+}  // namespace platform
