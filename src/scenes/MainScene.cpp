@@ -19,6 +19,7 @@
 #include "platform/AssetsDir.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
+#include "scenes/AudioObjects.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/MainSceneValues.h"
 #include "scenes/UiFactory.h"
@@ -125,10 +126,17 @@ platform::Template PembeliPrefab(const PembeliValues& look, const MainSceneValue
 // reads them every frame.
 class Pembangun {
  public:
-  Pembangun(Scene& scene, const MainSceneValues& values, const platform::DataNode& hudLayout)
-      : scene(scene), ui(scene), v(values), t(values.tata), hudLayout(hudLayout) {}
+  Pembangun(Scene& scene, const MainSceneValues& values, const platform::DataNode& hudLayout,
+            const AudioValues& audioValues)
+      : scene(scene),
+        ui(scene),
+        v(values),
+        t(values.tata),
+        hudLayout(hudLayout),
+        audioValues(audioValues) {}
 
   void Semua() {
+    AudioManager& audio = MakeAudioManager(scene, audioValues);
     canvas = &ui.Canvas();
     Latar();
     Dapur();
@@ -137,6 +145,7 @@ class Pembangun {
     // The HUD shows the tutorial from its first frame when it is due; hidden
     // until then, it does not catch a press made before that frame.
     parts.canvasManager->panelTutorial->SetActive(false);
+    Suara(parts);
     Stok();
     Gerobak1();
     Jam();
@@ -145,6 +154,7 @@ class Pembangun {
     Spawner();
     Ketukan();
     PanelGantiHari();
+    AddButtonSounds(scene, audio);
   }
 
  private:
@@ -292,6 +302,21 @@ class Pembangun {
     efek.pembeliManager = spawner;
   }
 
+  // The settings panel's two volume sliders, each under its caption.
+  void Suara(const HudParts& parts) {
+    platform::Rect area = parts.soundArea->ScreenRect();
+    float half = area.height / 2.0f;
+    ui.Label(*parts.panelSetting, "musikLabel", {area.x, area.y, area.width * 0.35f, half}, "musik",
+             40, platform::Text::Align::Left);
+    ui.Label(*parts.panelSetting, "efekLabel", {area.x, area.y + half, area.width * 0.35f, half},
+             "efeksuara", 40, platform::Text::Align::Left);
+    float sliderX = area.x + area.width * 0.38f;
+    float sliderWidth = area.width * 0.6f;
+    MakeVolumeSliders(*parts.panelSetting, audioValues,
+                      {sliderX, area.y + half / 2.0f - 30.0f, sliderWidth, 60.0f},
+                      {sliderX, area.y + half * 1.5f - 30.0f, sliderWidth, 60.0f});
+  }
+
   void PanelGantiHari() {
     GameObject& panel = ui.Panel(*canvas, "panelGantiHari", t.gantiHariFrame);
     ui.Label(panel, "judul", t.gantiHariJudul, "tokoTutup", t.gantiHariFont).bold = true;
@@ -307,6 +332,7 @@ class Pembangun {
   const MainSceneValues& v;
   const MainSceneValues::Tata& t;
   const platform::DataNode& hudLayout;
+  const AudioValues& audioValues;
   GameObject* canvas = nullptr;
   GameObject* hud = nullptr;
   HargaMieAyam* harga = nullptr;
@@ -326,11 +352,12 @@ void MainScene::Prepare() {
   platform::DataNode root = platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json");
   values = std::make_unique<MainSceneValues>(MainSceneValues::Read(root));
   hud = platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json");
+  audio = std::make_unique<AudioValues>(LoadAudioValues());
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
-  Pembangun(scene, *values, *hud).Semua();
+  Pembangun(scene, *values, *hud, *audio).Semua();
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 
 namespace scenes {
 
+struct AudioValues;
 struct MainSceneValues;
 
 class MainScene : public platform::SceneBuilder {
@@ -26,6 +27,7 @@ class MainScene : public platform::SceneBuilder {
  private:
   std::unique_ptr<MainSceneValues> values;
   std::optional<platform::DataNode> hud;
+  std::unique_ptr<AudioValues> audio;
 };
 
 }  // namespace scenes
