@@ -117,6 +117,14 @@ bool LoadData(platform::Localization& localization,
   return true;
 }
 
+// The stored language; before the first choice, Indonesian for a system set to
+// it, else English.
+int StartupLocale(const platform::Store& store) {
+  if (store.GetInt("PertamaKali", 0) != 0) return store.GetInt("Bahasa", 0);
+  const char* language = std::getenv("LANG");
+  return language && std::string_view(language).starts_with("id") ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +163,7 @@ int main(int argc, char** argv) {
   if (!notice.empty()) log.Error(notice);
   if (!store) return 1;
 
+  localization.SelectLocale(StartupLocale(*store));
   platform::SeededRandom random(options.seed.value_or(std::random_device{}()));
   platform::RecordingAudio silence;
   platform::Engine engine({store.get(), &localization, &random, &log, &silence},

@@ -218,11 +218,18 @@ TEST_F(Executable, ExitStatusesAndNothingSavedOnBadInput) {
   EXPECT_THAT(Read("out.txt"), HasSubstr("--headless --script FILE"));
 }
 
-TEST_F(Executable, DumpAfterTheLoadingSceneShowsTheMainScene) {
+TEST_F(Executable, AFreshSaveChoosesTheLanguageAndReachesTheMainScene) {
   std::string script = "--headless --script " + (dir / "script.txt").string() + " --save " +
                        (dir / "save.db").string();
-  EXPECT_EQ(Run(script, "frames 2\ndump\n"), 0);
+  EXPECT_EQ(Run(script,
+                "expect shown panelBahasa\npress UbahBahasaIndonesia\nwait 5.5\ndump\n"
+                "expect store PertamaKali 1\nexpect store Bahasa 1\n"),
+            0)
+      << Read("err.txt");
   EXPECT_THAT(Read("out.txt"), HasSubstr("\"scene\": 1"));
+  // Written without an explicit save: the quit at the script's end keeps them.
+  EXPECT_EQ(Run(script, "expect store PertamaKali 1\nexpect hidden panelBahasa\n"), 0)
+      << Read("err.txt");
 }
 
 }  // namespace

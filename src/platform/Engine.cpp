@@ -32,7 +32,9 @@ void Engine::ActivateScene(int index, const std::function<void(Scene&)>& build) 
 
 void Engine::RunFrame(double realStep, const Input& frameInput) {
   if (shutDown || !scene) return;
-  double step = std::min(std::max(realStep, 0.0), kMaxFrameStep) * timeScale;
+  double clamped = std::min(std::max(realStep, 0.0), kMaxFrameStep);
+  double step = clamped * timeScale;
+  unscaledDeltaTime = static_cast<float>(clamped);
   ++frame;
   time += step;
   deltaTime = static_cast<float>(step);

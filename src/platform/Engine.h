@@ -65,6 +65,9 @@ class Engine {
   // The clock, read once per frame by everyone.
   double Time() const { return time; }
   float DeltaTime() const { return deltaTime; }
+  // The frame's real step (clamped like dt) before the time scale: for what must
+  // move while game time stands still.
+  float UnscaledDeltaTime() const { return unscaledDeltaTime; }
   std::int64_t Frame() const { return frame; }
   float timeScale = 1.0f;
 
@@ -110,6 +113,7 @@ class Engine {
   Input input;
   double time = 0.0;
   float deltaTime = 0.0f;
+  float unscaledDeltaTime = 0.0f;
   std::int64_t frame = 0;
   int pendingScene = -1;
   std::shared_ptr<SceneLoad> pendingLoad;

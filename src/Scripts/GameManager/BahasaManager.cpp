@@ -1,0 +1,53 @@
+#include "Scripts/GameManager/BahasaManager.h"
+
+#include "platform/Engine.h"
+
+namespace {
+
+constexpr int kEnglish = 0;
+constexpr int kIndonesian = 1;
+constexpr int kLoadingScene = 0;
+
+}  // namespace
+
+void BahasaManager::OnCreate() {
+  bahasaSaatIni = GetEngine().GetStore().GetInt("Bahasa", 0);
+  GetEngine().GetLocalization().SelectLocale(bahasaSaatIni);
+  AturButton();
+}
+
+void BahasaManager::Update() {
+  if (bahasaSaatIni == kEnglish) {
+    ceklisIndo->SetActive(false);
+    ceklisInggris->SetActive(true);
+  } else if (bahasaSaatIni == kIndonesian) {
+    ceklisIndo->SetActive(true);
+    ceklisInggris->SetActive(false);
+  }
+}
+
+void BahasaManager::UbahBahasaIndonesia() {
+  UbahBahasa(kIndonesian);
+  RestartGame();
+}
+
+void BahasaManager::UbahBahasaEnglish() {
+  UbahBahasa(kEnglish);
+  RestartGame();
+}
+
+void BahasaManager::UbahBahasa(int bahasa) {
+  GetEngine().GetStore().SetInt("Bahasa", bahasa);
+  bahasaSaatIni = bahasa;
+  GetEngine().GetLocalization().SelectLocale(bahasa);
+  AturButton();
+}
+
+void BahasaManager::AturButton() {
+  buttonIndonesia->interactable = bahasaSaatIni != kIndonesian;
+  buttonEnglish->interactable = bahasaSaatIni != kEnglish;
+}
+
+void BahasaManager::RestartGame() {
+  GetEngine().LoadScene(kLoadingScene);
+}

@@ -1,0 +1,52 @@
+#include "Scripts/GameManager/CanvasManager.h"
+
+#include "Scripts/Others/FormatAngka.h"
+#include "platform/Engine.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+}  // namespace
+
+void CanvasManager::OnCreate() {
+  GetEngine().screen.targetFrameRate = kTargetFrameRate;
+}
+
+void CanvasManager::Update() {
+  platform::Store& store = GetEngine().GetStore();
+  int tutorial = store.GetInt("Tutorial", 0);
+  uangText->text = FormatUang(static_cast<float>(store.GetInt("Uang", 0)));
+  ratingText->text = platform::OneDecimalText(store.GetFloat("Rating", 0.0f));
+  terjual->text = GetEngine().GetLocalization().Get("Main Menu", "terjual") +
+                  FormatTerjual(store.GetInt("Terjual", 0));
+  if (GetEngine().GetInput().backDown) panelQuit->SetActive(true);
+  AturTutorial(tutorial);
+}
+
+void CanvasManager::AturTutorial(int tutorial) {
+  if (tutorial == 0) {
+    panelTutorial->SetActive(true);
+    GetEngine().timeScale = 0.0f;
+  } else if (tutorial >= 1) {
+    panelTutorial->SetActive(false);
+  }
+}
+
+void CanvasManager::TutorialSelesai() {
+  GetEngine().GetStore().SetInt("Tutorial", 1);
+  GetEngine().timeScale = 1.0f;
+}
+
+void CanvasManager::Quit() {
+  GetEngine().Quit();
+}
+
+std::string CanvasManager::FormatUang(float uang) const {
+  return FormatAngka::FormatUang(uang, GetEngine().GetLocalization());
+}
+
+std::string CanvasManager::FormatTerjual(int jumlah) const {
+  return FormatAngka::FormatTerjual(jumlah, GetEngine().GetLocalization());
+}

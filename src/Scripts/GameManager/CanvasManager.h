@@ -1,0 +1,34 @@
+// The heads-up display: money, rating and bowls sold, read from the store every
+// frame; the tutorial gate that holds game time until the tutorial is done; the
+// back key that opens the quit panel.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+
+class HargaMieAyam;
+
+class CanvasManager : public platform::Component {
+ public:
+  HargaMieAyam* hargaMieAyam = nullptr;
+  platform::Text* uangText = nullptr;
+  platform::Text* ratingText = nullptr;
+  platform::Text* jamText = nullptr;
+  platform::Text* terjual = nullptr;
+  platform::GameObject* panelQuit = nullptr;
+  platform::GameObject* panelTutorial = nullptr;
+
+  void OnCreate() override;
+  void Update() override;
+
+  void TutorialSelesai();
+  void Quit();
+
+ private:
+  std::string FormatUang(float uang) const;
+  std::string FormatTerjual(int jumlah) const;
+  void AturTutorial(int tutorial);
+};

@@ -1,0 +1,11 @@
+#include "Scripts/GameManager/ScreenManager.h"
+
+#include "platform/Engine.h"
+
+void ScreenManager::OnCreate() {
+  GetEngine().screen.neverSleep = true;
+}
+
+void ScreenManager::OnQuit() {
+  GetEngine().screen.neverSleep = false;
+}

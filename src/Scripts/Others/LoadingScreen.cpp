@@ -1,0 +1,60 @@
+#include "Scripts/Others/LoadingScreen.h"
+
+#include "platform/Engine.h"
+
+namespace {
+
+constexpr int kMainScene = 1;
+constexpr int kEnglish = 0;
+constexpr int kIndonesian = 1;
+
+}  // namespace
+
+void LoadingScreen::OnCreate() {
+  if (GetEngine().GetStore().GetInt("PertamaKali", 0) == 0) {
+    panelBahasa->SetActive(true);
+    return;
+  }
+  panelBahasa->SetActive(false);
+  StartLah();
+}
+
+// A second press of a language button must not start a second load.
+void LoadingScreen::StartLah() {
+  if (sedangMemuat) return;
+  sedangMemuat = true;
+  StartRoutine(LoadScene());
+}
+
+// The bar counts real frame time: a restart made while game time stands still
+// (the tutorial pending) must still reach the main scene.
+platform::Routine LoadingScreen::LoadScene() {
+  std::shared_ptr<platform::SceneLoad> operation = GetEngine().LoadSceneAsync(kMainScene);
+  timer = 0.0f;
+  delayTime = 5.0f;
+  while (timer < delayTime) {
+    loadingSlider->SetValue(timer / delayTime);
+    timer += GetEngine().UnscaledDeltaTime();
+    co_await platform::NextFrame{};
+  }
+  loadingSlider->SetValue(1.0f);
+  operation->allowActivation = true;
+  while (!operation->IsDone()) co_await platform::NextFrame{};
+}
+
+void LoadingScreen::UbahBahasaIndonesia() {
+  GetEngine().GetStore().SetInt("PertamaKali", 1);
+  UbahBahasa(kIndonesian);
+  StartLah();
+}
+
+void LoadingScreen::UbahBahasaEnglish() {
+  GetEngine().GetStore().SetInt("PertamaKali", 1);
+  UbahBahasa(kEnglish);
+  StartLah();
+}
+
+void LoadingScreen::UbahBahasa(int bahasa) {
+  GetEngine().GetStore().SetInt("Bahasa", bahasa);
+  GetEngine().GetLocalization().SelectLocale(bahasa);
+}

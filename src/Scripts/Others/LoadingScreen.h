@@ -1,0 +1,32 @@
+// The loading screen: on the very first start it asks for the language; then a
+// five-second bar runs while the main scene loads in the background.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Routine.h"
+#include "platform/Slider.h"
+
+class LoadingScreen : public platform::Component {
+ public:
+  std::string sceneName;
+  platform::Slider* loadingSlider = nullptr;
+  platform::GameObject* panelBahasa = nullptr;
+
+  float timer = 0.0f;
+  float delayTime = 5.0f;
+
+  void OnCreate() override;
+
+  void StartLah();
+  void UbahBahasaIndonesia();
+  void UbahBahasaEnglish();
+
+ private:
+  platform::Routine LoadScene();
+  void UbahBahasa(int bahasa);
+
+  bool sedangMemuat = false;
+};

@@ -1,0 +1,21 @@
+#include "Scripts/Others/UangPopUp.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
+
+void UangPopUp::OnCreate() {
+  GetScene().Remove(Object(), lamaTampil);
+}
+
+void UangPopUp::Update() {
+  umur += DeltaTime();
+  platform::Vec3 posisi = Object().Position();
+  posisi.y += kecepatanNaik * DeltaTime();
+  Object().SetPosition(posisi);
+  // Fully visible for the first half, then fading out.
+  if (auto* gambar = Object().GetComponent<platform::SpriteRenderer>()) {
+    gambar->color.a = std::clamp(2.0f - 2.0f * umur / lamaTampil, 0.0f, 1.0f);
+  }
+}

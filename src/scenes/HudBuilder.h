@@ -1,0 +1,29 @@
+// Builds the heads-up display of the main scene: the money, rating and sold
+// labels, the tutorial panel, the quit panel and the settings panel with the
+// language choice.
+#pragma once
+
+#include "platform/DataFile.h"
+#include "platform/GameObject.h"
+#include "scenes/UiFactory.h"
+
+class CanvasManager;
+class BahasaManager;
+class HargaMieAyam;
+
+namespace scenes {
+
+struct HudParts {
+  CanvasManager* canvasManager = nullptr;
+  BahasaManager* bahasaManager = nullptr;
+  platform::GameObject* hud = nullptr;
+  platform::GameObject* panelSetting = nullptr;
+  // Where the settings panel's sound sliders go.
+  platform::GameObject* soundArea = nullptr;
+};
+
+// `layout` is the "hud" object of the main scene's values.
+HudParts BuildHud(UiFactory& ui, platform::GameObject& canvas, const platform::DataNode& layout,
+                  HargaMieAyam* hargaMieAyam);
+
+}  // namespace scenes

@@ -1,0 +1,82 @@
+#include "scenes/UiFactory.h"
+
+#include <cstdlib>
+
+namespace scenes {
+
+platform::Rect ReadRect(const platform::DataNode& node, std::string_view path) {
+  std::vector<platform::DataNode> values = node.Array(path, 4);
+  return {values[0].Float(), values[1].Float(), values[2].Float(), values[3].Float()};
+}
+
+platform::Color ReadColor(const platform::DataNode& node, std::string_view path) {
+  std::string text = node.String(path);
+  bool valid = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+               text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+  if (!valid) throw node.Error(path, "a colour \"#rrggbb\" or \"#rrggbbaa\"");
+  auto channel = [&](std::size_t at) {
+    return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+  };
+  return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
+}
+
+platform::GameObject& UiFactory::Canvas(const std::string& name) {
+  return scene.CreateUi(name, nullptr, {0, 0, 1920, 1080});
+}
+
+platform::GameObject& UiFactory::Image(platform::GameObject& parent, const std::string& name,
+                                       platform::Rect rect, const std::string& sprite,
+                                       platform::Color color, bool blocking) {
+  platform::GameObject& object = scene.CreateUi(name, &parent, rect);
+  auto& image = object.AddComponent<platform::Image>();
+  image.sprite = {sprite};
+  image.color = color;
+  image.blocksInput = blocking;
+  return object;
+}
+
+platform::GameObject& UiFactory::Panel(platform::GameObject& parent, const std::string& name,
+                                       platform::Rect rect) {
+  platform::GameObject& dimmer =
+      Image(parent, name, {0, 0, 1920, 1080}, "", {0.1f, 0.07f, 0.05f, 0.55f}, true);
+  Image(dimmer, "frame", rect, "ui_panel");
+  return dimmer;
+}
+
+platform::Text& UiFactory::Label(platform::GameObject& parent, const std::string& name,
+                                 platform::Rect rect, const std::string& entry, float fontSize,
+                                 platform::Text::Align align, platform::Color color) {
+  platform::GameObject& object = scene.CreateUi(name, &parent, rect);
+  auto& text = object.AddComponent<platform::Text>();
+  text.entry = entry;
+  text.fontSize = fontSize;
+  text.align = align;
+  text.color = color;
+  return text;
+}
+
+platform::Button& UiFactory::Button(platform::GameObject& parent, const std::string& name,
+                                    platform::Rect rect, const std::string& sprite,
+                                    const std::string& entry, std::function<void()> onPress,
+                                    float fontSize) {
+  platform::GameObject& object = Image(parent, name, rect, sprite);
+  auto& button = object.AddComponent<platform::Button>();
+  if (onPress) button.AddListener(std::move(onPress));
+  if (!entry.empty()) {
+    Label(object, "caption", {0, 0, rect.width, rect.height}, entry, fontSize,
+          platform::Text::Align::Centre, kLight)
+        .bold = true;
+  }
+  return button;
+}
+
+platform::Slider& UiFactory::Slider(platform::GameObject& parent, const std::string& name,
+                                    platform::Rect rect, float min, float max, float value) {
+  platform::GameObject& object = scene.CreateUi(name, &parent, rect);
+  auto& slider = object.AddComponent<platform::Slider>();
+  slider.SetRange(min, max);
+  slider.SetValue(value);
+  return slider;
+}
+
+}  // namespace scenes

@@ -1,0 +1,57 @@
+// Small helpers the scene builders share to make UI elements: a panel, an
+// image, a label, a button with its caption. Rectangles are in reference
+// pixels relative to the parent's top-left corner.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/DataFile.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+
+namespace scenes {
+
+// Reads [x, y, width, height].
+platform::Rect ReadRect(const platform::DataNode& node, std::string_view path);
+// Reads "#rrggbb" or "#rrggbbaa".
+platform::Color ReadColor(const platform::DataNode& node, std::string_view path);
+
+class UiFactory {
+ public:
+  explicit UiFactory(platform::Scene& scene) : scene(scene) {}
+
+  // The root of the UI: the whole reference canvas.
+  platform::GameObject& Canvas(const std::string& name = "Canvas");
+  // An image; with `blocking` it catches presses so nothing behind it is touched.
+  platform::GameObject& Image(platform::GameObject& parent, const std::string& name,
+                              platform::Rect rect, const std::string& sprite,
+                              platform::Color color = {}, bool blocking = false);
+  // A full-screen dimmer with a panel sprite in `rect`: the usual modal panel.
+  platform::GameObject& Panel(platform::GameObject& parent, const std::string& name,
+                              platform::Rect rect);
+  // A label showing the `UI` table entry `entry` (or, with no entry, set by code).
+  platform::Text& Label(platform::GameObject& parent, const std::string& name, platform::Rect rect,
+                        const std::string& entry, float fontSize,
+                        platform::Text::Align align = platform::Text::Align::Centre,
+                        platform::Color color = kInk);
+  // A button with a sprite and, when `entry` is set, a caption from the `UI` table.
+  platform::Button& Button(platform::GameObject& parent, const std::string& name,
+                           platform::Rect rect, const std::string& sprite, const std::string& entry,
+                           std::function<void()> onPress, float fontSize = 40.0f);
+  // A slider with a track, a fill and a knob drawn by the backend.
+  platform::Slider& Slider(platform::GameObject& parent, const std::string& name,
+                           platform::Rect rect, float min, float max, float value);
+
+  static constexpr platform::Color kInk{0.27f, 0.16f, 0.09f, 1.0f};
+  static constexpr platform::Color kLight{1.0f, 0.98f, 0.92f, 1.0f};
+
+ private:
+  platform::Scene& scene;
+};
+
+}  // namespace scenes

@@ -1,0 +1,157 @@
+// The HUD's labels and tutorial gate, the quit panel, the language switch, the
+// screen wake and the money pop-up.
+#include <gtest/gtest.h>
+
+#include "Scripts/GameManager/BahasaManager.h"
+#include "Scripts/GameManager/CanvasManager.h"
+#include "Scripts/GameManager/ScreenManager.h"
+#include "Scripts/Others/UangPopUp.h"
+#include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Scene;
+using testing_support::TestWorld;
+
+class HudTest : public ::testing::Test {
+ protected:
+  void Start() {
+    world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+    world.Start([&](Scene& scene) {
+      GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
+      hud = &canvas.AddComponent<CanvasManager>();
+      auto label = [&](const char* name) {
+        return &scene.CreateUi(name, &canvas, {0, 0, 100, 50}).AddComponent<platform::Text>();
+      };
+      hud->uangText = label("uangText");
+      hud->ratingText = label("ratingText");
+      hud->terjual = label("terjual");
+      hud->panelQuit = &scene.CreateUi("panelQuit", &canvas, {0, 0, 1920, 1080});
+      hud->panelQuit->SetActive(false);
+      hud->panelTutorial = &scene.CreateUi("panelTutorial", &canvas, {0, 0, 1920, 1080});
+      hud->panelTutorial->SetActive(false);
+      canvas.AddComponent<ScreenManager>();
+    });
+  }
+
+  TestWorld world;
+  CanvasManager* hud = nullptr;
+};
+
+TEST_F(HudTest, AnEmptyStoreShowsZerosAndHoldsGameTimeForTheTutorial) {
+  Start();
+  EXPECT_EQ(world.GetEngine().screen.targetFrameRate, 60);
+  world.Frames(1);
+  double heldAt = world.GetEngine().Time();
+  world.Frames(60);
+  EXPECT_EQ(hud->uangText->text, "0");
+  EXPECT_EQ(hud->ratingText->text, "0.0");
+  EXPECT_EQ(hud->terjual->text, "Sold: 0");
+  EXPECT_TRUE(hud->panelTutorial->ActiveSelf());
+  EXPECT_EQ(world.GetEngine().timeScale, 0.0f);
+  EXPECT_EQ(world.GetEngine().Time(), heldAt);
+  hud->TutorialSelesai();
+  EXPECT_EQ(world.GetStore().GetInt("Tutorial"), 1);
+  world.Frames(1);
+  EXPECT_FALSE(hud->panelTutorial->ActiveSelf());
+  EXPECT_GT(world.GetEngine().Time(), heldAt);
+}
+
+TEST_F(HudTest, LabelsFollowTheStoreOnTheNextFrameInTheSelectedLanguage) {
+  Start();
+  struct Case {
+    int uang;
+    float rating;
+    int terjual;
+    const char* uangText;
+    const char* ratingText;
+    const char* terjualText;
+  };
+  const Case cases[] = {
+      {1500, 4.25f, 999999, "1.5 ribu", "4.3", "Terjual: 999999"},
+      {-20, 5.0f, 1000000, "-20", "5.0", "Terjual: 1 juta"},
+      {999999, 4.95f, 2999999, "1000.0 ribu", "5.0", "Terjual: 2 juta"},
+  };
+  world.GetLocalization().SelectLocale(1);
+  for (const Case& c : cases) {
+    world.GetStore().SetInt("Uang", c.uang);
+    world.GetStore().SetFloat("Rating", c.rating);
+    world.GetStore().SetInt("Terjual", c.terjual);
+    world.Frames(1);
+    EXPECT_EQ(hud->uangText->text, c.uangText);
+    EXPECT_EQ(hud->ratingText->text, c.ratingText);
+    EXPECT_EQ(hud->terjual->text, c.terjualText);
+  }
+}
+
+TEST_F(HudTest, TheBackKeyOpensTheQuitPanelOverTheTutorialAndQuitEndsTheGame) {
+  Start();
+  world.Back();
+  EXPECT_TRUE(hud->panelQuit->ActiveSelf());
+  EXPECT_TRUE(hud->panelTutorial->ActiveSelf());
+  world.Back();
+  EXPECT_TRUE(hud->panelQuit->ActiveSelf());
+  EXPECT_EQ(world.GetEngine().timeScale, 0.0f);
+  EXPECT_TRUE(world.GetEngine().screen.neverSleep);
+  hud->Quit();
+  EXPECT_TRUE(world.GetEngine().QuitRequested());
+  world.GetEngine().Shutdown();
+  EXPECT_FALSE(world.GetEngine().screen.neverSleep);
+}
+
+TEST_F(HudTest, ANegativeTutorialFlagLeavesPanelAndTimeAlone) {
+  world.GetStore().SetInt("Tutorial", -1);
+  Start();
+  world.Frames(3);
+  EXPECT_FALSE(hud->panelTutorial->ActiveSelf());
+  EXPECT_EQ(world.GetEngine().timeScale, 1.0f);
+}
+
+TEST(BahasaManagerTest, TheCurrentLanguageIsTickedAndDisabledAndAChoiceRestarts) {
+  TestWorld world;
+  world.GetStore().SetInt("Bahasa", 1);
+  BahasaManager* bahasa = nullptr;
+  world.Start([&](Scene& scene) {
+    GameObject& panel = scene.CreateUi("panelSetting", nullptr, {0, 0, 100, 100});
+    bahasa = &panel.AddComponent<BahasaManager>();
+    bahasa->buttonIndonesia =
+        &scene.CreateUi("buttonIndonesia", &panel, {}).AddComponent<platform::Button>();
+    bahasa->buttonEnglish =
+        &scene.CreateUi("buttonEnglish", &panel, {}).AddComponent<platform::Button>();
+    bahasa->ceklisIndo = &scene.CreateUi("ceklisIndo", &panel, {});
+    bahasa->ceklisInggris = &scene.CreateUi("ceklisInggris", &panel, {});
+  });
+  world.Frames(1);
+  EXPECT_EQ(world.GetLocalization().SelectedLocale(), 1);
+  EXPECT_FALSE(bahasa->buttonIndonesia->interactable);
+  EXPECT_TRUE(bahasa->buttonEnglish->interactable);
+  EXPECT_TRUE(bahasa->ceklisIndo->ActiveSelf());
+  EXPECT_FALSE(bahasa->ceklisInggris->ActiveSelf());
+  bahasa->UbahBahasaEnglish();
+  EXPECT_EQ(world.GetStore().GetInt("Bahasa"), 0);
+  EXPECT_EQ(world.GetLocalization().SelectedLocale(), 0);
+  EXPECT_FALSE(bahasa->buttonEnglish->interactable);
+  EXPECT_TRUE(bahasa->buttonIndonesia->interactable);
+}
+
+TEST(UangPopUpTest, RisesFadesAndIsRemovedAfterTwoSeconds) {
+  TestWorld world;
+  platform::Template popUp("uangPopUp", [](GameObject& root) {
+    root.AddComponent<platform::SpriteRenderer>();
+    root.AddComponent<UangPopUp>();
+  });
+  platform::ObjectRef made;
+  world.Start([](Scene&) {});
+  made = world.GetScene().Instantiate(popUp, {1.0f, 0.0f, 0.0f}).Ref();
+  world.Frames(119);
+  ASSERT_TRUE(made);
+  EXPECT_GT(made->Position().y, 1.0f);
+  EXPECT_LT(made->GetComponent<platform::SpriteRenderer>()->color.a, 0.1f);
+  world.Frames(1);
+  EXPECT_FALSE(made);
+}
+
+}  // namespace
