@@ -1,0 +1,205 @@
+// The day clock: loading the time, the minute tick, night, closing, the
+// day-change panel, the next day, and the roll for street visitors.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "Scripts/GameManager/WaktuManager.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Scene;
+using testing_support::TestWorld;
+
+// The clock alone, with one-second minutes and two visitor spawn points.
+class ClockScene {
+ public:
+  ~ClockScene() { EXPECT_EQ(world.GetRandom().Failures(), ""); }
+
+  void Start(bool templates = true) {
+    world.Start([&](Scene& scene) {
+      GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
+      GameObject& objek = scene.CreateObject("waktuManager");
+      jam = &objek.AddComponent<WaktuManager>();
+      jam->jamText = &scene.CreateUi("jamText", &canvas, {}).AddComponent<platform::Text>();
+      jam->menitText = &scene.CreateUi("menitText", &canvas, {}).AddComponent<platform::Text>();
+      jam->background = &scene.CreateObject("background");
+      background = &jam->background->AddComponent<platform::SpriteRenderer>();
+      background->color = WaktuManager::kWarnaSiang;
+      jam->panelGantiHari = &scene.CreateUi("panelGantiHari", &canvas, {});
+      jam->panelGantiHari->SetActive(false);
+      jam->PositionSpawn = {{-8.0f, 0.0f, 0.0f}, {8.0f, 0.0f, 0.0f}};
+      if (templates) {
+        jam->pengemisPrefab = platform::Template("pengemis", [](GameObject&) {});
+        jam->tuyulPrefab = platform::Template("tuyul", [](GameObject&) {});
+      }
+    });
+  }
+  std::string Shown() const { return jam->jamText->text + ":" + jam->menitText->text; }
+  int Count(const std::string& name) {
+    int count = 0;
+    for (GameObject* object : world.GetScene().Objects()) count += object->Name() == name;
+    return count;
+  }
+  void Stored(int hour, int minute) {
+    world.GetStore().SetInt("Jam", hour);
+    world.GetStore().SetInt("Menit", minute);
+  }
+  void ExpectStored(int hour, int minute) {
+    EXPECT_EQ(world.GetStore().GetInt("Jam", -1), hour);
+    EXPECT_EQ(world.GetStore().GetInt("Menit", -1), minute);
+  }
+
+  TestWorld world;
+  WaktuManager* jam = nullptr;
+  platform::SpriteRenderer* background = nullptr;
+};
+
+// The first frame shows the loaded time; its tick, which runs at once, adds a
+// minute and writes both keys.
+TEST(DayClock, TheSavedTimeLoadsWithHoursBeforeSevenReadAsSeven) {
+  struct Case {
+    std::optional<int> jam;
+    std::optional<int> menit;
+    const char* shown;
+    int jamAfter;
+    int menitAfter;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, "07:00", 7, 1},
+      {5, 30, "07:30", 7, 31},
+      {3, std::nullopt, "07:00", 7, 1},
+      {6, 10, "07:10", 7, 11},
+      {7, 59, "07:59", 8, 0},
+      {12, 45, "12:45", 12, 46},
+  };
+  for (const Case& c : cases) {
+    ClockScene clock;
+    if (c.jam) clock.world.GetStore().SetInt("Jam", *c.jam);
+    if (c.menit) clock.world.GetStore().SetInt("Menit", *c.menit);
+    clock.world.GetRandom().QueueInt(6);
+    clock.Start();
+    EXPECT_TRUE(clock.jam->tokoTerbuka);
+    clock.world.Frames(1);
+    EXPECT_EQ(clock.Shown(), c.shown);
+    clock.ExpectStored(c.jamAfter, c.menitAfter);
+    clock.world.Frames(1);
+    char ticked[8];
+    std::snprintf(ticked, sizeof ticked, "%02d:%02d", c.jamAfter, c.menitAfter);
+    EXPECT_EQ(clock.Shown(), ticked);
+  }
+}
+
+TEST(DayClock, AWholeDayRunsFromSevenThroughNightToClosingAtTen) {
+  ClockScene clock;
+  for (int roll = 0; roll < 8; ++roll) clock.world.GetRandom().QueueInt(6);
+  clock.Start();
+  // Ticks are due every second from 0: the tick reaching 18:00 (the 660th) is
+  // due at 659 s, in frame 39540.
+  clock.world.Frames(39539);
+  EXPECT_EQ(clock.jam->jam, 17);
+  EXPECT_EQ(clock.jam->menit, 59);
+  EXPECT_EQ(clock.background->color, WaktuManager::kWarnaSiang);
+  clock.world.Frames(1);
+  EXPECT_EQ(clock.jam->jam, 18);
+  EXPECT_EQ(clock.background->color, WaktuManager::kWarnaMalam);
+  clock.world.FramesUntil([&] { return !clock.jam->tokoTerbuka; }, 20000);
+  EXPECT_EQ(clock.world.GetEngine().Frame(), 60 * 899);
+  clock.ExpectStored(22, 0);
+  // Closed, the clock stands still and the visitor roll draws nothing.
+  clock.world.Frames(7200);
+  EXPECT_EQ(clock.Shown(), "22:00");
+  clock.ExpectStored(22, 0);
+  EXPECT_EQ(clock.world.GetRandom().PendingInts(), 0u);
+}
+
+TEST(DayClock, TheDayChangePanelWaitsForTheLastCustomerAndGantiHariOpensAgain) {
+  ClockScene clock;
+  clock.Stored(21, 59);
+  clock.world.GetRandom().QueueInt(0);
+  clock.Start();
+  GameObject& customer = clock.world.GetScene().CreateObject("pembeli");
+  customer.SetTag("Pembeli");
+  clock.world.Frames(1);
+  EXPECT_FALSE(clock.jam->tokoTerbuka);
+  clock.ExpectStored(22, 0);
+  clock.world.Frames(120);
+  EXPECT_FALSE(clock.jam->panelGantiHari->ActiveSelf());
+  EXPECT_EQ(clock.jam->pembeli.size(), 1u);
+  clock.world.GetScene().Remove(customer);
+  clock.world.Frames(1);
+  EXPECT_FALSE(clock.jam->panelGantiHari->ActiveSelf());
+  clock.world.Frames(1);
+  EXPECT_TRUE(clock.jam->panelGantiHari->ActiveSelf());
+
+  clock.jam->GantiHari();
+  EXPECT_TRUE(clock.jam->tokoTerbuka);
+  EXPECT_FALSE(clock.jam->panelGantiHari->ActiveSelf());
+  EXPECT_EQ(clock.background->color, WaktuManager::kWarnaSiang);
+  clock.ExpectStored(22, 0);
+  clock.world.Frames(1);
+  EXPECT_EQ(clock.Shown(), "07:00");
+  EXPECT_FALSE(clock.jam->panelGantiHari->ActiveSelf());
+  // The tick that is due next (ticks keep their rhythm) writes 07:01.
+  clock.world.FramesUntil([&] { return clock.jam->menit == 1; }, 61);
+  clock.ExpectStored(7, 1);
+}
+
+// Every 120 seconds while open, a roll of 0 to 6: from 19:00 to 20:59 a 0 or 1
+// brings the thief spirit, up to 17:59 a 2 brings the beggar; 18:xx and from
+// 21:00 nobody. A chosen visitor also draws its spawn point.
+TEST(DayClock, TheVisitorRollDependsOnTheHour) {
+  struct Case {
+    int jam;
+    int roll;
+    const char* visitor;
+  };
+  const Case cases[] = {
+      {7, 2, "pengemis"}, {10, 2, "pengemis"}, {17, 2, "pengemis"}, {10, 0, nullptr},
+      {17, 1, nullptr},   {18, 2, nullptr},    {18, 0, nullptr},    {19, 0, "tuyul"},
+      {20, 1, "tuyul"},   {19, 2, nullptr},    {20, 6, nullptr},    {21, 0, nullptr},
+      {21, 2, nullptr},
+  };
+  for (const Case& c : cases) {
+    ClockScene clock;
+    clock.Stored(c.jam, 0);
+    clock.world.GetRandom().QueueInt(c.roll);
+    if (c.visitor) clock.world.GetRandom().QueueInt(1);
+    clock.Start();
+    clock.world.Frames(1);
+    SCOPED_TRACE(testing::Message() << c.jam << " roll " << c.roll);
+    EXPECT_EQ(clock.world.GetRandom().PendingInts(), 0u);
+    EXPECT_EQ(clock.Count("pengemis"), c.visitor && std::string(c.visitor) == "pengemis");
+    EXPECT_EQ(clock.Count("tuyul"), c.visitor && std::string(c.visitor) == "tuyul");
+    if (c.visitor) {
+      EXPECT_EQ(clock.world.GetScene().Find(c.visitor)->Position().x, 8.0f);
+    }
+  }
+}
+
+TEST(DayClock, AnHourPastClosingClosesOnTheFirstTickAndAnEmptyTemplateMakesNobody) {
+  ClockScene closed;
+  closed.Stored(23, 0);
+  closed.Start();
+  EXPECT_TRUE(closed.jam->tokoTerbuka);
+  closed.world.Frames(2);
+  EXPECT_FALSE(closed.jam->tokoTerbuka);
+  EXPECT_TRUE(closed.jam->panelGantiHari->ActiveSelf());
+
+  ClockScene empty;
+  empty.Stored(10, 0);
+  empty.world.GetRandom().QueueInt(2);
+  empty.world.GetRandom().QueueInt(0);
+  empty.Start(false);
+  empty.world.Frames(1);
+  EXPECT_EQ(empty.world.GetRandom().PendingInts(), 0u);
+  EXPECT_EQ(empty.world.GetScene().Objects().size(), 6u);
+}
+
+}  // namespace
