@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/Engine.h"
@@ -60,7 +61,13 @@ TEST(EngineScenes, ABackgroundLoadPreparesOffTheMainThreadAndWaitsForActivation)
   TestWorld world;
   world.StartList(std::move(list));
   std::shared_ptr<platform::SceneLoad> load = world.GetEngine().LoadSceneAsync(1);
-  ASSERT_TRUE(world.FramesUntil([&] { return load->Progress() >= 0.9f; }, 600));
+  // The loader thread runs at its own pace; give it real time, frame by frame.
+  ASSERT_TRUE(world.FramesUntil(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return load->Progress() >= 0.9f;
+      },
+      10000));
   world.Frames(10);
   EXPECT_EQ(world.GetScene().Index(), 0);
   EXPECT_FALSE(load->IsDone());

@@ -1,13 +1,31 @@
-// Scene 1, the street and every panel of the game.
+// Scene 1, the street: the kitchen, the cart and its buying point, the chairs
+// and tables, the spawner and its customer templates, the day clock, the HUD,
+// the stock labels, the starter pack, the tap effect and the day-change panel.
+// Values come from assets/scenes/main.json and assets/scenes/hud.json.
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "platform/DataFile.h"
 #include "platform/SceneBuilder.h"
 
 namespace scenes {
 
+struct MainSceneValues;
+
 class MainScene : public platform::SceneBuilder {
  public:
+  MainScene();
+  ~MainScene() override;
+
+  // Reads and checks the scene values; throws platform::DataError.
+  void Prepare() override;
   void Build(platform::Scene& scene) override;
+
+ private:
+  std::unique_ptr<MainSceneValues> values;
+  std::optional<platform::DataNode> hud;
 };
 
 }  // namespace scenes

@@ -1,0 +1,33 @@
+#include "Scripts/Others/TapEffect.h"
+
+#include "Scripts/GameManager/PembeliManager.h"
+#include "platform/Engine.h"
+
+void TapEffect::Update() {
+  const platform::Input& input = GetEngine().GetInput();
+  if (!input.pointerDown) return;
+  platform::Vec2 tapPosition = input.pointerPosition;
+  if (!IsTapInArea(tapPosition)) return;
+  ShowTapEffect(tapPosition);
+  pembeliManager->SpawnPembeli();
+}
+
+bool TapEffect::IsTapInArea(platform::Vec2 tapPosition) const {
+  return tapArea->ScreenRect().Contains(tapPosition);
+}
+
+// The ripple's rectangle is centred on the tap, in its parent's coordinates.
+void TapEffect::ShowTapEffect(platform::Vec2 position) {
+  platform::GameObject& riak = tapEffectImage->Object();
+  platform::Rect rect = riak.uiRect.value_or(platform::Rect{});
+  platform::Rect parent = riak.Parent() ? riak.Parent()->ScreenRect() : platform::Rect{};
+  rect.x = position.x - parent.x - rect.width / 2.0f;
+  rect.y = position.y - parent.y - rect.height / 2.0f;
+  riak.uiRect = rect;
+  tapEffectImage->enabled = true;
+  Invoke("HideTapEffect", kLamaRiak, &TapEffect::HideTapEffect);
+}
+
+void TapEffect::HideTapEffect() {
+  tapEffectImage->enabled = false;
+}

@@ -1,0 +1,151 @@
+// The main scene as built from assets/scenes/main.json: the objects and names
+// that scripts and other components rely on, a first sale, and the checks that
+// stop a bad scene file before play.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Scripts/GameManager/GameManager.h"
+#include "Scripts/GameManager/MejaManager.h"
+#include "Scripts/GameManager/PembeliManager.h"
+#include "Scripts/GameManager/WaktuManager.h"
+#include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/Kursi.h"
+#include "Scripts/Others/Pembeli.h"
+#include "Scripts/Others/WaktuMakanPembeli.h"
+#include "platform/AssetsDir.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/DataFile.h"
+#include "scenes/MainSceneValues.h"
+#include "scenes/SceneList.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::GameObject;
+using testing::HasSubstr;
+using testing_support::TestWorld;
+
+class MainSceneTest : public ::testing::Test {
+ protected:
+  // The first turn of the spawner makes a passer-by (template 0, point 0), and
+  // the clock's first visitor roll brings nobody.
+  void StartMain() {
+    world.GetStore().SetInt("Tutorial", 1);
+    for (int value : {0, 0, 99, 9, 6}) world.GetRandom().QueueInt(value);
+    world.StartList(scenes::MakeSceneList(), 1);
+  }
+  GameObject* Find(const char* path) { return world.GetScene().Find(path); }
+  void Press(const char* path) { world.Tap(Find(path)->ScreenRect().Centre()); }
+
+  TestWorld world;
+};
+
+TEST_F(MainSceneTest, ObjectsCarryTheNamesTagsAndReferencesTheGameUses) {
+  StartMain();
+  GameObject* gameManager = Find("gameManager");
+  ASSERT_NE(gameManager, nullptr);
+  EXPECT_EQ(gameManager->Tag(), "Game Manager");
+  EXPECT_NE(gameManager->GetComponent<HargaMieAyam>(), nullptr);
+  EXPECT_NE(gameManager->GetComponent<WaktuMakanPembeli>(), nullptr);
+  ASSERT_NE(gameManager->GetComponent<GameManager>(), nullptr);
+  EXPECT_NE(gameManager->GetComponent<GameManager>()->pembeliManager, nullptr);
+  EXPECT_EQ(Find("triggerBeli")->Tag(), "Trigger Beli");
+  for (const char* path : {"Canvas/hud/stok_mie/stokMieText", "Canvas/hud/stok_sawi/stokSawiText",
+                           "Canvas/hud/jam/jamText", "Canvas/hud/jam/menitText", "background",
+                           "Canvas/hud/uangTextPlate/uangText", "Canvas/tapArea"}) {
+    EXPECT_NE(Find(path), nullptr) << path;
+  }
+  EXPECT_NE(Find("Canvas/hud/StarterPack")->GetComponent<platform::Button>(), nullptr);
+  EXPECT_FALSE(Find("Canvas/panelGantiHari")->ActiveSelf());
+  EXPECT_NE(Find("panelGantiHari/GantiHari")->GetComponent<platform::Button>(), nullptr);
+
+  // One chair in play before any table is bought; four hidden tables of two.
+  EXPECT_EQ(world.GetScene().FindAllWithTag("Kursi").size(), 1u);
+  for (int i = 0; i < 4; ++i) {
+    std::string table = "mejaObj[" + std::to_string(i) + "]";
+    EXPECT_FALSE(Find(table.c_str())->ActiveSelf());
+    for (int seat = 1 + 2 * i; seat <= 2 + 2 * i; ++seat) {
+      std::string path = table + "/tempat[" + std::to_string(seat) + "]/";
+      Kursi* kursi = Find((path + "kursi").c_str())->GetComponent<Kursi>();
+      ASSERT_NE(kursi, nullptr) << path;
+      EXPECT_EQ(kursi->mangkokKotor, Find((path + "mangkokKotor").c_str()));
+      EXPECT_EQ(kursi->Object().Children().size(), 0u);
+    }
+  }
+
+  // At least three customer looks that differ in speed and patience.
+  PembeliManager& spawner = *world.GetScene().FindComponent<PembeliManager>();
+  ASSERT_GE(spawner.PembeliPrefab.size(), 3u);
+  GameObject& first = *world.GetScene().FindAllWithTag("Pembeli").at(0);
+  EXPECT_EQ(first.Name(), spawner.PembeliPrefab[0].Name());
+  EXPECT_NE(first.FindChild("bungkusan"), nullptr);
+  EXPECT_NE(first.FindChild("emotMarah"), nullptr);
+  EXPECT_FALSE(first.GetComponent<Pembeli>()->uangPrefab.Empty());
+  EXPECT_EQ(world.GetRandom().Failures(), "");
+}
+
+TEST_F(MainSceneTest, TheStarterPackButtonGivesOnceAndATakeAwayBuyerPays) {
+  StartMain();
+  world.Frames(1);
+  Press("StarterPack");
+  EXPECT_EQ(world.GetStore().GetInt("Uang"), 50000);
+  EXPECT_EQ(world.GetStore().GetInt("StokMie"), 100);
+  EXPECT_FALSE(Find("StarterPack")->ActiveSelf());
+
+  // Template 1 from the left point, buys recipe 3 to take away; the spawner's
+  // next turn, 4 s after the first, brings a passer-by.
+  for (int value : {1, 0, 0, 0, 2, 0, 0, 99, 9}) world.GetRandom().QueueInt(value);
+  world.GetScene().FindComponent<PembeliManager>()->SpawnPembeli();
+  world.FramesUntil([&] { return world.GetStore().GetInt("Terjual") == 1; }, 600);
+  EXPECT_EQ(world.GetStore().GetInt("Uang"), 53000);
+  EXPECT_EQ(world.GetStore().GetInt("StokMie"), 98);
+  EXPECT_EQ(world.GetRandom().Failures(), "");
+}
+
+std::string ShippedText() {
+  std::ifstream file(platform::AssetsDir() / "scenes/main.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Each change breaks one rule of the shipped file; the message names the place.
+TEST(MainSceneValues, BadValuesStopTheLoadWithTheirPlace) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* where;
+  };
+  const Case cases[] = {
+      {"\"waktu\": 1.0", "\"waktu\": 0", "/clock/waktu"},
+      {"\"levelSpawnMax\": 6", "\"levelSpawnMax\": 8", "/street/levelSpawnMax"},
+      {"\"entry\": \"bumbu\"", "\"entry\": \"garam\"", "/kitchen/bahan/1/entry"},
+      {"\"waktuMakanDikurangiPerLevel\": 1.0", "\"waktuMakanDikurangiPerLevel\": 4.0",
+       "/kitchen/peralatan"},
+      {"\"speed\": 2.0", "\"speed\": 0.5", "/customers/1/speed"},
+      {"\"jarakAntrian\": 1.0", "\"jarakAntrian\": -1", "/street/jarakAntrian"},
+      {"\"triggerBeli\": {\"x\": 0.0, \"y\": 0.0, \"w\": 0.8",
+       "\"triggerBeli\": {\"x\": 0.0, \"y\": 1.2, \"w\": 2.0", "/street/queueOrigin"},
+  };
+  const std::string shipped = ShippedText();
+  EXPECT_NO_THROW(scenes::MainSceneValues::Read(platform::ParseDataText(shipped, "main.json")));
+  for (const Case& c : cases) {
+    std::string text = shipped;
+    std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at, std::string(c.from).size(), c.to);
+    try {
+      scenes::MainSceneValues::Read(platform::ParseDataText(text, "main.json"));
+      ADD_FAILURE() << "accepted " << c.to;
+    } catch (const platform::DataError& error) {
+      EXPECT_THAT(error.Message(), HasSubstr(c.where)) << c.to;
+    }
+  }
+}
+
+}  // namespace

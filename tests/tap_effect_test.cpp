@@ -1,0 +1,67 @@
+// Taps on the street: the ripple under the finger and the extra customer.
+#include <gtest/gtest.h>
+
+#include "Scripts/Others/TapEffect.h"
+#include "support/StreetFixture.h"
+
+namespace {
+
+using testing_support::StreetFixture;
+
+TEST(TapEffectTest, ATapInsideThePlayAreaRipplesAndCallsOneCustomer) {
+  StreetFixture street;
+  street.Start();
+  platform::Scene& scene = street.world.GetScene();
+  platform::GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
+  platform::GameObject& area = scene.CreateUi("tapArea", &canvas, {0, 200, 1920, 700});
+  platform::GameObject& riak = scene.CreateUi("tapEffectImage", &canvas, {0, 0, 140, 140});
+  auto& image = riak.AddComponent<platform::Image>();
+  image.enabled = false;
+  auto& effect = canvas.AddComponent<TapEffect>();
+  effect.tapEffectImage = &image;
+  effect.tapArea = &area;
+  effect.pembeliManager = street.spawner;
+  street.jam->tokoTerbuka = true;
+  platform::ScriptedRandom& random = street.world.GetRandom();
+  random.QueueInt(6);  // the clock's visitor roll in the first frame: nobody
+
+  street.world.Tap({500, 100});
+  EXPECT_FALSE(image.enabled);
+  EXPECT_EQ(street.JumlahPembeli(), 0);
+
+  for (int value : {0, 0, 99, 9}) random.QueueInt(value);
+  street.world.Tap({500, 400});
+  EXPECT_EQ(street.JumlahPembeli(), 1);
+  EXPECT_TRUE(image.enabled);
+  EXPECT_EQ(riak.ScreenRect().Centre().x, 500.0f);
+  EXPECT_EQ(riak.ScreenRect().Centre().y, 400.0f);
+  street.world.Frames(4);
+  EXPECT_TRUE(image.enabled);
+  street.world.Frames(1);
+  EXPECT_FALSE(image.enabled);
+  EXPECT_EQ(random.PendingInts(), 0u);
+  street.jam->tokoTerbuka = false;
+}
+
+TEST(TapEffectTest, TheRippleWaitsWithFrozenGameTime) {
+  StreetFixture street;
+  street.Start();
+  platform::Scene& scene = street.world.GetScene();
+  platform::GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
+  auto& image =
+      scene.CreateUi("tapEffectImage", &canvas, {0, 0, 140, 140}).AddComponent<platform::Image>();
+  auto& effect = canvas.AddComponent<TapEffect>();
+  effect.tapEffectImage = &image;
+  effect.tapArea = &canvas;
+  effect.pembeliManager = street.spawner;
+  street.world.GetRandom().QueueInt(6);
+  street.world.GetEngine().timeScale = 0.0f;
+  street.world.Tap({960, 540});
+  street.world.Frames(60);
+  EXPECT_TRUE(image.enabled);
+  street.world.GetEngine().timeScale = 1.0f;
+  street.world.Frames(7);
+  EXPECT_FALSE(image.enabled);
+}
+
+}  // namespace
