@@ -238,13 +238,13 @@ void BindStoreCard(Kartu& kartu, const CardParts& card, int maxLevel) {
 void IngredientCards(UiFactory& ui, GameObject& page, const ShopValues& values,
                      const StreetRefs& street, ShopParts& parts) {
   for (int i = 0; i < 4; ++i) {
-    const ShopValues::Card& values1 = values.ingredientCards[i];
-    CardParts card = Card(ui, page, kIngredientCards[values1.index], values1,
-                          kIngredientLines[values1.index].icon, kBahanNames, values.card);
+    const ShopValues::Card& kartuValues = values.ingredientCards[i];
+    CardParts card = Card(ui, page, kIngredientCards[kartuValues.index], kartuValues,
+                          kIngredientLines[kartuValues.index].icon, kBahanNames, values.card);
     auto& kartu = card.card->AddComponent<UpgradeBahan>();
-    BindRecordCard(kartu, card, values1.levelMax);
+    BindRecordCard(kartu, card, kartuValues.levelMax);
     kartu.hargaMieAyam = street.hargaMieAyam;
-    kartu.indexBahan = values1.index;
+    kartu.indexBahan = kartuValues.index;
     kartu.namaBahandanLevel = card.name;
     kartu.hargaUpgradeBahan = card.price;
     kartu.LevelMax = card.max;
@@ -256,13 +256,13 @@ void IngredientCards(UiFactory& ui, GameObject& page, const ShopValues& values,
 void EquipmentCards(UiFactory& ui, GameObject& page, const ShopValues& values,
                     const StreetRefs& street, ShopParts& parts) {
   for (int i = 0; i < 3; ++i) {
-    const ShopValues::Card& values1 = values.equipmentCards[i];
-    CardParts card = Card(ui, page, kEquipmentCards[values1.index], values1,
-                          kEquipmentIcons[values1.index], kBarangNames, values.card);
+    const ShopValues::Card& kartuValues = values.equipmentCards[i];
+    CardParts card = Card(ui, page, kEquipmentCards[kartuValues.index], kartuValues,
+                          kEquipmentIcons[kartuValues.index], kBarangNames, values.card);
     auto& kartu = card.card->AddComponent<UpgradeBarang>();
-    BindRecordCard(kartu, card, values1.levelMax);
+    BindRecordCard(kartu, card, kartuValues.levelMax);
     kartu.waktuMakanPembeli = street.waktuMakanPembeli;
-    kartu.indexPeralatan = values1.index;
+    kartu.indexPeralatan = kartuValues.index;
     kartu.namaPeralatandanLevel = card.name;
     kartu.hargaUpgradePeralatan = card.price;
     kartu.levelMaximal = card.max;
