@@ -1,0 +1,28 @@
+// The two states every upgrade card shows, decided anew each frame: below the
+// maximum, the price, the money icon and the upgrade button; at it (or above,
+// from an old save), "Level Max" and nothing to press.
+#pragma once
+
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+
+namespace KartuUpgrade {
+
+inline constexpr const char* kLevelMax = "Level Max";
+
+struct Tampilan {
+  platform::Button* upgradeButton = nullptr;
+  platform::Text* harga = nullptr;
+  platform::Text* labelMaks = nullptr;
+  platform::GameObject* uang = nullptr;
+  // Whether the maximum label is shown only at the maximum; the ingredient card
+  // leaves its visibility as the scene set it and changes only its text.
+  bool labelMaksIkutKeadaan = true;
+};
+
+void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga);
+
+}  // namespace KartuUpgrade

@@ -1,0 +1,41 @@
+// The customer-patience card: its level lives in the store under "LevelSabar"
+// and gives queued customers one more second of patience per level.
+#pragma once
+
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+
+class KesabaranPembeli : public platform::Component {
+ public:
+  static constexpr const char* kKunci = "LevelSabar";
+  static constexpr int kHargaPerLevel = 500000;
+
+  platform::Text* hargaText = nullptr;
+  platform::Text* namaLevel = nullptr;
+  platform::Text* deskripsi = nullptr;
+  platform::Text* levelMax = nullptr;
+  platform::Button* upgradeButton = nullptr;
+  platform::GameObject* paneltidakckupUang = nullptr;
+  platform::GameObject* uang = nullptr;
+  int maxLevel = 0;
+  // Seconds of patience the current level adds.
+  int kesabaranDitambah = 0;
+
+  // A level of 0 (a first start) is written as 1.
+  void OnCreate() override;
+  void Update() override;
+
+  // Buys one level at the price last shown; saves the store whether it paid or not.
+  void UpgradeJam();
+
+ private:
+  void MuatData();
+  std::string FormatHarga(int hargaUpgrade) const;
+
+  int hargaUpgrade = 0;
+  int level = 0;
+};

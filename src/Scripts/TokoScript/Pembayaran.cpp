@@ -1,0 +1,14 @@
+#include "Scripts/TokoScript/Pembayaran.h"
+
+namespace Pembayaran {
+
+bool Bayar(platform::Store& store, int harga, platform::GameObject& paneltidakckupUang) {
+  if (store.GetInt("Uang", 0) < harga) {
+    paneltidakckupUang.SetActive(true);
+    return false;
+  }
+  store.AddIntSaturating("Uang", -harga);
+  return true;
+}
+
+}  // namespace Pembayaran

@@ -1,0 +1,14 @@
+// Every purchase of the shops and upgrade cards pays the same way: it compares
+// the money with the price first, so money never goes below zero.
+#pragma once
+
+#include "platform/GameObject.h"
+#include "platform/Store.h"
+
+namespace Pembayaran {
+
+// Takes `harga` from "Uang" when the money covers it; otherwise shows the
+// not-enough-money panel, changes nothing and returns false.
+bool Bayar(platform::Store& store, int harga, platform::GameObject& paneltidakckupUang);
+
+}  // namespace Pembayaran

@@ -1,0 +1,102 @@
+#include "Scripts/TokoScript/TokoBahan.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "Scripts/GameManager/BahanManager.h"
+#include "Scripts/Others/FormatAngka.h"
+#include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/TokoScript/Pembayaran.h"
+#include "platform/Engine.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+// The stock after an order: what the packs add, but never above the cap, which
+// also lowers a stock that already stood above it.
+int StokBaru(int stok, int jumlah, int batas) {
+  std::int64_t isi = static_cast<std::int64_t>(stok) + TokoBahan::kUnitPerPaket * jumlah;
+  return isi < batas ? static_cast<int>(isi) : batas;
+}
+
+}  // namespace
+
+void TokoBahan::OnCreate() {
+  AmbilBahan();
+  UpdateUI();
+}
+
+void TokoBahan::OnShow() {
+  AmbilBahan();
+  UpdateUI();
+}
+
+void TokoBahan::AmbilBahan() {
+  std::vector<Bahan>& listBahan = hargaMieAyam->listBahan;
+  mie = &listBahan[0];
+  bumbu = &listBahan[1];
+  ayam = &listBahan[2];
+  sawi = &listBahan[3];
+}
+
+std::array<TokoBahan::Baris, 4> TokoBahan::SemuaBaris() {
+  return {Baris{mie, &mieJumlah, mieText, mieHargatext, mieLvl},
+          Baris{bumbu, &bumbuJumlah, bumbuText, bumbuHargatext, bumbuLvl},
+          Baris{ayam, &ayamJumlah, ayamText, ayamHargatext, ayamLvl},
+          Baris{sawi, &sawiJumlah, sawiText, sawiHargatext, sawiLvl}};
+}
+
+void TokoBahan::Update() {
+  std::array<Baris, 4> baris = SemuaBaris();
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    tombolTambah[i]->interactable = *baris[i].jumlah < PaketMuat(i);
+  }
+}
+
+void TokoBahan::Tambah(int& jumlah, int indexBahan) {
+  if (jumlah < PaketMuat(indexBahan)) jumlah += 1;
+  UpdateUI();
+}
+
+void TokoBahan::Kurang(int& jumlah) {
+  if (jumlah > 0) jumlah -= 1;
+  UpdateUI();
+}
+
+int TokoBahan::PaketMuat(int indexBahan) const {
+  int stok = GetEngine().GetStore().GetInt(HargaMieAyam::kKunciStok[indexBahan], 0);
+  std::int64_t ruang = static_cast<std::int64_t>(bahanManager->BatasStok) - stok;
+  if (ruang <= 0) return 0;
+  return static_cast<int>(std::min<std::int64_t>(ruang / kUnitPerPaket, jumlahMaks));
+}
+
+void TokoBahan::UpdateUI() {
+  totalPembayaran = 0;
+  for (const Baris& baris : SemuaBaris()) {
+    int hargaPaket = baris.bahan->HitungHargaBahan();
+    baris.jumlahText->text = platform::IntegerText(*baris.jumlah);
+    baris.lvlText->text =
+        baris.bahan->namaBahan + " Lv." + platform::IntegerText(baris.bahan->level);
+    baris.hargaText->text = FormatHarga(static_cast<float>(hargaPaket));
+    totalPembayaran += hargaPaket * *baris.jumlah;
+  }
+  totalPembayaranText->text = "Total: " + FormatHarga(static_cast<float>(totalPembayaran));
+}
+
+void TokoBahan::Order() {
+  int batas = bahanManager->BatasStok;
+  platform::Store& store = GetEngine().GetStore();
+  if (!Pembayaran::Bayar(store, totalPembayaran, *paneltidakckupUang)) return;
+  std::array<Baris, 4> baris = SemuaBaris();
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    const char* kunci = HargaMieAyam::kKunciStok[i];
+    store.SetInt(kunci, StokBaru(store.GetInt(kunci, 0), *baris[i].jumlah, batas));
+    *baris[i].jumlah = 0;
+  }
+  store.Save();
+  UpdateUI();
+}
+
+std::string TokoBahan::FormatHarga(float totalPembayaran) const {
+  return FormatAngka::FormatHargaToko(totalPembayaran, GetEngine().GetLocalization());
+}

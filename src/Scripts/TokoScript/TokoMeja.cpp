@@ -1,0 +1,34 @@
+#include "Scripts/TokoScript/TokoMeja.h"
+
+#include "Scripts/GameManager/MejaManager.h"
+#include "Scripts/Others/FormatAngka.h"
+#include "Scripts/TokoScript/Pembayaran.h"
+#include "platform/Engine.h"
+#include "platform/NumberText.h"
+
+void TokoMeja::OnCreate() {
+  meja = &mejaManager->listmeja[index];
+}
+
+void TokoMeja::Update() {
+  const platform::Localization& lokalisasi = GetEngine().GetLocalization();
+  nama->text = lokalisasi.Get("Text", "meja") + " " + platform::IntegerText(meja->nomorMeja);
+  harga->text = FormatHarga(static_cast<float>(meja->hargaMeja));
+  buyButton->Object().SetActive(!meja->terbuka);
+  telahDibeli->Object().SetActive(meja->terbuka);
+  if (meja->terbuka) telahDibeli->text = lokalisasi.Get("Text", "terbuka");
+  uang->SetActive(!meja->terbuka);
+}
+
+// No explicit save: the store keeps the flag and writes it at the next save or
+// at quit.
+void TokoMeja::Beli(const char* kunci) {
+  platform::Store& store = GetEngine().GetStore();
+  if (!Pembayaran::Bayar(store, meja->hargaMeja, *paneltidakckupUang)) return;
+  store.SetInt(kunci, 1);
+  meja->terbuka = true;
+}
+
+std::string TokoMeja::FormatHarga(float hargaBeli) const {
+  return FormatAngka::FormatHargaToko(hargaBeli, GetEngine().GetLocalization());
+}

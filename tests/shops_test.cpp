@@ -1,0 +1,658 @@
+// The ingredient shop, the table shop, the upgrade cards and the tabs of the
+// upgrade screen, worked through their buttons as a player would; and the
+// checks of the shops' scene values.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "Scripts/Others/PanelUpgrade.h"
+#include "Scripts/TokoScript/KesabaranPembeli.h"
+#include "Scripts/TokoScript/SpawnPembeli.h"
+#include "Scripts/TokoScript/TokoBahan.h"
+#include "platform/AssetsDir.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "support/SaveProbe.h"
+#include "support/ShopFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing_support::ShopFixture;
+
+using Empat = std::array<int, 4>;
+
+Empat Stocks(platform::Store& store) {
+  Empat out{};
+  for (int i = 0; i < 4; ++i) out[i] = store.GetInt(HargaMieAyam::kKunciStok[i], -999);
+  return out;
+}
+
+// Every key and value, to compare the store before and after.
+std::string Snapshot(const platform::Store& store) {
+  std::string out;
+  for (const auto& [key, value] : store.Entries()) {
+    out += key + "=" +
+           (value.kind == platform::StoreValue::Kind::Int ? std::to_string(value.intValue)
+                                                          : std::to_string(value.floatValue)) +
+           " ";
+  }
+  return out;
+}
+
+void SetStocks(platform::Store& store, Empat stocks) {
+  for (int i = 0; i < 4; ++i) store.SetInt(HargaMieAyam::kKunciStok[i], stocks[i]);
+}
+
+// ---------------------------------------------------------------- ingredient shop
+
+TEST(IngredientShop, PackPricesFollowTheLevelsAndTheTotalFollowsThePresses) {
+  ShopFixture toko;
+  toko.Start();
+  toko.Press("bukaTokoBahan");
+  EXPECT_EQ(toko.TextOf("mieLvl"), "Noodles Lv.0");
+  // hargaDasar + level x hargaMentah of the shipped records.
+  EXPECT_EQ(toko.TextOf("mieHargatext"), "1 thousand");
+  EXPECT_EQ(toko.TextOf("bumbuHargatext"), "500");
+  EXPECT_EQ(toko.TextOf("ayamHargatext"), "2 thousand");
+  EXPECT_EQ(toko.TextOf("sawiHargatext"), "800");
+  EXPECT_EQ(toko.TextOf("totalPembayaranText"), "Total: 0");
+
+  // A level raised while the shop is open shows at the next press.
+  toko.harga->listBahan[0].level = 3;
+  toko.world.Frames(2);
+  EXPECT_EQ(toko.TextOf("mieHargatext"), "1 thousand");
+  toko.Press("TambahMie");
+  EXPECT_EQ(toko.TextOf("mieLvl"), "Noodles Lv.3");
+  EXPECT_EQ(toko.TextOf("mieHargatext"), "1.3 thousand");
+  EXPECT_EQ(toko.TextOf("mieText"), "1");
+  toko.Press("TambahAyam");
+  toko.Press("TambahAyam");
+  EXPECT_EQ(toko.TextOf("ayamText"), "2");
+  EXPECT_EQ(toko.TextOf("totalPembayaranText"), "Total: 5.3 thousand");
+  toko.Press("KurangSawi");
+  EXPECT_EQ(toko.TextOf("sawiText"), "0");
+  toko.Press("KurangAyam");
+  EXPECT_EQ(toko.TextOf("totalPembayaranText"), "Total: 3.3 thousand");
+
+  // The order survives closing the shop; showing it again refreshes the prices.
+  toko.Press("panelTokoBahan/Tutup");
+  EXPECT_EQ(toko.Shown("panelTokoBahan"), nullptr);
+  toko.harga->listBahan[2].level = 5;
+  toko.Press("bukaTokoBahan");
+  EXPECT_EQ(toko.TextOf("ayamText"), "1");
+  EXPECT_EQ(toko.TextOf("totalPembayaranText"), "Total: 4.3 thousand");
+
+  toko.world.GetLocalization().SelectLocale(1);
+  toko.Press("KurangMie");
+  // The kitchen wrote the names at creation; they keep that language until the scene reloads.
+  EXPECT_EQ(toko.TextOf("mieLvl"), "Noodles Lv.3");
+  EXPECT_EQ(toko.TextOf("totalPembayaranText"), "Total: 3 ribu");
+}
+
+// The plus button takes only packs that fit whole under the cap (130 with the
+// cart at level 1); the order still cuts every stock to the cap.
+TEST(IngredientShop, AnOrderPaysThePacksAndFillsUpToTheCap) {
+  struct Case {
+    const char* what;
+    Empat before;
+    Empat presses;
+    Empat changedMeanwhile;  // -1: left alone (a prize may raise a stock meanwhile)
+    Empat after;
+    int paid;
+  };
+  const Case cases[] = {
+      {"packs that fit",
+       {0, 50, 95, 120},
+       {2, 1, 3, 1},
+       {-1, -1, -1, -1},
+       {20, 60, 125, 130},
+       2 * 1000 + 500 + 3 * 2000 + 800},
+      {"no more packs than fit",
+       {95, 125, 130, 0},
+       {9, 1, 1, 0},
+       {-1, -1, -1, -1},
+       {125, 125, 130, 0},
+       3 * 1000},
+      {"stocks above the cap are lowered, also without packs",
+       {131, 500, 0, 7},
+       {0, 0, 0, 0},
+       {-1, -1, -1, -1},
+       {130, 130, 0, 7},
+       0},
+      {"a stock below zero has room for more",
+       {-6, 0, 0, 0},
+       {20, 0, 0, 0},
+       {-1, -1, -1, -1},
+       {124, 0, 0, 0},
+       13 * 1000},
+      {"units a stock gained meanwhile are cut and still paid",
+       {95, 0, 0, 0},
+       {3, 0, 0, 0},
+       {120, -1, -1, -1},
+       {130, 0, 0, 0},
+       3 * 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShopFixture toko;
+    toko.world.GetStore().SetInt("Uang", 100000);
+    SetStocks(toko.world.GetStore(), c.before);
+    toko.Start();
+    toko.Press("bukaTokoBahan");
+    const char* tambah[] = {"TambahMie", "TambahBumbu", "TambahAyam", "TambahSawi"};
+    for (int i = 0; i < 4; ++i) {
+      for (int n = 0; n < c.presses[i]; ++n) toko.Press(tambah[i]);
+    }
+    for (int i = 0; i < 4; ++i) {
+      if (c.changedMeanwhile[i] >= 0) {
+        toko.world.GetStore().SetInt(HargaMieAyam::kKunciStok[i], c.changedMeanwhile[i]);
+      }
+    }
+    toko.Press("Order");
+    EXPECT_EQ(Stocks(toko.world.GetStore()), c.after);
+    EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 100000 - c.paid);
+    EXPECT_EQ(toko.TextOf("mieText"), "0");
+    EXPECT_EQ(toko.TextOf("ayamText"), "0");
+    EXPECT_EQ(toko.TextOf("totalPembayaranText"), "Total: 0");
+    EXPECT_EQ(toko.Shown("paneltidakckupUang"), nullptr);
+  }
+}
+
+TEST(IngredientShop, ThePlusButtonGreysOnceNoFurtherPackFits) {
+  ShopFixture toko;
+  SetStocks(toko.world.GetStore(), {105, 121, 0, 200});
+  toko.Start();
+  toko.Press("bukaTokoBahan");
+  EXPECT_TRUE(toko.Interactable("TambahMie"));
+  EXPECT_FALSE(toko.Interactable("TambahBumbu"));
+  EXPECT_FALSE(toko.Interactable("TambahSawi"));
+  toko.Press("TambahMie");
+  toko.Press("TambahMie");
+  EXPECT_FALSE(toko.Interactable("TambahMie"));
+  EXPECT_EQ(toko.TextOf("mieText"), "2");
+  // Customers eat from the stock meanwhile, which makes room again.
+  toko.world.GetStore().SetInt("StokMie", 95);
+  toko.world.Frames(1);
+  EXPECT_TRUE(toko.Interactable("TambahMie"));
+  EXPECT_TRUE(toko.Interactable("KurangBumbu"));
+}
+
+TEST(IngredientShop, TooLittleMoneyShowsThePanelAndChangesNothing) {
+  ShopFixture toko;
+  toko.world.GetStore().SetInt("Uang", 2999);
+  SetStocks(toko.world.GetStore(), {10, 150, 10, 10});
+  toko.Start();
+  toko.Press("bukaTokoBahan");
+  toko.Press("TambahMie");
+  toko.Press("TambahBumbu");
+  toko.Press("TambahSawi");
+  toko.Press("TambahSawi");  // 1000 + 0 + 1600: bumbu above the cap takes no pack
+  EXPECT_EQ(toko.TextOf("totalPembayaranText"), "Total: 2.6 thousand");
+  toko.Press("TambahAyam");
+  toko.Press("Order");
+  EXPECT_NE(toko.Shown("panelTokoBahan/paneltidakckupUang"), nullptr);
+  EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 2999);
+  EXPECT_EQ(Stocks(toko.world.GetStore()), (Empat{10, 150, 10, 10}));
+  EXPECT_EQ(toko.TextOf("sawiText"), "2");
+  // The panel covers the shop until its own control closes it.
+  toko.Press("TambahMie");
+  EXPECT_EQ(toko.TextOf("mieText"), "1");
+  toko.Press("paneltidakckupUang/Tutup");
+  EXPECT_EQ(toko.Shown("paneltidakckupUang"), nullptr);
+  toko.Press("KurangAyam");
+  toko.world.GetStore().SetInt("Uang", 2600);
+  toko.Press("Order");
+  EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 0);
+  EXPECT_EQ(Stocks(toko.world.GetStore()), (Empat{20, 130, 10, 30}));
+}
+
+// ---------------------------------------------------------------- table shop
+
+TEST(TableShop, RowsShowNumberAndPriceAndABoughtTableOpensInTheStreet) {
+  ShopFixture toko;
+  toko.world.GetStore().SetInt("Uang", 250000);
+  toko.Start();
+  toko.meja->listmeja[1].hargaMeja = 250000;
+  toko.meja->listmeja[2].hargaMeja = 1500000;
+  toko.Press("bukaTokoMeja");
+  EXPECT_EQ(toko.TextOf("barisMeja2/nama"), "Table 2");
+  EXPECT_EQ(toko.TextOf("barisMeja2/harga"), "250 thousand");
+  EXPECT_EQ(toko.TextOf("barisMeja3/harga"), "1.5 million");
+  EXPECT_EQ(toko.TextOf("barisMeja1/harga"), "40 thousand");  // shipped price
+  for (int n = 1; n <= 4; ++n) {
+    std::string row = "barisMeja" + std::to_string(n);
+    EXPECT_NE(toko.Shown(row + "/BeliMeja" + std::to_string(n)), nullptr) << row;
+    EXPECT_NE(toko.Shown(row + "/uang"), nullptr) << row;
+    EXPECT_EQ(toko.Shown(row + "/telahDibeli"), nullptr) << row;
+  }
+
+  toko.Press("BeliMeja2");  // money exactly the price
+  EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 0);
+  EXPECT_EQ(toko.world.GetStore().GetInt("Meja2"), 1);
+  EXPECT_TRUE(toko.meja->listmeja[1].terbuka);
+  EXPECT_TRUE(toko.meja->mejaObj[1]->ActiveSelf());
+  EXPECT_EQ(toko.Shown("BeliMeja2"), nullptr);
+  EXPECT_EQ(toko.Shown("barisMeja2/uang"), nullptr);
+  EXPECT_EQ(toko.TextOf("barisMeja2/telahDibeli"), "Unlocked");
+  EXPECT_EQ(toko.TextOf("barisMeja2/harga"), "250 thousand");
+  EXPECT_NE(toko.Shown("BeliMeja1"), nullptr);
+
+  toko.world.GetLocalization().SelectLocale(1);
+  toko.world.Frames(1);
+  EXPECT_EQ(toko.TextOf("barisMeja2/nama"), "Meja 2");
+  EXPECT_EQ(toko.TextOf("barisMeja2/telahDibeli"), "Terbuka");
+  EXPECT_EQ(toko.TextOf("barisMeja2/harga"), "250 ribu");
+}
+
+TEST(TableShop, TooLittleMoneyShowsThePanelAndChangesNothing) {
+  ShopFixture toko;
+  toko.world.GetStore().SetInt("Uang", 39999);
+  toko.Start();
+  toko.Press("bukaTokoMeja");
+  toko.Press("BeliMeja1");
+  EXPECT_NE(toko.Shown("panelTokoMeja/paneltidakckupUang"), nullptr);
+  EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 39999);
+  EXPECT_FALSE(toko.world.GetStore().HasKey("Meja1"));
+  EXPECT_FALSE(toko.meja->listmeja[0].terbuka);
+  EXPECT_NE(toko.Shown("BeliMeja1"), nullptr);
+  toko.Press("paneltidakckupUang/Tutup");
+  EXPECT_EQ(toko.Shown("paneltidakckupUang"), nullptr);
+}
+
+// ---------------------------------------------------------------- upgrade cards
+
+// One card family: where its card is, the names of its labels and button, and
+// how a test puts it at a level.
+struct Family {
+  const char* what;
+  const char* page;  // the tab that shows it
+  const char* card;
+  const char* nameLabel;
+  const char* priceLabel;
+  const char* maxLabel;
+  const char* button;
+  bool maxLabelAlwaysShown;
+  std::function<void(ShopFixture&, int)> setLevel;  // after Start, or in the store before
+  bool levelInStore;
+};
+
+const Family kFamilies[] = {
+    {"ingredient", "ShowContent[0]", "kartuBumbu", "namaBahandanLevel", "hargaUpgradeBahan",
+     "LevelMax", "Upgrade", true,
+     [](ShopFixture& t, int level) { t.harga->listBahan[1].level = level; }, false},
+    {"equipment", "ShowContent[1]", "kartuBangku", "namaPeralatandanLevel", "hargaUpgradePeralatan",
+     "levelMaximal", "UpgradePeralatan", false,
+     [](ShopFixture& t, int level) { t.waktuMakan->listPeralatan[1].level = level; }, false},
+    {"cart", "ShowContent[2]", "kartuGerobak", "namaPeralatandanLevel", "hargaUpgradePeralatan",
+     "levelMaximal", "UpgradeGrobak", false,
+     [](ShopFixture& t, int level) { t.bahan->listGerobak[0].level = level; }, false},
+    {"patience", "ShowContent[3]", "kartuKesabaran", "namaLevel", "hargaText", "levelMax",
+     "UpgradeJam", false,
+     [](ShopFixture& t, int level) { t.world.GetStore().SetInt("LevelSabar", level); }, true},
+    {"spawn speed", "ShowContent[3]", "kartuJampasir", "namaLevel", "hargaText", "levelMax",
+     "UpgradeJam", false,
+     [](ShopFixture& t, int level) { t.world.GetStore().SetInt("LevelSpawn", level); }, true},
+};
+
+// Opens the upgrade screen on the family's page with the card at `level`.
+void ShowCard(ShopFixture& toko, const Family& family, int level) {
+  if (family.levelInStore) family.setLevel(toko, level);
+  toko.Start();
+  if (!family.levelInStore) family.setLevel(toko, level);
+  toko.Press("bukaUpgrade");
+  toko.Press(family.page);
+}
+
+std::string In(const Family& family, const char* part) {
+  return std::string(family.card) + "/" + part;
+}
+
+TEST(UpgradeCards, EachCardShowsItsLevelBonusAndPrice) {
+  struct Case {
+    const Family& family;
+    int level;
+    const char* name;
+    const char* price;
+    const char* description;
+  };
+  const Case cases[] = {
+      {kFamilies[0], 3, "Seasoning Lv. 3/10", "300 thousand",
+       "Raises the selling price by 0.9 thousand"},
+      {kFamilies[0], 0, "Seasoning Lv. 0/10", "0", "Raises the selling price by 0 thousand"},
+      {kFamilies[1], 2, "Bench Lv. 2/5", "1 million", "Cuts eating time by 3 sec"},
+      {kFamilies[2], 3, "Cart Lv. 3/8", "1.5 million", "Raises the stock limit by 120"},
+      {kFamilies[3], 2, "Patience Lv. 2/8", "1 million", "Customers wait longer by 2 sec"},
+      {kFamilies[4], 3, "Hourglass Lv. 3/7", "3 million", "Customers arrive faster by 1.5 sec"},
+      {kFamilies[4], 1, "Hourglass Lv. 1/7", "1 million", "Customers arrive faster by 0.5 sec"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.family.what) + " at level " + std::to_string(c.level));
+    ShopFixture toko;
+    ShowCard(toko, c.family, c.level);
+    EXPECT_EQ(toko.TextOf(In(c.family, c.family.nameLabel)), c.name);
+    EXPECT_EQ(toko.TextOf(In(c.family, c.family.priceLabel)), c.price);
+    EXPECT_EQ(toko.TextOf(In(c.family, "deskripsi")), c.description);
+    EXPECT_NE(toko.Shown(In(c.family, c.family.button)), nullptr);
+    EXPECT_NE(toko.Shown(In(c.family, "uang")), nullptr);
+    EXPECT_EQ(toko.Shown(In(c.family, c.family.maxLabel)) != nullptr, c.family.maxLabelAlwaysShown);
+  }
+}
+
+TEST(UpgradeCards, TheRecordCardsWriteThePriceAndBonusIntoTheRecord) {
+  ShopFixture toko;
+  toko.Start();
+  toko.harga->listBahan[3].level = 3;
+  toko.harga->listBahan[3].hargaTambahanPerLevel = 500;  // 1.5 thousand at level 3
+  toko.waktuMakan->listPeralatan[2].level = 2;
+  toko.waktuMakan->listPeralatan[2].waktuMakanDikurangiPerLevel = 0.5f;
+  toko.bahan->listGerobak[0].level = 2;
+  toko.Press("bukaUpgrade");
+  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "Raises the selling price by 1.5 thousand");
+  EXPECT_EQ(toko.harga->listBahan[3].hargaUpgrade, 300000);
+  EXPECT_FLOAT_EQ(toko.harga->listBahan[3].hargaTambahan, 1500.0f);
+  toko.Press("ShowContent[1]");
+  EXPECT_EQ(toko.TextOf("kartuAlatMakan/hargaUpgradePeralatan"), "1 million");
+  EXPECT_EQ(toko.TextOf("kartuAlatMakan/deskripsi"), "Cuts eating time by 1 sec");
+  EXPECT_EQ(toko.waktuMakan->listPeralatan[2].hargaUpgrade, 1000000);
+  EXPECT_FLOAT_EQ(toko.waktuMakan->listPeralatan[2].waktuMakanDikurangi, 1.0f);
+  toko.Press("ShowContent[2]");
+  EXPECT_EQ(toko.bahan->listGerobak[0].hargaUpgrade, 1000000);
+  EXPECT_EQ(toko.bahan->listGerobak[0].batasStokDitambah, 80);
+  // A hidden card computes nothing: the record keeps the last shown price.
+  toko.harga->listBahan[3].level = 4;
+  toko.world.Frames(1);
+  EXPECT_EQ(toko.harga->listBahan[3].hargaUpgrade, 300000);
+
+  toko.world.GetLocalization().SelectLocale(1);
+  toko.Press("ShowContent[0]");
+  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "Menambah harga jual 2 ribu");
+  EXPECT_EQ(toko.TextOf("kartuSawi/hargaUpgradeBahan"), "400 ribu");
+}
+
+TEST(UpgradeCards, AtAndAboveTheMaximumTheCardShowsLevelMaxAndNothingToPress) {
+  for (const Family& family : kFamilies) {
+    const int maxima[] = {10, 5, 8, 8, 7};
+    int levelMax = maxima[&family - kFamilies];
+    for (int level : {levelMax, levelMax + 3}) {
+      SCOPED_TRACE(std::string(family.what) + " at level " + std::to_string(level));
+      ShopFixture toko;
+      ShowCard(toko, family, level);
+      EXPECT_EQ(toko.Shown(In(family, family.button)), nullptr);
+      EXPECT_EQ(toko.Shown(In(family, "uang")), nullptr);
+      EXPECT_EQ(toko.TextOf(In(family, family.priceLabel)), "");
+      EXPECT_EQ(toko.TextOf(In(family, family.maxLabel)), "Level Max");
+    }
+  }
+}
+
+TEST(UpgradeCards, TooLittleMoneyShowsThePanelAndChangesNothing) {
+  for (const Family& family : kFamilies) {
+    SCOPED_TRACE(family.what);
+    ShopFixture toko;
+    toko.world.GetStore().SetInt("Uang", 399999);  // level 4 costs 400000 and more
+    ShowCard(toko, family, 4);
+    std::string before = Snapshot(toko.world.GetStore());
+    toko.Press(In(family, family.button));
+    EXPECT_NE(toko.Shown("panelUpgrade/paneltidakckupUang"), nullptr);
+    EXPECT_EQ(Snapshot(toko.world.GetStore()), before);
+    toko.Press("paneltidakckupUang/Tutup");
+    EXPECT_EQ(toko.Shown("paneltidakckupUang"), nullptr);
+    EXPECT_NE(toko.Shown(In(family, family.button)), nullptr);
+  }
+}
+
+// Each card pays, raises its record, has the owner save every level of the
+// kind, and the street sees the new level at once.
+TEST(UpgradeCards, AnUpgradePaysSavesTheLevelsOfItsKindAndReachesTheStreet) {
+  {
+    ShopFixture toko;
+    toko.world.GetStore().SetInt("Uang", 150000);
+    toko.Start();
+    toko.harga->listBahan[2].level = 1;  // chicken: two units in recipes 2 and 3
+    toko.Press("bukaUpgrade");
+    toko.Press("kartuAyam/Upgrade");
+    platform::Store& store = toko.world.GetStore();
+    EXPECT_EQ(store.GetInt("Uang"), 50000);
+    EXPECT_EQ(store.GetInt("LevelBahan_ayam", -1), 2);
+    for (const char* other : {"LevelBahan_mie", "LevelBahan_bumbu", "LevelBahan_sawi"}) {
+      EXPECT_EQ(store.GetInt(other, -1), 0) << other;
+    }
+    EXPECT_EQ(toko.harga->HitungHargaResep1(), 3000 + 2 * 500);
+    EXPECT_EQ(toko.harga->HitungHargaResep2(), 3000 + 2 * 2 * 500);
+    EXPECT_EQ(toko.TextOf("kartuAyam/namaBahandanLevel"), "Chicken Lv. 2/10");
+    EXPECT_EQ(toko.TextOf("kartuAyam/hargaUpgradeBahan"), "200 thousand");
+  }
+  {
+    ShopFixture toko;
+    toko.world.GetStore().SetInt("Uang", 500000);
+    toko.Start();
+    toko.waktuMakan->listPeralatan[0].level = 1;
+    toko.Press("bukaUpgrade");
+    toko.Press("ShowContent[1]");
+    toko.Press("kartuMeja/UpgradePeralatan");
+    platform::Store& store = toko.world.GetStore();
+    EXPECT_EQ(store.GetInt("Uang", -1), 0);
+    EXPECT_EQ(store.GetInt("LevelPeralatan_meja", -1), 2);
+    EXPECT_EQ(store.GetInt("LevelPeralatan_bangku", -1), 0);
+    EXPECT_EQ(store.GetInt("LevelPeralatan_alatmakan", -1), 0);
+    EXPECT_FLOAT_EQ(toko.waktuMakan->GetWaktuMakan(), 30.0f - 2 * 2.0f);
+  }
+  {
+    ShopFixture toko;
+    toko.world.GetStore().SetInt("Uang", 600000);
+    toko.Start();
+    toko.Press("bukaUpgrade");
+    toko.Press("ShowContent[2]");
+    EXPECT_EQ(toko.bahan->BatasStok, 90 + 40);
+    toko.Press("UpgradeGrobak");
+    EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 100000);
+    EXPECT_EQ(toko.world.GetStore().GetInt("LevelGerobak_"), 2);
+    EXPECT_EQ(toko.bahan->BatasStok, 90 + 80);
+    EXPECT_EQ(toko.TextOf("kartuGerobak/deskripsi"), "Raises the stock limit by 80");
+  }
+  {
+    ShopFixture toko;
+    toko.world.GetStore().SetInt("Uang", 1500000);
+    toko.Start();
+    toko.Press("bukaUpgrade");
+    toko.Press("ShowContent[3]");
+    toko.Press("kartuKesabaran/UpgradeJam");
+    toko.Press("kartuJampasir/UpgradeJam");
+    platform::Store& store = toko.world.GetStore();
+    EXPECT_EQ(store.GetInt("Uang", -1), 0);
+    EXPECT_EQ(store.GetInt("LevelSabar"), 2);
+    EXPECT_EQ(store.GetInt("LevelSpawn"), 2);
+    EXPECT_EQ(toko.shops.kesabaranPembeli->kesabaranDitambah, 2);
+    EXPECT_FLOAT_EQ(toko.shops.spawnPembeli->kecepatanDitambahkan, 1.0f);
+    EXPECT_EQ(toko.TextOf("kartuJampasir/hargaText"), "2 million");
+  }
+}
+
+TEST(UpgradeCards, PatienceAndSpawnSpeedStartAtLevelOne) {
+  struct Case {
+    int stored;
+    int level;
+  };
+  for (const Case& c : {Case{0, 1}, Case{4, 4}, Case{-2, -2}}) {
+    SCOPED_TRACE(c.stored);
+    ShopFixture toko;
+    if (c.stored != 0) {
+      toko.world.GetStore().SetInt("LevelSabar", c.stored);
+      toko.world.GetStore().SetInt("LevelSpawn", c.stored);
+    }
+    toko.Start();
+    EXPECT_EQ(toko.world.GetStore().GetInt("LevelSabar"), c.level);
+    EXPECT_EQ(toko.world.GetStore().GetInt("LevelSpawn"), c.level);
+    EXPECT_EQ(toko.shops.kesabaranPembeli->kesabaranDitambah, c.level);
+    EXPECT_FLOAT_EQ(toko.shops.spawnPembeli->kecepatanDitambahkan, 0.5f * c.level);
+  }
+  ShopFixture toko;
+  toko.Start();
+  toko.Press("bukaUpgrade");
+  toko.Press("ShowContent[3]");
+  EXPECT_EQ(toko.TextOf("kartuKesabaran/hargaText"), "500 thousand");
+  EXPECT_EQ(toko.TextOf("kartuKesabaran/deskripsi"), "Customers wait longer by 1 sec");
+  EXPECT_EQ(toko.TextOf("kartuJampasir/hargaText"), "1 million");
+  EXPECT_EQ(toko.TextOf("kartuJampasir/deskripsi"), "Customers arrive faster by 0.5 sec");
+}
+
+// The store commits on a writer thread, so the test watches the file from
+// outside until the commit that only the failed purchase's save can cause
+// shows up; the deadline only keeps a broken build from hanging.
+bool FileGetsKey(const std::filesystem::path& path, const std::string& key) {
+  for (int attempt = 0; attempt < 2000; ++attempt) {
+    if (testsupport::ProbeSave(path).rows.count(key) > 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+template <class Kartu>
+void FailedUpgradeStillSaves(const char* key) {
+  testsupport::TempFolder folder;
+  std::string notice;
+  std::unique_ptr<platform::Store> store = platform::Store::Open(folder / "save.db", notice);
+  ASSERT_TRUE(store) << notice;
+  platform::Localization localization;
+  platform::ScriptedRandom random;
+  platform::RecordingAudio audio;
+  platform::Log log;
+  log.SetEcho(false);
+  platform::Engine engine({store.get(), &localization, &random, &log, &audio}, {});
+  Kartu* kartu = nullptr;
+  engine.BootWith([&](platform::Scene& scene) {
+    platform::GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
+    kartu = &canvas.AddComponent<Kartu>();
+    auto label = [&](const char* name) {
+      return &scene.CreateUi(name, &canvas, {0, 0, 10, 10}).AddComponent<platform::Text>();
+    };
+    kartu->hargaText = label("hargaText");
+    kartu->namaLevel = label("namaLevel");
+    kartu->deskripsi = label("deskripsi");
+    kartu->levelMax = label("levelMax");
+    kartu->upgradeButton =
+        &scene.CreateUi("UpgradeJam", &canvas, {0, 0, 10, 10}).AddComponent<platform::Button>();
+    kartu->uang = &scene.CreateUi("uang", &canvas, {0, 0, 10, 10});
+    kartu->paneltidakckupUang = &scene.CreateUi("paneltidakckupUang", &canvas, {0, 0, 10, 10});
+    kartu->paneltidakckupUang->SetActive(false);
+    kartu->maxLevel = 5;
+  });
+  engine.RunFrame(1.0 / 60.0, {});
+  ASSERT_EQ(store->GetInt(key), 1);
+  EXPECT_EQ(testsupport::ProbeSave(folder / "save.db").rows.count(key), 0u)
+      << "the first level is written without a save";
+  kartu->UpgradeJam();
+  EXPECT_TRUE(kartu->paneltidakckupUang->ActiveSelf());
+  EXPECT_TRUE(FileGetsKey(folder / "save.db", key));
+  EXPECT_EQ(store->GetInt(key), 1);
+  engine.Shutdown();
+}
+
+TEST(UpgradeCards, AFailedPatienceOrSpawnUpgradeStillSaves) {
+  FailedUpgradeStillSaves<KesabaranPembeli>("LevelSabar");
+  FailedUpgradeStillSaves<SpawnPembeli>("LevelSpawn");
+}
+
+// ---------------------------------------------------------------- tabs
+
+TEST(UpgradeTabs, TheScreenOpensOnItsFirstPageEveryTime) {
+  ShopFixture toko;
+  toko.Start();
+  auto expectPage = [&](int selected) {
+    for (int i = 0; i < 4; ++i) {
+      std::string page = "contents[" + std::to_string(i) + "]";
+      std::string tab = "ShowContent[" + std::to_string(i) + "]";
+      EXPECT_EQ(toko.Shown(page) != nullptr, i == selected) << page;
+      EXPECT_EQ(toko.Interactable(tab), i != selected) << tab;
+    }
+  };
+  toko.Press("bukaUpgrade");
+  expectPage(0);
+  toko.Press("ShowContent[2]");
+  expectPage(2);
+  toko.Press("ShowContent[0]");  // the selected tab does nothing
+  toko.Press("ShowContent[3]");
+  expectPage(3);
+  toko.Press("panelUpgrade/Tutup");
+  EXPECT_EQ(toko.Shown("panelUpgrade"), nullptr);
+  toko.Press("bukaUpgrade");
+  expectPage(0);
+  toko.shops.upgrade->ShowContent(4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(toko.Shown("contents[" + std::to_string(i) + "]"), nullptr);
+    EXPECT_TRUE(toko.Interactable("ShowContent[" + std::to_string(i) + "]"));
+  }
+}
+
+// ---------------------------------------------------------------- scene values
+
+std::string ShippedText() {
+  std::ifstream in(platform::AssetsDir() / "scenes/shops.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(ShopValues, BadValuesStopTheLoadNamingThePlace) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"\"jumlahMaks\": 99", "\"jumlahMaks\": 300000",
+       "shops.json: at /ingredientShop/jumlahMaks: expected a pack limit whose largest order stays "
+       "below 2147483648 (it reaches 2580000000)"},
+      {"\"jumlahMaks\": 99", "\"jumlahMaks\": 0",
+       "shops.json: at /ingredientShop/jumlahMaks: expected a whole number of 1 or more"},
+      {"{ \"index\": 1, \"rect\": [630", "{ \"index\": 0, \"rect\": [630",
+       "shops.json: at /upgrades/equipmentCards/1/index: expected each record's position from 0 "
+       "to 2 once, found 0"},
+      {"{ \"index\": 3, \"rect\": [60, 660", "{ \"index\": 4, \"rect\": [60, 660",
+       "shops.json: at /tableShop/rows/3/index: expected each record's position from 0 to 3 once, "
+       "found 4"},
+      {"\"plus\": [1060, 15, 100, 100]", "\"plus\": [1060, 15, 100]",
+       "shops.json: at /ingredientShop/row/plus"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::string text = ShippedText();
+    std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.from).size(), c.to);
+    try {
+      scenes::ReadShopValues(platform::ParseDataText(text, "shops.json"), ShopFixture::Kitchen());
+      ADD_FAILURE() << "read without complaint";
+    } catch (const platform::DataError& error) {
+      EXPECT_THAT(error.Message(), HasSubstr(c.message));
+    }
+  }
+}
+
+// The shipped files read together, and each card takes its record's maximum.
+TEST(ShopValues, TheShippedFilesFitTogether) {
+  scenes::MainSceneValues main = scenes::MainSceneValues::Read(
+      platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json"));
+  scenes::ShopValues values = scenes::ReadShopValues(testing_support::ShippedShopValues(), main);
+  for (const scenes::ShopValues::Card& card : values.ingredientCards) {
+    EXPECT_EQ(card.levelMax, main.bahanLevelMax[card.index]);
+  }
+  for (const scenes::ShopValues::Card& card : values.equipmentCards) {
+    EXPECT_EQ(card.levelMax, main.peralatanLevelMax[card.index]);
+  }
+  EXPECT_EQ(values.cartCard.levelMax, main.gerobakLevelMax);
+  EXPECT_EQ(values.patienceCard.levelMax, main.levelSabarMax);
+  EXPECT_EQ(values.spawnCard.levelMax, main.levelSpawnMax);
+}
+
+}  // namespace
