@@ -22,6 +22,7 @@
 #include "scenes/AudioObjects.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/ShopBuilder.h"
 #include "scenes/UiFactory.h"
 
 namespace scenes {
@@ -127,13 +128,14 @@ platform::Template PembeliPrefab(const PembeliValues& look, const MainSceneValue
 class Pembangun {
  public:
   Pembangun(Scene& scene, const MainSceneValues& values, const platform::DataNode& hudLayout,
-            const AudioValues& audioValues)
+            const AudioValues& audioValues, const ShopValues& shopValues)
       : scene(scene),
         ui(scene),
         v(values),
         t(values.tata),
         hudLayout(hudLayout),
-        audioValues(audioValues) {}
+        audioValues(audioValues),
+        shopValues(shopValues) {}
 
   void Semua() {
     AudioManager& audio = MakeAudioManager(scene, audioValues);
@@ -152,6 +154,9 @@ class Pembangun {
     for (const TempatDuduk& tempat : v.tempatAwal) SatuTempat(nullptr, tempat);
     SemuaMeja();
     Spawner();
+    ShopParts toko =
+        BuildShops(ui, *canvas, *hud, shopValues, {harga, bahanManager, waktuMakan, mejaManager});
+    spawner->spawnPembeli = toko.spawnPembeli;
     Ketukan();
     PanelGantiHari();
     AddButtonSounds(scene, audio);
@@ -178,6 +183,7 @@ class Pembangun {
 
   void Stok() {
     auto& bahan = scene.CreateObject("bahanManager").AddComponent<BahanManager>();
+    bahanManager = &bahan;
     bahan.hargaMieAyam = harga;
     bahan.listGerobak = {v.gerobak};
     Text** label[] = {&bahan.stokMieText, &bahan.stokBumbuText, &bahan.stokAyamText,
@@ -265,6 +271,7 @@ class Pembangun {
 
   void SemuaMeja() {
     auto& manager = scene.CreateObject("mejaManager").AddComponent<MejaManager>();
+    mejaManager = &manager;
     for (std::size_t i = 0; i < v.meja.size(); ++i) {
       const MejaValues& meja = v.meja[i];
       GameObject& objek = Benda(scene, "mejaObj[" + std::to_string(i) + "]", nullptr, meja.posisi);
@@ -333,7 +340,10 @@ class Pembangun {
   const MainSceneValues::Tata& t;
   const platform::DataNode& hudLayout;
   const AudioValues& audioValues;
+  const ShopValues& shopValues;
   GameObject* canvas = nullptr;
+  BahanManager* bahanManager = nullptr;
+  MejaManager* mejaManager = nullptr;
   GameObject* hud = nullptr;
   HargaMieAyam* harga = nullptr;
   WaktuMakanPembeli* waktuMakan = nullptr;
@@ -353,11 +363,13 @@ void MainScene::Prepare() {
   values = std::make_unique<MainSceneValues>(MainSceneValues::Read(root));
   hud = platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json");
   audio = std::make_unique<AudioValues>(LoadAudioValues());
+  shops = std::make_unique<ShopValues>(
+      ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
-  Pembangun(scene, *values, *hud, *audio).Semua();
+  Pembangun(scene, *values, *hud, *audio, *shops).Semua();
 }
 
 }  // namespace scenes

@@ -14,6 +14,7 @@ namespace scenes {
 
 struct AudioValues;
 struct MainSceneValues;
+struct ShopValues;
 
 class MainScene : public platform::SceneBuilder {
  public:
@@ -28,6 +29,7 @@ class MainScene : public platform::SceneBuilder {
   std::unique_ptr<MainSceneValues> values;
   std::optional<platform::DataNode> hud;
   std::unique_ptr<AudioValues> audio;
+  std::unique_ptr<ShopValues> shops;
 };
 
 }  // namespace scenes
