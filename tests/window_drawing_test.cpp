@@ -1,10 +1,16 @@
 // What the window draws, decided without a window: the world's draw order,
-// where a sprite lands, the looks of buttons, the sizes sprites are decoded at
-// and the figures of --stats.
+// where a sprite lands, the looks of buttons, the sprite textures and the
+// figures of --stats.
 #ifdef NOODLECART_HAS_WINDOW
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -175,19 +181,116 @@ TEST_F(UiLookTest, AButtonThatIsNotInteractableTurnsGrey) {
   EXPECT_FALSE(LookOf("badge").grey);
 }
 
-TEST(SpriteBucket, NeverSmallerAtMostAnEighthLargerAndStable) {
-  int previous = 0;
-  for (int pixels = 1; pixels <= 5000; ++pixels) {
-    int bucket = platform::sdl::SpriteBucket(pixels);
-    ASSERT_GE(bucket, pixels);
-    if (pixels > 16) {
-      ASSERT_LE(bucket, pixels + pixels / 8) << pixels;
-    }
-    ASSERT_GE(bucket, previous) << pixels;
-    previous = bucket;
+// A sprite cache on SDL's software renderer drawing into a plain surface: no
+// window needed.
+class SpriteCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("noodlecart_sprites_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "halves.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+           "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/>"
+           "<rect x=\"100\" y=\"0\" width=\"100\" height=\"100\" fill=\"#0000ff\"/></svg>";
+    std::ofstream(dir / "block.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+           "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#808080\"/></svg>";
+    std::ofstream(dir / "dot.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
+                                      "height=\"10\"><circle cx=\"5\" cy=\"5\" r=\"4\"/></svg>";
+    std::ofstream(dir / "broken.svg") << "not a picture";
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    IMG_SavePNG(photo, (dir / "photo.png").c_str());
+    SDL_FreeSurface(photo);
+    target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(target);
+    log.SetEcho(false);
+    cache = std::make_unique<platform::sdl::SpriteCache>(renderer, dir, log);
   }
-  EXPECT_EQ(platform::sdl::SpriteBucket(1000), platform::sdl::SpriteBucket(1010))
-      << "a sprite that sways a little is not decoded again";
+  void TearDown() override {
+    cache.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    std::filesystem::remove_all(dir);
+  }
+  int LogLinesAbout(const std::string& name) const {
+    int count = 0;
+    for (const auto& line : log.Lines()) count += line.text.find(name) != std::string::npos;
+    return count;
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) cache->EndFrame();
+  }
+
+  std::filesystem::path dir;
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  platform::Log log;
+  std::unique_ptr<platform::sdl::SpriteCache> cache;
+};
+
+TEST_F(SpriteCacheTest, DecodesAtExactlyTheDrawnSizeWhateverTheProportions) {
+  struct Size {
+    int width;
+    int height;
+  } sizes[] = {{101, 50}, {60, 60}, {10, 80}};
+  for (const Size& size : sizes) {
+    Frames(platform::sdl::SpriteCache::kSettleFrames);
+    const auto* sprite = cache->Get("halves", size.width, size.height);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->width, size.width);
+    EXPECT_EQ(sprite->height, size.height);
+  }
+  EXPECT_TRUE(cache->Get("block", 33, 17)->opaque);
+  EXPECT_FALSE(cache->Get("dot", 10, 10)->opaque);
+  const auto* photo = cache->Get("photo", 500, 500);
+  ASSERT_NE(photo, nullptr);
+  EXPECT_EQ(photo->width, 8) << "a PNG is drawn as it is";
+}
+
+TEST_F(SpriteCacheTest, ASizeThatKeepsChangingIsNotDecodedEveryFrame) {
+  const auto* first = cache->Get("halves", 100, 50);
+  const platform::sdl::SpriteTexture* shown = first;
+  int width = 100;
+  int frames = 0;
+  while (shown == first && frames < 100) {
+    Frames(1);
+    ++frames;
+    shown = cache->Get("halves", ++width, 50);
+  }
+  EXPECT_EQ(frames, platform::sdl::SpriteCache::kSettleFrames) << "the nearest size stands in";
+  EXPECT_EQ(shown->width, width);
+  EXPECT_EQ(cache->TextureCount(), 2u);
+  Frames(platform::sdl::SpriteCache::kKeepFrames + 2);
+  EXPECT_EQ(cache->TextureCount(), 0u) << "textures not drawn for long are freed";
+}
+
+TEST_F(SpriteCacheTest, MissingOrBrokenSpritesAreLoggedOnceAndDrawNothing) {
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(cache->Get("no_such_sprite", 10, 10), nullptr);
+    EXPECT_EQ(cache->Get("broken", 10, 10 + i), nullptr);
+    Frames(platform::sdl::SpriteCache::kSettleFrames);
+  }
+  EXPECT_FALSE(cache->Has("also_missing"));
+  EXPECT_EQ(LogLinesAbout("no_such_sprite"), 1);
+  EXPECT_EQ(LogLinesAbout("broken"), 1);
+  EXPECT_EQ(LogLinesAbout("also_missing"), 0) << "asking whether a sprite exists never logs";
+}
+
+TEST_F(SpriteCacheTest, GreySpritesKeepTheirShapeInGrey) {
+  const auto* grey = cache->Get("halves", 64, 32, true);
+  ASSERT_NE(grey, nullptr);
+  EXPECT_NE(grey, cache->Get("halves", 64, 32, false));
+  SDL_Rect whole{0, 0, 64, 32};
+  SDL_RenderCopy(renderer, grey->texture, nullptr, &whole);
+  SDL_RenderPresent(renderer);
+  for (int x : {10, 50}) {
+    Uint8 r, g, b;
+    SDL_GetRGB(static_cast<Uint32*>(target->pixels)[16 * 64 + x], target->format, &r, &g, &b);
+    EXPECT_EQ(r, g) << x;
+    EXPECT_EQ(g, b) << x;
+    EXPECT_GT(r, 0) << x;
+  }
 }
 
 TEST(FrameStats, NearestRankPercentiles) {

@@ -168,6 +168,13 @@ void BuildStreetUi(Scene& scene) {
     }
     AddLabel(scene, "price", &buy, {0, 0, 230, 86}, "Rp 1.500", 32.0f, {1, 1, 1, 1}).bold = true;
   }
+  const char* tabs[] = {"Toko", "Quest", "Album"};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& tab = scene.CreateUi(tabs[i], &canvas, {760.0f + 200.0f * i, 960, 180, 90});
+    tab.AddComponent<platform::Image>().sprite = {"button"};
+    tab.AddComponent<platform::Button>();
+    AddLabel(scene, "caption", &tab, {0, 0, 180, 86}, tabs[i], 30.0f, {1, 1, 1, 1});
+  }
   auto& slider =
       scene.CreateUi("volume", &canvas, {60, 980, 600, 50}).AddComponent<platform::Slider>();
   slider.SetValue(0.7f);

@@ -27,19 +27,12 @@ Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_FRect ToSdl(const Rect& rect) {
-  return {rect.x, rect.y, rect.width, rect.height};
-}
-
+// Whole pixels, the size rounded on its own so that a sprite moving by part of
+// a pixel keeps its size (and its texture).
 SDL_Rect Pixels(const Rect& rect) {
-  int left = static_cast<int>(std::lround(rect.x));
-  int top = static_cast<int>(std::lround(rect.y));
-  return {left, top, static_cast<int>(std::lround(rect.x + rect.width)) - left,
-          static_cast<int>(std::lround(rect.y + rect.height)) - top};
-}
-
-int PixelSize(float pixels) {
-  return static_cast<int>(std::ceil(pixels - 0.01f));
+  return {static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+          std::max(1, static_cast<int>(std::lround(rect.width))),
+          std::max(1, static_cast<int>(std::lround(rect.height)))};
 }
 
 // Whether a sprite turned about its centre can touch the canvas.
@@ -57,17 +50,22 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path sprit
     : renderer(renderer),
       sprites(renderer, std::move(spritesDir), log),
       fonts(std::move(fontFiles)),
-      labels(renderer, fonts) {}
+      labels(renderer, fonts),
+      fills(renderer) {}
 
 void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
   letterbox = fitted;
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, Channel(kBars.r), Channel(kBars.g), Channel(kBars.b), 255);
-  SDL_RenderClear(renderer);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
   SDL_Rect canvas = Pixels(letterbox.Canvas());
+  bool bars = canvas.w < width || canvas.h < height;
+  // Clearing is the cheapest fill; with no bars it paints the canvas itself.
+  Color clear = bars ? kBars : kCanvas;
+  SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+  SDL_RenderClear(renderer);
   SDL_RenderSetClipRect(renderer, &canvas);
-  FillRect(letterbox.Canvas(), kCanvas);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  if (bars) FillRect(letterbox.Canvas(), kCanvas);
   DrawWorld(scene);
   for (const GameObject* object : scene.UiDrawOrder()) {
     if (object->ActiveInHierarchy() && !object->IsRemoved()) DrawUiObject(*object);
@@ -77,6 +75,7 @@ void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
 
 void SceneRenderer::EndFrame() {
   sprites.EndFrame();
+  fills.EndFrame();
   fonts.EndFrame();
   labels.EndFrame();
 }
@@ -87,15 +86,13 @@ void SceneRenderer::DrawWorld(const Scene& scene) {
     SpritePlacement placement = PlaceSprite(*item.object, *item.renderer, letterbox);
     if (placement.rect.width < 0.5f || placement.rect.height < 0.5f) continue;
     if (!MayBeSeen(placement.rect, canvas)) continue;
-    SDL_Texture* texture = sprites.Get(item.renderer->sprite.name, PixelSize(placement.rect.width),
-                                       PixelSize(placement.rect.height));
-    if (!texture) continue;
-    SetTint(texture, item.renderer->color);
+    SDL_Rect target = Pixels(placement.rect);
+    const SpriteTexture* sprite = sprites.Get(item.renderer->sprite.name, target.w, target.h);
+    if (!sprite) continue;
     int flip =
         (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_FRect target = ToSdl(placement.rect);
-    SDL_RenderCopyExF(renderer, texture, nullptr, &target, placement.angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    Blit(*sprite, nullptr, target, item.renderer->color, placement.angle,
+         static_cast<SDL_RendererFlip>(flip));
   }
 }
 
@@ -123,7 +120,9 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& rect, const UiLook
 void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& look) {
   int pixelSize = static_cast<int>(std::lround(text.fontSize * letterbox.scale));
   int boxWidth = static_cast<int>(std::lround(rect.width));
-  const TextTexture* label = labels.Get(text.text, pixelSize, text.bold, boxWidth, text.align);
+  Color colour = look.Apply(text.color);
+  SDL_Color rgb{Channel(colour.r), Channel(colour.g), Channel(colour.b), 255};
+  const TextTexture* label = labels.Get(text.text, pixelSize, text.bold, rgb, boxWidth, text.align);
   if (!label) return;
   float x = rect.x;
   if (text.align == Text::Align::Centre) x += (rect.width - label->width) / 2.0f;
@@ -132,7 +131,7 @@ void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& l
   // Whole pixels keep the glyphs as sharp as they were rendered.
   SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), label->width,
                   label->height};
-  SetTint(label->texture, look.Apply(text.color));
+  SDL_SetTextureAlphaMod(label->texture, Channel(colour.a));
   SDL_RenderCopy(renderer, label->texture, nullptr, &target);
 }
 
@@ -168,28 +167,48 @@ void SceneRenderer::DrawSpriteOrFill(std::string_view sprite, const Rect& rect, 
     FillRect({rect.x, rect.y, rect.width * visibleFraction, rect.height}, color);
     return;
   }
-  SDL_Texture* texture = sprites.Get(sprite, PixelSize(rect.width), PixelSize(rect.height), grey);
+  SDL_Rect target = Pixels(rect);
+  const SpriteTexture* texture = sprites.Get(sprite, target.w, target.h, grey);
   if (!texture) return;
-  SetTint(texture, color);
-  SDL_FRect target = ToSdl(rect);
   if (visibleFraction >= 1.0f) {
-    SDL_RenderCopyF(renderer, texture, nullptr, &target);
+    Blit(*texture, nullptr, target, color);
     return;
   }
-  int width = 0;
-  int height = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  SDL_Rect source{0, 0, static_cast<int>(std::lround(width * visibleFraction)), height};
-  target.w = rect.width * visibleFraction;
-  if (source.w > 0) SDL_RenderCopyF(renderer, texture, &source, &target);
+  SDL_Rect source{0, 0, static_cast<int>(std::lround(texture->width * visibleFraction)),
+                  texture->height};
+  target.w = static_cast<int>(std::lround(target.w * visibleFraction));
+  if (source.w > 0 && target.w > 0) Blit(*texture, &source, target, color);
+}
+
+void SceneRenderer::Blit(const SpriteTexture& sprite, const SDL_Rect* source,
+                         const SDL_Rect& target, Color color, float angle, SDL_RendererFlip flip) {
+  SetTint(sprite.texture, color);
+  // Copying without blending is much cheaper in software; a turned sprite has
+  // see-through corners, so only an unturned, untransparent one may.
+  bool solid = sprite.opaque && Channel(color.a) == 255 && angle == 0.0f;
+  SDL_SetTextureBlendMode(sprite.texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (angle == 0.0f && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopy(renderer, sprite.texture, source, &target);
+  } else {
+    SDL_RenderCopyEx(renderer, sprite.texture, source, &target, angle, nullptr, flip);
+  }
 }
 
 void SceneRenderer::FillRect(const Rect& rect, Color color) {
-  if (color.a <= 0.0f) return;
-  SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b),
-                         Channel(color.a));
-  SDL_FRect target = ToSdl(rect);
-  SDL_RenderFillRectF(renderer, &target);
+  Uint8 alpha = Channel(color.a);
+  if (alpha == 0 || rect.width <= 0.0f || rect.height <= 0.0f) return;
+  SDL_Rect target = Pixels(rect);
+  SDL_Color rgb{Channel(color.r), Channel(color.g), Channel(color.b), 255};
+  if (alpha == 255) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, rgb.r, rgb.g, rgb.b, 255);
+    SDL_RenderFillRect(renderer, &target);
+    return;
+  }
+  SDL_Texture* fill = fills.Get(target.w, target.h, rgb);
+  if (!fill) return;
+  SDL_SetTextureAlphaMod(fill, alpha);
+  SDL_RenderCopy(renderer, fill, nullptr, &target);
 }
 
 void SceneRenderer::SetTint(SDL_Texture* texture, Color color) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/Math.h"
+#include "platform/sdl/FillCache.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SpriteCache.h"
@@ -50,6 +51,8 @@ class SceneRenderer {
   // has no sprite; `visibleFraction` crops it from the left.
   void DrawSpriteOrFill(std::string_view sprite, const Rect& rect, Color color, bool grey,
                         float visibleFraction = 1.0f);
+  void Blit(const SpriteTexture& sprite, const SDL_Rect* source, const SDL_Rect& target,
+            Color color, float angle = 0.0f, SDL_RendererFlip flip = SDL_FLIP_NONE);
   void FillRect(const Rect& rect, Color color);
   void SetTint(SDL_Texture* texture, Color color);
 
@@ -57,6 +60,7 @@ class SceneRenderer {
   SpriteCache sprites;
   FontCache fonts;
   TextCache labels;
+  FillCache fills;
   Letterbox letterbox;
 };
 

@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Log.h"
@@ -12,15 +12,31 @@ namespace platform::sdl {
 
 namespace {
 
-// Textures kept although not drawn lately, before the oldest are freed.
-constexpr std::size_t kTextureBudgetBytes = 96u * 1024u * 1024u;
-constexpr int kSmallestBucket = 16;
+constexpr std::size_t kTextureBudgetBytes = 64u * 1024u * 1024u;
+
+// The surface in 32-bit ARGB at exactly width x height. SDL2_image keeps an
+// SVG's proportions, so the side that came out short is stretched the last
+// pixels, once, here.
+SDL_Surface* ToExactSize(SDL_Surface* decoded, int width, int height) {
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!pixels || width <= 0 || (pixels->w == width && pixels->h == height)) return pixels;
+  SDL_Surface* exact =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (exact && SDL_SoftStretchLinear(pixels, nullptr, exact, nullptr) != 0) {
+    SDL_FreeSurface(exact);
+    exact = nullptr;
+  }
+  SDL_FreeSurface(pixels);
+  return exact;
+}
+
+Uint32* Row(SDL_Surface* surface, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+}
 
 void ToGrey(SDL_Surface* surface) {
-  SDL_LockSurface(surface);
   for (int y = 0; y < surface->h; ++y) {
-    auto* row =
-        reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    Uint32* row = Row(surface, y);
     for (int x = 0; x < surface->w; ++x) {
       Uint8 r, g, b, a;
       SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
@@ -28,17 +44,19 @@ void ToGrey(SDL_Surface* surface) {
       row[x] = SDL_MapRGBA(surface->format, luminance, luminance, luminance, a);
     }
   }
-  SDL_UnlockSurface(surface);
+}
+
+bool Opaque(SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint32* row = Row(surface, y);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & surface->format->Amask) != surface->format->Amask) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
-
-int SpriteBucket(int pixels) {
-  if (pixels <= kSmallestBucket) return kSmallestBucket;
-  int octave = std::bit_width(static_cast<unsigned>(pixels)) - 1;
-  int step = 1 << (octave - 3);
-  return (pixels + step - 1) / step * step;
-}
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log)
     : renderer(renderer), spritesDir(std::move(spritesDir)), log(log) {
@@ -49,103 +67,135 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDi
 }
 
 SpriteCache::~SpriteCache() {
-  for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.sprite.texture);
 }
 
-std::filesystem::path SpriteCache::File(std::string_view name, const char* extension) const {
-  return spritesDir / (std::string(name) + extension);
+std::filesystem::path SpriteCache::File(std::string_view name, Kind kind) const {
+  return spritesDir / (std::string(name) + (kind == Kind::Png ? ".png" : ".svg"));
 }
 
-SpriteCache::Source SpriteCache::FindSource(std::string_view name) {
+SpriteCache::Source& SpriteCache::FindSource(std::string_view name) {
   auto known = sources.find(name);
   if (known != sources.end()) return known->second;
-  Source source = Source::Missing;
-  for (auto [extension, kind] : {std::pair{".svg", Source::Svg}, std::pair{".png", Source::Png}}) {
-    if (SDL_RWops* file = SDL_RWFromFile(File(name, extension).c_str(), "rb")) {
+  Source source;
+  for (Kind kind : {Kind::Svg, Kind::Png}) {
+    if (SDL_RWops* file = SDL_RWFromFile(File(name, kind).c_str(), "rb")) {
       SDL_RWclose(file);
-      source = kind;
+      source.kind = kind;
       break;
     }
   }
-  sources.emplace(std::string(name), source);
-  return source;
+  return sources.emplace(std::string(name), source).first->second;
 }
 
 bool SpriteCache::Has(std::string_view name) {
-  return FindSource(name) != Source::Missing;
+  return FindSource(name).kind != Kind::Missing;
 }
 
-SDL_Texture* SpriteCache::Get(std::string_view name, int width, int height, bool grey) {
-  Source source = FindSource(name);
-  if (source == Source::Missing) {
+const SpriteTexture* SpriteCache::Get(std::string_view name, int width, int height, bool grey) {
+  Source& source = FindSource(name);
+  if (source.kind == Kind::Missing) {
     if (reported.insert(std::string(name)).second) {
       log.Error("sprite '" + std::string(name) + "' not found in " + spritesDir.string());
     }
     return nullptr;
   }
-  if (source == Source::Png) {
-    width = 0;
+  if (source.kind == Kind::Png) {
+    width = 0;  // one texture, as the file is
     height = 0;
   } else {
-    width = std::min(SpriteBucket(width), maxTextureSize);
-    height = std::min(SpriteBucket(height), maxTextureSize);
+    width = std::clamp(width, 1, maxTextureSize);
+    height = std::clamp(height, 1, maxTextureSize);
   }
-  KeyView key{name, width, height, grey};
-  auto found = textures.find(key);
-  if (found == textures.end()) {
-    SDL_Surface* surface = Decode(name, source, width, height);
-    if (!surface) return nullptr;
-    SDL_Texture* texture = Upload(surface, grey);
-    std::size_t bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
-    SDL_FreeSurface(surface);
-    totalBytes += bytes;
-    found = textures.emplace(Key{std::string(name), width, height, grey}, Entry{texture, bytes, 0})
-                .first;
+  auto found = textures.find(KeyView{name, width, height, grey});
+  if (found == textures.end() && frame - source.lastDecode < kSettleFrames) {
+    found = Nearest(name, width, height, grey);
   }
+  if (found == textures.end()) found = Add(name, source, width, height, grey);
+  if (found == textures.end()) return nullptr;
   found->second.lastUsed = frame;
-  return found->second.texture;
+  return &found->second.sprite;
 }
 
-SDL_Surface* SpriteCache::Decode(std::string_view name, Source source, int width, int height) {
-  std::filesystem::path file = File(name, source == Source::Svg ? ".svg" : ".png");
+SpriteCache::Textures::iterator SpriteCache::Nearest(std::string_view name, int width, int height,
+                                                     bool grey) {
+  auto best = textures.end();
+  int bestDistance = 0;
+  for (auto it = textures.lower_bound(KeyView{name, 0, 0, false});
+       it != textures.end() && it->first.name == name; ++it) {
+    if (it->first.grey != grey) continue;
+    int distance = std::abs(it->first.width - width) + std::abs(it->first.height - height);
+    if (best == textures.end() || distance < bestDistance) {
+      best = it;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+SpriteCache::Textures::iterator SpriteCache::Add(std::string_view name, Source& source, int width,
+                                                 int height, bool grey) {
+  source.lastDecode = frame;
+  SDL_Surface* surface = Decode(name, source, width, height);
+  if (!surface) return textures.end();
+  SpriteTexture sprite = Upload(surface, grey);
+  std::size_t bytes =
+      static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  SDL_FreeSurface(surface);
+  if (!sprite.texture) return textures.end();
+  totalBytes += bytes;
+  return textures.emplace(Key{std::string(name), width, height, grey}, Entry{sprite, bytes, frame})
+      .first;
+}
+
+SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int width, int height) {
+  std::filesystem::path file = File(name, source.kind);
   SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
-  SDL_Surface* surface = nullptr;
+  SDL_Surface* decoded = nullptr;
   if (stream) {
-    surface =
-        source == Source::Svg ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_LoadPNG_RW(stream);
+    decoded = source.kind == Kind::Svg ? IMG_LoadSizedSVG_RW(stream, width, height)
+                                       : IMG_LoadPNG_RW(stream);
     SDL_RWclose(stream);
   }
-  if (!surface) {
+  SDL_Surface* exact = decoded ? ToExactSize(decoded, width, height) : nullptr;
+  if (decoded) SDL_FreeSurface(decoded);
+  if (!exact) {
     // A broken file is reported once and then drawn as nothing, like a missing one.
     log.Error("sprite " + file.string() + " could not be read: " + IMG_GetError());
-    sources.find(name)->second = Source::Missing;
+    source.kind = Kind::Missing;
     reported.insert(std::string(name));
   }
-  return surface;
+  return exact;
 }
 
-SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, bool grey) {
-  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!pixels) return nullptr;
-  if (grey) ToGrey(pixels);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
-  SDL_FreeSurface(pixels);
+SpriteTexture SpriteCache::Upload(SDL_Surface* surface, bool grey) {
+  SDL_LockSurface(surface);
+  if (grey) ToGrey(surface);
+  bool opaque = Opaque(surface);
+  SDL_UnlockSurface(surface);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
+  return {texture, surface->w, surface->h, opaque};
+}
+
+void SpriteCache::Forget(Textures::iterator entry) {
+  totalBytes -= entry->second.bytes;
+  SDL_DestroyTexture(entry->second.sprite.texture);
+  textures.erase(entry);
 }
 
 void SpriteCache::EndFrame() {
   ++frame;
-  if (totalBytes <= kTextureBudgetBytes) return;
-  std::vector<decltype(textures)::iterator> byAge;
-  for (auto it = textures.begin(); it != textures.end(); ++it) byAge.push_back(it);
-  std::sort(byAge.begin(), byAge.end(),
+  std::vector<Textures::iterator> notDrawn;
+  for (auto it = textures.begin(); it != textures.end(); ++it) {
+    if (it->second.lastUsed < frame - 1) notDrawn.push_back(it);
+  }
+  std::sort(notDrawn.begin(), notDrawn.end(),
             [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
-  for (auto it : byAge) {
-    if (totalBytes <= kTextureBudgetBytes || it->second.lastUsed >= frame - 1) break;
-    totalBytes -= it->second.bytes;
-    SDL_DestroyTexture(it->second.texture);
-    textures.erase(it);
+  for (auto it : notDrawn) {
+    bool stale = frame - it->second.lastUsed > kKeepFrames;
+    if (!stale && totalBytes <= kTextureBudgetBytes) break;
+    Forget(it);
   }
 }
 

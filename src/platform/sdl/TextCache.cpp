@@ -32,39 +32,38 @@ TextCache::~TextCache() {
   }
 }
 
-const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bold, int boxWidth,
-                                  Text::Align align) {
+const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bold, SDL_Color colour,
+                                  int boxWidth, Text::Align align) {
   if (text.empty() || pixelSize <= 0) return nullptr;
-  auto found = labels.find(KeyView{text, pixelSize, bold, boxWidth, align});
+  colour.a = 255;
+  Uint32 rgb = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
+  auto found = labels.find(KeyView{text, pixelSize, bold, rgb, boxWidth, align});
   if (found == labels.end()) {
     std::string owned(text);
-    TextTexture label = Render(owned, pixelSize, bold, boxWidth, align);
+    TextTexture label = Render(owned, pixelSize, bold, colour, boxWidth, align);
     std::size_t bytes = static_cast<std::size_t>(label.width) * label.height * 4;
     totalBytes += bytes;
-    found = labels
-                .emplace(Key{std::move(owned), pixelSize, bold, boxWidth, align},
-                         Entry{label, bytes, 0})
-                .first;
+    Key key{std::move(owned), pixelSize, bold, rgb, boxWidth, align};
+    found = labels.emplace(std::move(key), Entry{label, bytes, 0}).first;
   }
   found->second.lastUsed = frame;
   return found->second.label.texture ? &found->second.label : nullptr;
 }
 
-TextTexture TextCache::Render(const std::string& text, int pixelSize, bool bold, int boxWidth,
-                              Text::Align align) {
+TextTexture TextCache::Render(const std::string& text, int pixelSize, bool bold, SDL_Color colour,
+                              int boxWidth, Text::Align align) {
   TTF_Font* font = fonts.Get(pixelSize, bold);
   if (!font) return {};
   int lineWidth = 0;
   TTF_SizeUTF8(font, text.c_str(), &lineWidth, nullptr);
   bool wrap = text.find('\n') != std::string::npos || (boxWidth > 0 && lineWidth > boxWidth);
-  SDL_Color white{255, 255, 255, 255};
   SDL_Surface* surface = nullptr;
   if (wrap) {
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
-    surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+    surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour,
                                              static_cast<Uint32>(std::max(boxWidth, 0)));
   } else {
-    surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    surface = TTF_RenderUTF8_Blended(font, text.c_str(), colour);
   }
   if (!surface) return {};
   TextTexture label{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h};

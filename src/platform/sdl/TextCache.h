@@ -1,6 +1,7 @@
-// Labels rendered by SDL2_ttf, kept as textures while they are drawn. Labels
-// are rendered white and tinted when drawn, so a fading or recoloured label is
-// not rendered again.
+// Labels rendered by SDL2_ttf, kept as textures while they are drawn. A label
+// is rendered in its colour (a tinted copy costs a software renderer far more
+// than a plain one); its opacity is applied when drawn, so a label that fades
+// is not rendered again.
 #pragma once
 
 #include <SDL.h>
@@ -30,11 +31,11 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The label at `pixelSize`, on one line when it fits `boxWidth` output pixels,
-  // else wrapped to it with its lines aligned by `align`. Null for an empty
-  // label or one that cannot be rendered.
-  const TextTexture* Get(std::string_view text, int pixelSize, bool bold, int boxWidth,
-                         Text::Align align);
+  // The label at `pixelSize` in `colour` (its alpha is ignored), on one line
+  // when it fits `boxWidth` output pixels, else wrapped to it with its lines
+  // aligned by `align`. Null for an empty label or one that cannot be rendered.
+  const TextTexture* Get(std::string_view text, int pixelSize, bool bold, SDL_Color colour,
+                         int boxWidth, Text::Align align);
   // Frees the least recently drawn labels while over budget.
   void EndFrame();
 
@@ -45,6 +46,7 @@ class TextCache {
     std::string text;
     int pixelSize;
     bool bold;
+    Uint32 rgb;
     int boxWidth;
     Text::Align align;
   };
@@ -52,6 +54,7 @@ class TextCache {
     std::string_view text;
     int pixelSize;
     bool bold;
+    Uint32 rgb;
     int boxWidth;
     Text::Align align;
   };
@@ -59,8 +62,8 @@ class TextCache {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return std::tie(a.text, a.pixelSize, a.bold, a.boxWidth, a.align) <
-             std::tie(b.text, b.pixelSize, b.bold, b.boxWidth, b.align);
+      return std::tie(a.text, a.pixelSize, a.bold, a.rgb, a.boxWidth, a.align) <
+             std::tie(b.text, b.pixelSize, b.bold, b.rgb, b.boxWidth, b.align);
     }
   };
   struct Entry {
@@ -69,8 +72,8 @@ class TextCache {
     std::int64_t lastUsed = 0;
   };
 
-  TextTexture Render(const std::string& text, int pixelSize, bool bold, int boxWidth,
-                     Text::Align align);
+  TextTexture Render(const std::string& text, int pixelSize, bool bold, SDL_Color colour,
+                     int boxWidth, Text::Align align);
 
   SDL_Renderer* renderer;
   FontCache& fonts;
