@@ -164,6 +164,17 @@ TEST_F(WindowTest, FailedLinesEndTheWindowWithTheirMessage) {
   }
 }
 
+TEST_F(WindowTest, WithoutAFontThePlayerIsToldWhichPackageToInstall) {
+  std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
+  std::ofstream(dir / "script.txt") << "frames 2\n";
+  std::string command = "FONTCONFIG_FILE=" + (dir / "fonts.conf").string() + " " +
+                        NOODLECART_BINARY + " --save " + Shot("save.db") + " --script " +
+                        (dir / "script.txt").string() + " 2>" + (dir / "errors.txt").string();
+  int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_THAT(ReadFile(dir / "errors.txt"), HasSubstr("fonts-dejavu-core"));
+}
+
 // Known colours of the `check` scene at 1280 x 720 (2/3 of the reference canvas).
 TEST_F(WindowTest, DrawsSpritesAndUiWhereTheCameraPutsThem) {
   Outcome run = RunInWindow(Scene("check"), "", "frames 5\nscreenshot " + Shot("check.png") + "\n");
