@@ -1,6 +1,7 @@
 // Plays a small scene in the window, for the window tests and for measuring
 // the desktop backend: `check` puts known colours at known places, `busy` is a
-// street of about 60 sprites and 40 UI elements.
+// street of 60 sprites (walking customers, tables, bowls, rising pop-ups) and
+// 40 UI elements.
 //   window_scene check|busy [--script FILE] [--stats] [--size WIDTHxHEIGHT]
 #include <cmath>
 #include <cstdio>
@@ -98,6 +99,21 @@ class Walker : public platform::Component {
   }
 };
 
+// Rises and fades over two seconds, then starts again, as the money pop-up does.
+class MoneyPopup : public platform::Component {
+ public:
+  float age = 0.0f;
+  void OnCreate() override { start = Object().Position(); }
+  void Update() override {
+    age = std::fmod(age + DeltaTime(), 2.0f);
+    Object().SetPosition({start.x, start.y + 0.8f * age, start.z});
+    Object().GetComponent<platform::SpriteRenderer>()->color.a = 1.0f - age / 2.0f;
+  }
+
+ private:
+  platform::Vec3 start;
+};
+
 class Spinner : public platform::Component {
  public:
   void Update() override { Object().SetRotation(Object().Rotation() + 90.0f * DeltaTime()); }
@@ -128,14 +144,19 @@ void BuildStreetSprites(Scene& scene) {
     walker.AddComponent<Walker>().speed = (i % 2 ? 1.0f : -1.0f) * (1.0f + 0.1f * (i % 5));
     walker.AddComponent<platform::Animator>().states = {walking};
   }
-  for (int i = 0; i < 20; ++i) {
-    float x = -7.5f + 0.8f * i;
-    AddSprite(scene, "bowl", "bowl", {x, -3.6f, 0.0f}, {0.8f, 0.55f}, {1, 1, 1, 1}, 3)
-        .AddComponent<Spinner>();
-  }
-  for (int i = 0; i < 15; ++i) {
-    AddSprite(scene, "table", "white", {-7.0f + 1.0f * i, -2.6f, 0.0f}, {0.9f, 0.3f},
+  for (int i = 0; i < 12; ++i) {
+    AddSprite(scene, "table", "white", {-7.0f + 1.25f * i, -2.6f, 0.0f}, {0.9f, 0.3f},
               {0.55f, 0.35f, 0.2f, 1.0f}, 1);
+  }
+  for (int i = 0; i < 19; ++i) {
+    GameObject& bowl =
+        AddSprite(scene, "bowl", "bowl", {-7.5f + 0.8f * i, -3.6f, 0.0f}, {0.8f, 0.55f}, {}, 3);
+    if (i % 6 == 0) bowl.AddComponent<Spinner>();
+  }
+  for (int i = 0; i < 4; ++i) {
+    AddSprite(scene, "moneyPopup", "coin", {-6.0f + 4.0f * i, 0.0f, 0.0f}, {0.6f, 0.6f}, {}, 4)
+        .AddComponent<MoneyPopup>()
+        .age = 0.5f * i;
   }
 }
 
