@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/Input.h"
 #include "platform/Script.h"
@@ -33,6 +34,9 @@ class Runner {
   // with `input` (the script's press, tap or back key, if any). False: the
   // script has ended, by its end, `quit` or a failure.
   bool BeforeFrame(Engine& engine, Input& input, double realSeconds);
+
+  // The window backend hands over its camera once the window exists.
+  void SetScreenshot(Screenshot screenshot) { options.screenshot = std::move(screenshot); }
 
   bool Failed() const { return !failure.empty(); }
   // "FILE:LINE: what was found", when Failed().

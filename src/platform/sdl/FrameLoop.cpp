@@ -1,0 +1,191 @@
+#include "platform/sdl/FrameLoop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Engine.h"
+#include "platform/QuitSignal.h"
+#include "platform/Runner.h"
+#include "platform/sdl/ProcessInfo.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Window.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+// How long the loop sleeps at a time while the game is in the background.
+constexpr int kBackgroundWaitMilliseconds = 100;
+
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+FrameLoop::FrameLoop(Engine& engine, Runner* runner, Window& window, SceneRenderer& renderer,
+                     bool printStats)
+    : engine(engine), runner(runner), window(window), renderer(renderer), printStats(printStats) {
+  if (runner) {
+    runner->SetScreenshot(
+        [this](const std::string& file, std::string& reason) { return Screenshot(file, reason); });
+  }
+}
+
+FrameLoop::~FrameLoop() {
+  if (runner) runner->SetScreenshot({});
+}
+
+int FrameLoop::Run() {
+  loopStart = Now();
+  lastFrame = loopStart;
+  nextFrameDue = loopStart;
+  while (KeepRunning()) {
+    double frameStart = Now();
+    PointerSpace space = window.Space();
+    PollEvents(space);
+    if (!KeepRunning()) break;
+    if (background) {
+      SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+      continue;
+    }
+    if (!RunFrame(frameStart)) break;
+    DrawAndPresent(space);
+    stats.AddFrameWork(Now() - frameStart);
+    if (!drawnOnce) stats.FirstFrameDrawn(SecondsSinceProcessStart());
+    drawnOnce = true;
+    WaitForNextFrame();
+  }
+  return Finish();
+}
+
+bool FrameLoop::KeepRunning() const {
+  return !closing && !engine.QuitRequested() && !QuitSignalled();
+}
+
+void FrameLoop::PollEvents(const PointerSpace& space) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    HandleEvent(event);
+    pointer.Handle(event, space);
+  }
+}
+
+void FrameLoop::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      closing = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      EnterBackground();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      LeaveBackground();
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window);
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
+        window.ToggleFullscreen();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      closing = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      EnterBackground();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      LeaveBackground();
+      break;
+    default:
+      break;
+  }
+}
+
+void FrameLoop::EnterBackground() {
+  if (background) return;
+  background = true;
+  engine.EnterBackground();
+}
+
+void FrameLoop::LeaveBackground() {
+  if (!background) return;
+  background = false;
+  // Game time stood still while away: the next frame's step starts from now.
+  lastFrame = Now();
+  nextFrameDue = lastFrame;
+}
+
+bool FrameLoop::RunFrame(double frameStart) {
+  Input input = pointer.TakeFrame();
+  if (runner) {
+    Input scripted;
+    if (!runner->BeforeFrame(engine, scripted, frameStart - loopStart)) return false;
+    input = MergeInput(input, scripted);
+  }
+  KeepScreenAwake(engine.screen.neverSleep);
+  engine.RunFrame(frameStart - lastFrame, input);
+  lastFrame = frameStart;
+  return true;
+}
+
+void FrameLoop::DrawAndPresent(const PointerSpace& space) {
+  renderer.Draw(engine.CurrentScene(), space.letterbox);
+  SDL_RenderPresent(window.Renderer());
+  renderer.EndFrame();
+}
+
+// Sleeps until the next frame is due. A frame that ran late moves the schedule
+// instead of making the next frames hurry.
+void FrameLoop::WaitForNextFrame() {
+  int rate = engine.screen.targetFrameRate > 0 ? engine.screen.targetFrameRate : kDefaultFrameRate;
+  double period = 1.0 / rate;
+  nextFrameDue += period;
+  double now = Now();
+  nextFrameDue = std::max(nextFrameDue, now - period);
+  double wait = nextFrameDue - now;
+  if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+void FrameLoop::KeepScreenAwake(bool awake) {
+  if (screenSaverOff == awake) return;
+  if (awake) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+  screenSaverOff = awake;
+}
+
+bool FrameLoop::Screenshot(const std::string& file, std::string& reason) {
+  // The scene as the last frame left it, drawn again into the back buffer.
+  renderer.Draw(engine.CurrentScene(), window.Space().letterbox);
+  return window.SavePng(file, reason);
+}
+
+int FrameLoop::Finish() {
+  engine.Shutdown();
+  SDL_EnableScreenSaver();
+  if (printStats) std::fprintf(stderr, "%s\n", stats.Report(PeakMemoryMegabytes()).c_str());
+  if (runner && runner->Failed()) {
+    std::fprintf(stderr, "noodlecart: %s\n", runner->Failure().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,31 @@
+// The figures --stats prints at exit: how long frames took to compute and draw
+// (not the wait before the next one), the peak memory, and how soon the first
+// frame was on screen.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::sdl {
+
+class FrameStats {
+ public:
+  void AddFrameWork(double seconds) { workMilliseconds.push_back(seconds * 1000.0); }
+  // Keeps only the first report: the time from process start to the first frame.
+  void FirstFrameDrawn(std::optional<double> secondsSinceStart);
+
+  // One line: frame count, median, 95th and 99th percentile frame work in ms,
+  // peak memory in MB and the time to the first frame.
+  std::string Report(double peakMemoryMegabytes) const;
+
+ private:
+  std::vector<double> workMilliseconds;
+  std::optional<double> firstFrameSeconds;
+  bool firstFrameSeen = false;
+};
+
+// The nearest-rank percentile (0..100) of `values`; 0 for none.
+double Percentile(std::vector<double> values, double percent);
+
+}  // namespace platform::sdl

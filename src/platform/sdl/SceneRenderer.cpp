@@ -1,0 +1,219 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/Slider.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/sdl/WorldDrawList.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr Color kBars{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kCanvas{0.16f, 0.17f, 0.2f, 1.0f};
+constexpr Color kSliderTrack{0.2f, 0.18f, 0.16f, 0.55f};
+constexpr Color kSliderFill{0.96f, 0.66f, 0.2f, 1.0f};
+constexpr Color kSliderKnob{1.0f, 0.98f, 0.94f, 1.0f};
+constexpr Color kSliderKnobEdge{0.3f, 0.22f, 0.16f, 1.0f};
+constexpr float kTrackThickness = 0.4f;  // of the slider's height
+
+Uint8 Channel(float value) {
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+// Whole pixels, the size rounded on its own so that a sprite moving by part of
+// a pixel keeps its size (and its texture).
+SDL_Rect Pixels(const Rect& rect) {
+  return {static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+          std::max(1, static_cast<int>(std::lround(rect.width))),
+          std::max(1, static_cast<int>(std::lround(rect.height)))};
+}
+
+// Whether a sprite turned about its centre can touch the canvas.
+bool MayBeSeen(const Rect& rect, const Rect& canvas) {
+  float radius = std::hypot(rect.width, rect.height) / 2.0f;
+  Vec2 centre = rect.Centre();
+  return centre.x + radius >= canvas.x && centre.x - radius <= canvas.x + canvas.width &&
+         centre.y + radius >= canvas.y && centre.y - radius <= canvas.y + canvas.height;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log,
+                             FontFiles fontFiles)
+    : renderer(renderer),
+      sprites(renderer, std::move(spritesDir), log),
+      fonts(std::move(fontFiles)),
+      labels(renderer, fonts),
+      fills(renderer) {}
+
+void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
+  letterbox = fitted;
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  SDL_Rect canvas = Pixels(letterbox.Canvas());
+  bool bars = canvas.w < width || canvas.h < height;
+  // Clearing is the cheapest fill; with no bars it paints the canvas itself.
+  Color clear = bars ? kBars : kCanvas;
+  SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderSetClipRect(renderer, &canvas);
+  if (bars) FillRect(letterbox.Canvas(), kCanvas);
+  DrawWorld(scene);
+  for (const GameObject* object : scene.UiDrawOrder()) {
+    if (object->ActiveInHierarchy() && !object->IsRemoved()) DrawUiObject(*object);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SceneRenderer::EndFrame() {
+  sprites.EndFrame();
+  fills.EndFrame();
+  fonts.EndFrame();
+  labels.EndFrame();
+}
+
+void SceneRenderer::DrawWorld(const Scene& scene) {
+  Rect canvas = letterbox.Canvas();
+  for (const WorldSprite& item : WorldDrawList(scene)) {
+    SpritePlacement placement = PlaceSprite(*item.object, *item.renderer, letterbox);
+    if (placement.rect.width < 0.5f || placement.rect.height < 0.5f) continue;
+    if (!MayBeSeen(placement.rect, canvas)) continue;
+    SDL_Rect target = Pixels(placement.rect);
+    const SpriteTexture* sprite = sprites.Get(item.renderer->sprite.name, target.w, target.h);
+    if (!sprite) continue;
+    int flip =
+        (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
+    Blit(*sprite, nullptr, target, item.renderer->color, placement.angle,
+         static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+void SceneRenderer::DrawUiObject(const GameObject& object) {
+  UiLook look = UiLook::Of(object);
+  Rect reference = object.ScreenRect();
+  reference.y += look.offsetY;
+  Rect rect = letterbox.ToOutput(reference);
+  for (const auto& component : object.Components()) {
+    if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+      DrawImage(*image, rect, look);
+    } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+      DrawText(*text, rect, look);
+    } else if (const auto* slider = dynamic_cast<const Slider*>(component.get())) {
+      DrawSlider(*slider, rect);
+    }
+  }
+}
+
+void SceneRenderer::DrawImage(const Image& image, const Rect& rect, const UiLook& look) {
+  if (!image.enabled) return;
+  DrawSpriteOrFill(image.sprite.name, rect, look.Apply(image.color), look.grey);
+}
+
+void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& look) {
+  int pixelSize = static_cast<int>(std::lround(text.fontSize * letterbox.scale));
+  int boxWidth = static_cast<int>(std::lround(rect.width));
+  Color colour = look.Apply(text.color);
+  SDL_Color rgb{Channel(colour.r), Channel(colour.g), Channel(colour.b), 255};
+  const TextTexture* label = labels.Get(text.text, pixelSize, text.bold, rgb, boxWidth, text.align);
+  if (!label) return;
+  float x = rect.x;
+  if (text.align == Text::Align::Centre) x += (rect.width - label->width) / 2.0f;
+  if (text.align == Text::Align::Right) x += rect.width - label->width;
+  float y = rect.y + (rect.height - label->height) / 2.0f;
+  // Whole pixels keep the glyphs as sharp as they were rendered.
+  SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), label->width,
+                  label->height};
+  SDL_SetTextureAlphaMod(label->texture, Channel(colour.a));
+  SDL_RenderCopy(renderer, label->texture, nullptr, &target);
+}
+
+void SceneRenderer::DrawSlider(const Slider& slider, const Rect& rect) {
+  float fraction = std::clamp(slider.NormalizedValue(), 0.0f, 1.0f);
+  float thickness = rect.height * kTrackThickness;
+  Rect track{rect.x, rect.y + (rect.height - thickness) / 2.0f, rect.width, thickness};
+  DrawSliderPart("ui_slider_track", track, kSliderTrack, 1.0f);
+  DrawSliderPart("ui_slider_fill", track, kSliderFill, fraction);
+  float side = rect.height;
+  Rect knob{rect.x + rect.width * fraction - side / 2.0f, rect.y, side, side};
+  if (sprites.Has("ui_slider_knob")) {
+    DrawSpriteOrFill("ui_slider_knob", knob, Color{}, false);
+    return;
+  }
+  FillRect(knob, kSliderKnobEdge);
+  float edge = std::max(2.0f, side * 0.12f);
+  FillRect({knob.x + edge, knob.y + edge, side - 2 * edge, side - 2 * edge}, kSliderKnob);
+}
+
+void SceneRenderer::DrawSliderPart(std::string_view sprite, const Rect& rect, Color plain,
+                                   float visibleFraction) {
+  if (sprites.Has(sprite)) {
+    DrawSpriteOrFill(sprite, rect, Color{}, false, visibleFraction);
+  } else {
+    DrawSpriteOrFill("", rect, plain, false, visibleFraction);
+  }
+}
+
+void SceneRenderer::DrawSpriteOrFill(std::string_view sprite, const Rect& rect, Color color,
+                                     bool grey, float visibleFraction) {
+  if (sprite.empty()) {
+    FillRect({rect.x, rect.y, rect.width * visibleFraction, rect.height}, color);
+    return;
+  }
+  SDL_Rect target = Pixels(rect);
+  const SpriteTexture* texture = sprites.Get(sprite, target.w, target.h, grey);
+  if (!texture) return;
+  if (visibleFraction >= 1.0f) {
+    Blit(*texture, nullptr, target, color);
+    return;
+  }
+  SDL_Rect source{0, 0, static_cast<int>(std::lround(texture->width * visibleFraction)),
+                  texture->height};
+  target.w = static_cast<int>(std::lround(target.w * visibleFraction));
+  if (source.w > 0 && target.w > 0) Blit(*texture, &source, target, color);
+}
+
+void SceneRenderer::Blit(const SpriteTexture& sprite, const SDL_Rect* source,
+                         const SDL_Rect& target, Color color, float angle, SDL_RendererFlip flip) {
+  SetTint(sprite.texture, color);
+  // Copying without blending is much cheaper in software; a turned sprite has
+  // see-through corners, so only an unturned, untransparent one may.
+  bool solid = sprite.opaque && Channel(color.a) == 255 && angle == 0.0f;
+  SDL_SetTextureBlendMode(sprite.texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (angle == 0.0f && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopy(renderer, sprite.texture, source, &target);
+  } else {
+    SDL_RenderCopyEx(renderer, sprite.texture, source, &target, angle, nullptr, flip);
+  }
+}
+
+void SceneRenderer::FillRect(const Rect& rect, Color color) {
+  Uint8 alpha = Channel(color.a);
+  if (alpha == 0 || rect.width <= 0.0f || rect.height <= 0.0f) return;
+  SDL_Rect target = Pixels(rect);
+  SDL_Color rgb{Channel(color.r), Channel(color.g), Channel(color.b), 255};
+  if (alpha == 255) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, rgb.r, rgb.g, rgb.b, 255);
+    SDL_RenderFillRect(renderer, &target);
+    return;
+  }
+  SDL_Texture* fill = fills.Get(target.w, target.h, rgb);
+  if (!fill) return;
+  SDL_SetTextureAlphaMod(fill, alpha);
+  SDL_RenderCopy(renderer, fill, nullptr, &target);
+}
+
+void SceneRenderer::SetTint(SDL_Texture* texture, Color color) {
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,67 @@
+// Draws a scene: the world through the camera, sorted by draw order, then the
+// UI canvas on top in its draw order, all letterboxed in the output.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "platform/Math.h"
+#include "platform/sdl/FillCache.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/UiLook.h"
+
+namespace platform {
+class GameObject;
+class Image;
+class Log;
+class Scene;
+class Slider;
+class Text;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log,
+                FontFiles fonts);
+
+  // Draws into the output's back buffer; the caller presents it.
+  void Draw(const Scene& scene, const Letterbox& letterbox);
+  // Lets the caches free what was not drawn lately.
+  void EndFrame();
+
+  SpriteCache& Sprites() { return sprites; }
+  TextCache& Labels() { return labels; }
+
+ private:
+  void DrawWorld(const Scene& scene);
+  void DrawUiObject(const GameObject& object);
+  void DrawImage(const Image& image, const Rect& rect, const UiLook& look);
+  void DrawText(const Text& text, const Rect& rect, const UiLook& look);
+  void DrawSlider(const Slider& slider, const Rect& rect);
+  // The slider's own sprite when the game has one, else a plain shape.
+  void DrawSliderPart(std::string_view sprite, const Rect& rect, Color plain,
+                      float visibleFraction);
+  // A sprite stretched to `rect` (output pixels), or a filled rectangle when it
+  // has no sprite; `visibleFraction` crops it from the left.
+  void DrawSpriteOrFill(std::string_view sprite, const Rect& rect, Color color, bool grey,
+                        float visibleFraction = 1.0f);
+  void Blit(const SpriteTexture& sprite, const SDL_Rect* source, const SDL_Rect& target,
+            Color color, float angle = 0.0f, SDL_RendererFlip flip = SDL_FLIP_NONE);
+  void FillRect(const Rect& rect, Color color);
+  void SetTint(SDL_Texture* texture, Color color);
+
+  SDL_Renderer* renderer;
+  SpriteCache sprites;
+  FontCache fonts;
+  TextCache labels;
+  FillCache fills;
+  Letterbox letterbox;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,26 @@
+// SDL, SDL2_image and SDL2_ttf, started in the constructor and shut down in
+// the destructor, with the hints the game relies on set first.
+#pragma once
+
+#include <string>
+
+namespace platform::sdl {
+
+class SdlLibraries {
+ public:
+  SdlLibraries();
+  ~SdlLibraries();
+  SdlLibraries(const SdlLibraries&) = delete;
+  SdlLibraries& operator=(const SdlLibraries&) = delete;
+
+  // Empty when everything started; else what failed.
+  const std::string& Error() const { return error; }
+
+ private:
+  std::string error;
+  bool video = false;
+  bool image = false;
+  bool fonts = false;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,109 @@
+// Sprite textures, decoded from assets/sprites/<name>.svg at the pixel size
+// they are drawn (or from <name>.png as it is), read through SDL's file
+// abstraction so a phone build reads them from its package.
+//
+// A texture of exactly the drawn size is copied without scaling, which is what
+// makes the software renderer fast and keeps edges sharp everywhere. A sprite
+// whose size keeps changing (a pop-up that grows) is not decoded every frame:
+// meanwhile its nearest decoded size stands in, stretched.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace platform {
+class Log;
+}
+
+namespace platform::sdl {
+
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+  bool opaque = false;  // every pixel fully opaque: may be copied without blending
+};
+
+class SpriteCache {
+ public:
+  // Frames a sprite waits after one decode before another size of it is decoded.
+  static constexpr int kSettleFrames = 10;
+  // Frames a texture is kept after it was last drawn.
+  static constexpr int kKeepFrames = 600;
+
+  SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // The sprite for drawing width x height output pixels, in grey when `grey`;
+  // null for a sprite that does not exist or cannot be read (logged once).
+  const SpriteTexture* Get(std::string_view name, int width, int height, bool grey = false);
+  // Whether the sprite exists; never logs.
+  bool Has(std::string_view name);
+  // Frees textures not drawn lately, and the oldest while over budget.
+  void EndFrame();
+
+  std::size_t TextureCount() const { return textures.size(); }
+
+ private:
+  enum class Kind { Svg, Png, Missing };
+  struct Source {
+    Kind kind = Kind::Missing;
+    std::int64_t lastDecode = -kSettleFrames;
+  };
+  struct Key {
+    std::string name;
+    int width;
+    int height;
+    bool grey;
+  };
+  struct KeyView {
+    std::string_view name;
+    int width;
+    int height;
+    bool grey;
+  };
+  struct KeyOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::tie(a.name, a.width, a.height, a.grey) <
+             std::tie(b.name, b.width, b.height, b.grey);
+    }
+  };
+  struct Entry {
+    SpriteTexture sprite;
+    std::size_t bytes = 0;
+    std::int64_t lastUsed = 0;
+  };
+  using Textures = std::map<Key, Entry, KeyOrder>;
+
+  Source& FindSource(std::string_view name);
+  Textures::iterator Nearest(std::string_view name, int width, int height, bool grey);
+  Textures::iterator Add(std::string_view name, Source& source, int width, int height, bool grey);
+  SDL_Surface* Decode(std::string_view name, Source& source, int width, int height);
+  SpriteTexture Upload(SDL_Surface* surface, bool grey);
+  void Forget(Textures::iterator entry);
+  std::filesystem::path File(std::string_view name, Kind kind) const;
+
+  SDL_Renderer* renderer;
+  std::filesystem::path spritesDir;
+  Log& log;
+  Textures textures;
+  std::map<std::string, Source, std::less<>> sources;
+  std::set<std::string, std::less<>> reported;  // missing sprites already logged
+  std::size_t totalBytes = 0;
+  std::int64_t frame = 0;
+  int maxTextureSize = 4096;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,85 @@
+// Labels rendered by SDL2_ttf, kept as textures while they are drawn. A label
+// is rendered in its colour (a tinted copy costs a software renderer far more
+// than a plain one); its opacity is applied when drawn, so a label that fades
+// is not rendered again.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "platform/Text.h"
+#include "platform/sdl/FontCache.h"
+
+namespace platform::sdl {
+
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;  // output pixels
+  int height = 0;
+};
+
+class TextCache {
+ public:
+  TextCache(SDL_Renderer* renderer, FontCache& fonts) : renderer(renderer), fonts(fonts) {}
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The label at `pixelSize` in `colour` (its alpha is ignored), on one line
+  // when it fits `boxWidth` output pixels, else wrapped to it with its lines
+  // aligned by `align`. Null for an empty label or one that cannot be rendered.
+  const TextTexture* Get(std::string_view text, int pixelSize, bool bold, SDL_Color colour,
+                         int boxWidth, Text::Align align);
+  // Frees the least recently drawn labels while over budget.
+  void EndFrame();
+
+  std::size_t TextureCount() const { return labels.size(); }
+
+ private:
+  struct Key {
+    std::string text;
+    int pixelSize;
+    bool bold;
+    Uint32 rgb;
+    int boxWidth;
+    Text::Align align;
+  };
+  struct KeyView {
+    std::string_view text;
+    int pixelSize;
+    bool bold;
+    Uint32 rgb;
+    int boxWidth;
+    Text::Align align;
+  };
+  struct KeyOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::tie(a.text, a.pixelSize, a.bold, a.rgb, a.boxWidth, a.align) <
+             std::tie(b.text, b.pixelSize, b.bold, b.rgb, b.boxWidth, b.align);
+    }
+  };
+  struct Entry {
+    TextTexture label;
+    std::size_t bytes = 0;
+    std::int64_t lastUsed = 0;
+  };
+
+  TextTexture Render(const std::string& text, int pixelSize, bool bold, SDL_Color colour,
+                     int boxWidth, Text::Align align);
+
+  SDL_Renderer* renderer;
+  FontCache& fonts;
+  std::map<Key, Entry, KeyOrder> labels;
+  std::size_t totalBytes = 0;
+  std::int64_t frame = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,307 @@
+// What the window draws, decided without a window: the world's draw order,
+// where a sprite lands, the looks of buttons, the sprite textures and the
+// figures of --stats.
+#ifdef NOODLECART_HAS_WINDOW
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/sdl/FrameStats.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/UiLook.h"
+#include "platform/sdl/WorldDrawList.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Scene;
+using platform::SpriteRenderer;
+using platform::sdl::Letterbox;
+using platform::sdl::UiLook;
+using testing_support::TestWorld;
+
+GameObject& Sprite(Scene& scene, const char* name, int order, float z,
+                   GameObject* parent = nullptr) {
+  GameObject& object = scene.CreateObject(name, parent);
+  object.SetPosition({0.0f, 0.0f, z});
+  auto& renderer = object.AddComponent<SpriteRenderer>();
+  renderer.sprite = {"white"};
+  renderer.order = order;
+  return object;
+}
+
+std::vector<std::string> DrawnNames(const Scene& scene) {
+  std::vector<std::string> names;
+  for (const auto& item : platform::sdl::WorldDrawList(scene)) names.push_back(item.object->Name());
+  return names;
+}
+
+TEST(WorldDrawList, OrderThenLowerZLaterThenCreationOrder) {
+  TestWorld world;
+  world.Start([](Scene& scene) {
+    Sprite(scene, "front", 2, 5.0f);
+    Sprite(scene, "farBack", 0, 3.0f);
+    Sprite(scene, "nearBack", 0, -1.0f);
+    Sprite(scene, "firstTwin", 0, 1.0f);
+    Sprite(scene, "secondTwin", 0, 1.0f);
+    GameObject& folder = scene.CreateObject("folder");
+    Sprite(scene, "inHiddenFolder", 9, 0.0f, &folder);
+    folder.SetActive(false);
+    Sprite(scene, "hidden", 9, 0.0f).SetActive(false);
+    scene.CreateObject("noSprite");
+    Sprite(scene, "emptySprite", 9, 0.0f).GetComponent<SpriteRenderer>()->sprite = {};
+  });
+  EXPECT_EQ(DrawnNames(world.GetScene()),
+            (std::vector<std::string>{"farBack", "firstTwin", "secondTwin", "nearBack", "front"}));
+}
+
+TEST(PlaceSprite, SizeScaleMirrorAndTurnThroughTheCamera) {
+  struct Case {
+    const char* what;
+    platform::Vec3 position;
+    platform::Vec2 scale;
+    float rotation;
+    platform::Rect rect;  // output pixels at 1280 x 720: 72 pixels a world unit
+    float angle;
+    bool flipX;
+    bool flipY;
+  } cases[] = {
+      {"centre of the world", {0, 0, 0}, {1, 1}, 0, {640 - 72, 360 - 36, 144, 72}, 0, false, false},
+      {"y grows upwards", {2, 1, 0}, {1, 1}, 0, {784 - 72, 288 - 36, 144, 72}, 0, false, false},
+      {"scaled", {0, 0, 0}, {0.5f, 2}, 0, {640 - 36, 360 - 72, 72, 144}, 0, false, false},
+      {"mirrored", {0, 0, 0}, {-1, 1}, 0, {640 - 72, 360 - 36, 144, 72}, 0, true, false},
+      {"upside down", {0, 0, 0}, {1, -1}, 0, {640 - 72, 360 - 36, 144, 72}, 0, false, true},
+      {"counter-clockwise in the world",
+       {0, 0, 0},
+       {1, 1},
+       30,
+       {640 - 72, 360 - 36, 144, 72},
+       -30,
+       false,
+       false},
+  };
+  for (const Case& check : cases) {
+    TestWorld world;
+    world.Start([&](Scene& scene) {
+      GameObject& object = scene.CreateObject("bowl");
+      object.SetPosition(check.position);
+      object.SetLocalScale(check.scale);
+      object.SetRotation(check.rotation);
+      object.AddComponent<SpriteRenderer>().size = {2.0f, 1.0f};
+    });
+    GameObject& object = *world.GetScene().Find("bowl");
+    auto placement = platform::sdl::PlaceSprite(object, *object.GetComponent<SpriteRenderer>(),
+                                                Letterbox::Fit(1280, 720));
+    EXPECT_NEAR(placement.rect.x, check.rect.x, 0.01f) << check.what;
+    EXPECT_NEAR(placement.rect.y, check.rect.y, 0.01f) << check.what;
+    EXPECT_NEAR(placement.rect.width, check.rect.width, 0.01f) << check.what;
+    EXPECT_NEAR(placement.rect.height, check.rect.height, 0.01f) << check.what;
+    EXPECT_FLOAT_EQ(placement.angle, check.angle) << check.what;
+    EXPECT_EQ(placement.flipX, check.flipX) << check.what;
+    EXPECT_EQ(placement.flipY, check.flipY) << check.what;
+  }
+}
+
+TEST(PlaceSprite, AParentsMirrorAndScaleCarryToItsChildren) {
+  TestWorld world;
+  world.Start([](Scene& scene) {
+    GameObject& customer = scene.CreateObject("customer");
+    customer.SetLocalScale({-2.0f, 2.0f});
+    GameObject& bag = scene.CreateObject("bag", &customer);
+    bag.SetLocalPosition({1.0f, 0.0f, 0.0f});
+    bag.AddComponent<SpriteRenderer>();
+  });
+  GameObject& bag = *world.GetScene().Find("bag");
+  auto placement = platform::sdl::PlaceSprite(bag, *bag.GetComponent<SpriteRenderer>(),
+                                              Letterbox::Fit(1920, 1080));
+  EXPECT_TRUE(placement.flipX);
+  EXPECT_NEAR(placement.rect.width, 216.0f, 0.01f);
+  EXPECT_NEAR(placement.rect.Centre().x, 960.0f - 2 * 108.0f, 0.01f) << "held in the other hand";
+}
+
+class UiLookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.Start([this](Scene& scene) {
+      GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
+      GameObject& panel = scene.CreateUi("panel", &canvas, {0, 0, 800, 600});
+      panel.AddComponent<platform::Image>();
+      GameObject& buy = scene.CreateUi("buy", &panel, {10, 10, 200, 80});
+      buy.AddComponent<platform::Image>();
+      button = &buy.AddComponent<platform::Button>();
+      GameObject& caption = scene.CreateUi("caption", &buy, {0, 0, 200, 80});
+      caption.AddComponent<platform::Text>();
+      GameObject& badge = scene.CreateUi("badge", &buy, {150, 0, 50, 50});
+      inner = &badge.AddComponent<platform::Button>();
+    });
+  }
+  UiLook LookOf(const char* name) { return UiLook::Of(*world.GetScene().Find(name)); }
+
+  TestWorld world;
+  platform::Button* button = nullptr;
+  platform::Button* inner = nullptr;
+};
+
+TEST_F(UiLookTest, APressedButtonAndItsCaptionSinkAndDarken) {
+  button->OnPointerDown({20, 20});
+  for (const char* name : {"buy", "caption"}) {
+    UiLook look = LookOf(name);
+    EXPECT_GT(look.offsetY, 0.0f) << name;
+    EXPECT_LT(look.shade, 1.0f) << name;
+    EXPECT_FALSE(look.grey) << name;
+  }
+  EXPECT_EQ(LookOf("panel").offsetY, 0.0f) << "the panel behind is not pressed";
+  EXPECT_EQ(LookOf("badge").offsetY, 0.0f) << "a button inside has its own look";
+  button->OnPointerUp({20, 20}, true);
+  EXPECT_EQ(LookOf("caption").offsetY, 0.0f);
+}
+
+TEST_F(UiLookTest, AButtonThatIsNotInteractableTurnsGrey) {
+  button->interactable = false;
+  button->OnPointerDown({20, 20});
+  UiLook look = LookOf("caption");
+  EXPECT_TRUE(look.grey);
+  EXPECT_EQ(look.offsetY, 0.0f) << "a greyed button does not move";
+  platform::Color shown = look.Apply({1.0f, 0.5f, 0.0f, 1.0f});
+  EXPECT_FLOAT_EQ(shown.r, shown.g);
+  EXPECT_FLOAT_EQ(shown.g, shown.b);
+  EXPECT_FALSE(LookOf("badge").grey);
+}
+
+// A sprite cache on SDL's software renderer drawing into a plain surface: no
+// window needed.
+class SpriteCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("noodlecart_sprites_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "halves.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+           "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/>"
+           "<rect x=\"100\" y=\"0\" width=\"100\" height=\"100\" fill=\"#0000ff\"/></svg>";
+    std::ofstream(dir / "block.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+           "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#808080\"/></svg>";
+    std::ofstream(dir / "dot.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
+                                      "height=\"10\"><circle cx=\"5\" cy=\"5\" r=\"4\"/></svg>";
+    std::ofstream(dir / "broken.svg") << "not a picture";
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    IMG_SavePNG(photo, (dir / "photo.png").c_str());
+    SDL_FreeSurface(photo);
+    target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(target);
+    log.SetEcho(false);
+    cache = std::make_unique<platform::sdl::SpriteCache>(renderer, dir, log);
+  }
+  void TearDown() override {
+    cache.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    std::filesystem::remove_all(dir);
+  }
+  int LogLinesAbout(const std::string& name) const {
+    int count = 0;
+    for (const auto& line : log.Lines()) count += line.text.find(name) != std::string::npos;
+    return count;
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) cache->EndFrame();
+  }
+
+  std::filesystem::path dir;
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  platform::Log log;
+  std::unique_ptr<platform::sdl::SpriteCache> cache;
+};
+
+TEST_F(SpriteCacheTest, DecodesAtExactlyTheDrawnSizeWhateverTheProportions) {
+  struct Size {
+    int width;
+    int height;
+  } sizes[] = {{101, 50}, {60, 60}, {10, 80}};
+  for (const Size& size : sizes) {
+    Frames(platform::sdl::SpriteCache::kSettleFrames);
+    const auto* sprite = cache->Get("halves", size.width, size.height);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->width, size.width);
+    EXPECT_EQ(sprite->height, size.height);
+  }
+  EXPECT_TRUE(cache->Get("block", 33, 17)->opaque);
+  EXPECT_FALSE(cache->Get("dot", 10, 10)->opaque);
+  const auto* photo = cache->Get("photo", 500, 500);
+  ASSERT_NE(photo, nullptr);
+  EXPECT_EQ(photo->width, 8) << "a PNG is drawn as it is";
+}
+
+TEST_F(SpriteCacheTest, ASizeThatKeepsChangingIsNotDecodedEveryFrame) {
+  const auto* first = cache->Get("halves", 100, 50);
+  const platform::sdl::SpriteTexture* shown = first;
+  int width = 100;
+  int frames = 0;
+  while (shown == first && frames < 100) {
+    Frames(1);
+    ++frames;
+    shown = cache->Get("halves", ++width, 50);
+  }
+  EXPECT_EQ(frames, platform::sdl::SpriteCache::kSettleFrames) << "the nearest size stands in";
+  EXPECT_EQ(shown->width, width);
+  EXPECT_EQ(cache->TextureCount(), 2u);
+  Frames(platform::sdl::SpriteCache::kKeepFrames + 2);
+  EXPECT_EQ(cache->TextureCount(), 0u) << "textures not drawn for long are freed";
+}
+
+TEST_F(SpriteCacheTest, MissingOrBrokenSpritesAreLoggedOnceAndDrawNothing) {
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(cache->Get("no_such_sprite", 10, 10), nullptr);
+    EXPECT_EQ(cache->Get("broken", 10, 10 + i), nullptr);
+    Frames(platform::sdl::SpriteCache::kSettleFrames);
+  }
+  EXPECT_FALSE(cache->Has("also_missing"));
+  EXPECT_EQ(LogLinesAbout("no_such_sprite"), 1);
+  EXPECT_EQ(LogLinesAbout("broken"), 1);
+  EXPECT_EQ(LogLinesAbout("also_missing"), 0) << "asking whether a sprite exists never logs";
+}
+
+TEST_F(SpriteCacheTest, GreySpritesKeepTheirShapeInGrey) {
+  const auto* grey = cache->Get("halves", 64, 32, true);
+  ASSERT_NE(grey, nullptr);
+  EXPECT_NE(grey, cache->Get("halves", 64, 32, false));
+  SDL_Rect whole{0, 0, 64, 32};
+  SDL_RenderCopy(renderer, grey->texture, nullptr, &whole);
+  SDL_RenderPresent(renderer);
+  for (int x : {10, 50}) {
+    Uint8 r, g, b;
+    SDL_GetRGB(static_cast<Uint32*>(target->pixels)[16 * 64 + x], target->format, &r, &g, &b);
+    EXPECT_EQ(r, g) << x;
+    EXPECT_EQ(g, b) << x;
+    EXPECT_GT(r, 0) << x;
+  }
+}
+
+TEST(FrameStats, NearestRankPercentiles) {
+  std::vector<double> values;
+  for (int i = 100; i >= 1; --i) values.push_back(i);
+  EXPECT_EQ(platform::sdl::Percentile(values, 50), 50);
+  EXPECT_EQ(platform::sdl::Percentile(values, 99), 99);
+  EXPECT_EQ(platform::sdl::Percentile({7.0}, 95), 7.0);
+  EXPECT_EQ(platform::sdl::Percentile({}, 50), 0.0);
+}
+
+}  // namespace
+
+#endif  // NOODLECART_HAS_WINDOW

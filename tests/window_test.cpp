@@ -1,0 +1,255 @@
+// The window, seen from outside: the game and a small test scene run under
+// xvfb-run with SDL's software renderer, play a script and take screenshots,
+// which are read back and checked pixel by pixel.
+#ifdef NOODLECART_HAS_WINDOW
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Rgb {
+  int r = 0;
+  int g = 0;
+  int b = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& colour) {
+  return out << "(" << colour.r << ", " << colour.g << ", " << colour.b << ")";
+}
+
+bool Near(const Rgb& a, const Rgb& b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+// A screenshot read back with SDL2_image.
+class Picture {
+ public:
+  explicit Picture(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return;
+    width = rgba->w;
+    height = rgba->h;
+    const auto* bytes = static_cast<const Uint8*>(rgba->pixels);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Uint8* pixel = bytes + y * rgba->pitch + x * 4;
+        pixels.push_back({pixel[0], pixel[1], pixel[2]});
+      }
+    }
+    SDL_FreeSurface(rgba);
+  }
+
+  bool Loaded() const { return !pixels.empty(); }
+  Rgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  int CountDistinct(int step) const {
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < pixels.size(); i += static_cast<std::size_t>(step)) {
+      int packed = (pixels[i].r << 16) | (pixels[i].g << 8) | pixels[i].b;
+      if (std::find(seen.begin(), seen.end(), packed) == seen.end()) seen.push_back(packed);
+    }
+    return static_cast<int>(seen.size());
+  }
+  int CountBright(int left, int top, int right, int bottom) const {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        Rgb pixel = At(x, y);
+        count += pixel.r > 200 && pixel.g > 200 && pixel.b > 200;
+      }
+    }
+    return count;
+  }
+
+  int width = 0;
+  int height = 0;
+
+ private:
+  std::vector<Rgb> pixels;
+};
+
+struct Outcome {
+  int status = -1;
+  std::string errors;
+};
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int Count(const std::string& text, const std::string& fragment) {
+  int count = 0;
+  for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("noodlecart_window_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // Runs `program arguments --script <script>` in a window on a virtual
+  // 1280 x 720 screen with SDL's software renderer.
+  Outcome RunInWindow(const std::string& program, const std::string& arguments,
+                      const std::string& script) {
+    std::ofstream(dir / "script.txt") << script;
+    // Tests run side by side: each starts looking for a free display at its own number.
+    std::string display = std::to_string(100 + ::getpid() % 800);
+    std::string command = "xvfb-run -a -n " + display +
+                          " -s '-screen 0 1280x720x24' env SDL_RENDER_DRIVER=software"
+                          " SDL_AUDIODRIVER=dummy " +
+                          program + " " + arguments + " --script " + (dir / "script.txt").string() +
+                          " >" + (dir / "out.txt").string() + " 2>" + (dir / "errors.txt").string();
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "errors.txt")};
+  }
+
+  std::string Shot(const char* name) const { return (dir / name).string(); }
+
+  static std::string Scene(const char* name) {
+    return std::string(NOODLECART_TOOLS_DIR) + "/window_scene " + name;
+  }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(WindowTest, GameWindowPlaysAScriptAndPhotographsItself) {
+  Outcome run = RunInWindow(NOODLECART_BINARY, "--save " + Shot("save.db"),
+                            "frames 20\nscreenshot " + Shot("game.png") + "\nwait 0.2\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  Picture picture(Shot("game.png"));
+  ASSERT_TRUE(picture.Loaded());
+  EXPECT_EQ(picture.width, 1280);
+  EXPECT_EQ(picture.height, 720);
+}
+
+TEST_F(WindowTest, FailedLinesEndTheWindowWithTheirMessage) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"frames 2\nexpect shown nothingSoNamed\n", "script.txt:2: no object named 'nothingSoNamed'"},
+      {"screenshot /no/such/folder/shot.png\n", "could not be written"},
+  };
+  for (const Case& check : cases) {
+    Outcome run = RunInWindow(NOODLECART_BINARY, "--save " + Shot("save.db"), check.script);
+    EXPECT_EQ(run.status, 1) << check.script;
+    EXPECT_THAT(run.errors, HasSubstr(check.message)) << check.script;
+  }
+}
+
+TEST_F(WindowTest, WithoutAFontThePlayerIsToldWhichPackageToInstall) {
+  std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
+  std::ofstream(dir / "script.txt") << "frames 2\n";
+  std::string command = "FONTCONFIG_FILE=" + (dir / "fonts.conf").string() + " " +
+                        NOODLECART_BINARY + " --save " + Shot("save.db") + " --script " +
+                        (dir / "script.txt").string() + " 2>" + (dir / "errors.txt").string();
+  int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_THAT(ReadFile(dir / "errors.txt"), HasSubstr("fonts-dejavu-core"));
+}
+
+// Known colours of the `check` scene at 1280 x 720 (2/3 of the reference canvas).
+TEST_F(WindowTest, DrawsSpritesAndUiWhereTheCameraPutsThem) {
+  Outcome run = RunInWindow(Scene("check"), "", "frames 5\nscreenshot " + Shot("check.png") + "\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  Picture picture(Shot("check.png"));
+  ASSERT_TRUE(picture.Loaded());
+  ASSERT_EQ(picture.width, 1280);
+  ASSERT_EQ(picture.height, 720);
+  Rgb background = picture.At(640, 330);
+  struct Sample {
+    const char* what;
+    int x;
+    int y;
+    Rgb expected;
+    int tolerance;
+  } samples[] = {
+      {"image in its colour", 80, 45, {255, 0, 0}, 2},
+      {"disabled image not drawn", 400, 45, background, 0},
+      {"mirrored sprite: its right half on the left", 244, 216, {0, 0, 255}, 2},
+      {"mirrored sprite: its left half on the right", 316, 216, {255, 0, 0}, 2},
+      {"white sprite tinted", 1000, 216, {0, 255, 0}, 2},
+      {"higher order drawn on top", 640, 216, {255, 0, 0}, 2},
+      {"lower z drawn on top", 620, 530, {255, 0, 255}, 2},
+      {"inactive object not drawn", 280, 504, background, 0},
+      {"button that is not interactable greyed", 1200, 45, {80, 80, 80}, 8},
+      {"slider filled up to its value", 466, 487, {245, 168, 51}, 3},
+      {"slider knob at its value", 640, 487, {255, 250, 240}, 3},
+  };
+  for (const Sample& sample : samples) {
+    Rgb found = picture.At(sample.x, sample.y);
+    EXPECT_TRUE(Near(found, sample.expected, sample.tolerance))
+        << sample.what << ": found " << found << ", expected " << sample.expected;
+  }
+  EXPECT_GT(picture.CountBright(400, 620, 880, 710), 500) << "the title label is not drawn";
+  EXPECT_EQ(Count(run.errors, "no_such_sprite"), 1) << run.errors;
+}
+
+// 1000 x 700 is wider than 16:9 is tall: bars above and below the canvas.
+TEST_F(WindowTest, LetterboxesTheCanvasInAnyWindow) {
+  Outcome run = RunInWindow(Scene("check"), "--size 1000x700",
+                            "frames 5\nscreenshot " + Shot("boxed.png") + "\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  Picture picture(Shot("boxed.png"));
+  ASSERT_TRUE(picture.Loaded());
+  ASSERT_EQ(picture.width, 1000);
+  ASSERT_EQ(picture.height, 700);
+  struct Sample {
+    const char* what;
+    int x;
+    int y;
+    Rgb expected;
+  } samples[] = {
+      {"bar above", 500, 30, {0, 0, 0}},
+      {"bar below", 500, 680, {0, 0, 0}},
+      {"image at the canvas corner", 60, 100, {255, 0, 0}},
+      {"sprite through the camera", 781, 237, {0, 255, 0}},
+  };
+  for (const Sample& sample : samples) {
+    Rgb found = picture.At(sample.x, sample.y);
+    EXPECT_TRUE(Near(found, sample.expected, 2))
+        << sample.what << ": found " << found << ", expected " << sample.expected;
+  }
+}
+
+TEST_F(WindowTest, ScriptPressesGoThroughTheWindowsInput) {
+  Outcome run = RunInWindow(Scene("busy"), "",
+                            "frames 30\npress TambahUang\nframes 2\nexpect store Uang 1\n"
+                            "screenshot " +
+                                Shot("busy.png") + "\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  Picture picture(Shot("busy.png"));
+  ASSERT_TRUE(picture.Loaded());
+  EXPECT_GT(picture.CountDistinct(97), 20) << "the street is not drawn";
+}
+
+}  // namespace
+
+#endif  // NOODLECART_HAS_WINDOW
