@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/QuitSignal.h"
+#include "platform/RecordingAudio.h"
 #include "platform/Runner.h"
 #include "platform/Script.h"
 #include "platform/Slider.h"
