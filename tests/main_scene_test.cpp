@@ -102,7 +102,8 @@ TEST_F(MainSceneTest, TheStarterPackButtonGivesOnceAndATakeAwayBuyerPays) {
   for (int value : {1, 0, 0, 0, 2, 0, 0, 99, 9}) world.GetRandom().QueueInt(value);
   world.GetScene().FindComponent<PembeliManager>()->SpawnPembeli();
   world.FramesUntil([&] { return world.GetStore().GetInt("Terjual") == 1; }, 600);
-  EXPECT_EQ(world.GetStore().GetInt("Uang"), 53000);
+  // Recipe 3 at level 1 of every ingredient.
+  EXPECT_EQ(world.GetStore().GetInt("Uang"), 53900);
   EXPECT_EQ(world.GetStore().GetInt("StokMie"), 98);
   EXPECT_EQ(world.GetRandom().Failures(), "");
 }

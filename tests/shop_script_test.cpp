@@ -1,6 +1,5 @@
 // The shops in the real game: a script buys a table and an upgrade from the
-// HUD through the headless executable. It needs the main scene with the shops;
-// until the main scene builds them the test is skipped.
+// HUD through the headless executable, from a prepared save.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +9,8 @@
 #include <string>
 
 #include <sys/wait.h>
+
+#include "platform/Store.h"
 
 #include "support/TempFolder.h"
 
@@ -22,17 +23,27 @@ std::string Read(const std::filesystem::path& file) {
 
 TEST(ShopScript, BuysATableAndAnUpgradeFromTheHud) {
   testsupport::TempFolder folder;
+  {
+    std::string notice;
+    auto store = platform::Store::Open(folder / "save.db", notice);
+    ASSERT_NE(store, nullptr) << notice;
+    store->SetInt("PertamaKali", 1);
+    store->SetInt("Tutorial", 1);
+    store->SetInt("Uang", 200000);
+    store->Flush();
+  }
   std::filesystem::path script =
       std::filesystem::path(NOODLECART_TEST_DATA) / "../scripts/buy_table_and_upgrade.txt";
   std::string command = std::string(NOODLECART_BINARY) + " --headless --seed 1 --script " +
                         script.string() + " --save " + (folder / "save.db").string() + " >" +
                         (folder / "out.txt").string() + " 2>" + (folder / "err.txt").string();
   int status = WEXITSTATUS(std::system(command.c_str()));
-  std::string errors = Read(folder / "err.txt");
-  if (status == 1 && errors.find("'bukaTokoBahan' was shown in time") != std::string::npos) {
-    GTEST_SKIP() << "the main scene has no shops yet";
-  }
-  EXPECT_EQ(status, 0) << errors;
+  EXPECT_EQ(status, 0) << Read(folder / "err.txt");
+  std::string notice;
+  auto store = platform::Store::Open(folder / "save.db", notice);
+  ASSERT_NE(store, nullptr) << notice;
+  EXPECT_EQ(store->GetInt("Meja1"), 1);
+  EXPECT_EQ(store->GetInt("LevelBahan_mie"), 2);
 }
 
 }  // namespace
