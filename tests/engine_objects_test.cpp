@@ -209,3 +209,50 @@ TEST(EngineObjects, QuitCallsQuitThenHiddenThenFlushesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shows its page 0 and hides the others whenever its panel is shown, as a tab
+// switcher does.
+class FirstPage : public platform::Component {
+ public:
+  std::vector<platform::GameObject*> pages;
+  void OnShow() override {
+    for (std::size_t i = 0; i < pages.size(); ++i) pages[i]->SetActive(i == 0);
+  }
+};
+
+TEST(EngineObjects, AChildHiddenByItsParentsShownCallGetsNoShownCall) {
+  Journal journal;
+  TestWorld world;
+  GameObject* panel = nullptr;
+  world.Start([&](Scene& scene) {
+    panel = &scene.CreateObject("panel");
+    auto& tabs = panel->AddComponent<FirstPage>();
+    for (int i = 0; i < 2; ++i) {
+      GameObject& page = scene.CreateObject("page" + std::to_string(i), panel);
+      page.AddComponent<Recorder>(journal, page.Name()).recordUpdates = false;
+      tabs.pages.push_back(&page);
+    }
+    panel->SetActive(false);
+  });
+  journal.clear();
+  panel->SetActive(true);
+  EXPECT_THAT(journal, testing::Contains("page0 show"));
+  EXPECT_THAT(journal, testing::Not(testing::Contains("page1 show")));
+}
+
+TEST(EngineObjects, TheLastSiblingDrawsOnTop) {
+  TestWorld world;
+  world.Start([&](Scene& scene) {
+    GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
+    scene.CreateUi("quit", &canvas, {});
+    scene.CreateUi("shop", &canvas, {});
+  });
+  world.GetScene().Find("quit")->SetAsLastSibling();
+  std::vector<std::string> names;
+  for (GameObject* object : world.GetScene().UiDrawOrder()) names.push_back(object->Name());
+  EXPECT_THAT(names, ElementsAre("Canvas", "shop", "quit"));
+}
+
+}  // namespace

@@ -139,6 +139,12 @@ void GameObject::SetParent(GameObject* newParent) {
   if (!changed.empty()) scene.ActiveChanged(changed, activeInHierarchy);
 }
 
+void GameObject::SetAsLastSibling() {
+  if (!parent) return;
+  std::erase(parent->children, this);
+  parent->children.push_back(this);
+}
+
 GameObject* GameObject::FindChild(std::string_view childName) const {
   for (GameObject* child : children) {
     if (child->name == childName) return child;

@@ -57,6 +57,9 @@ class GameObject {
   const std::vector<GameObject*>& Children() const { return children; }
   // Re-parents, keeping the world position, rotation and scale. Null makes it a root.
   void SetParent(GameObject* newParent);
+  // Moves the object to the end of its parent's children, so it draws after
+  // (on top of) its siblings.
+  void SetAsLastSibling();
   // The first descendant (depth first) with that name, or null.
   GameObject* FindChild(std::string_view childName) const;
 

@@ -193,6 +193,9 @@ void Scene::ActiveChanged(const std::vector<GameObject*>& changed, bool nowActiv
   // Before the scene has started, the start's own shown pass covers everything.
   if (!started) return;
   for (GameObject* object : changed) {
+    // A call made meanwhile may have turned this object back: a shown call that
+    // hides a child, say. It then gets no call for the change it no longer has.
+    if (object->ActiveInHierarchy() != nowActive || object->IsRemoved()) continue;
     for (std::size_t i = 0; i < object->components.size(); ++i) {
       Component* component = object->components[i].get();
       if (!component->created) continue;

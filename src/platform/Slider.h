@@ -21,7 +21,11 @@ class Slider : public UiElement {
   // The value's position in the range, 0..1.
   float NormalizedValue() const;
 
-  bool TakesInput() const override { return true; }
+  // A slider that is not interactable is a progress bar: it ignores the pointer
+  // and is drawn without a knob.
+  bool interactable = true;
+
+  bool TakesInput() const override { return interactable; }
   void OnPointerDown(Vec2 point) override { Drag(point); }
   void OnPointerDrag(Vec2 point) override { Drag(point); }
 

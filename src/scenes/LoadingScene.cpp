@@ -43,6 +43,7 @@ void LoadingScene::Build(platform::Scene& scene) {
   auto& loading = screenObject.AddComponent<LoadingScreen>();
   loading.sceneName = "Main";
   loading.loadingSlider = &ui.Slider(canvas, "loadingSlider", ReadRect(values, "bar"), 0, 1, 0);
+  loading.loadingSlider->interactable = false;
 
   platform::DataNode panelLayout = values.Child("panelBahasa");
   platform::GameObject& panel = ui.Panel(canvas, "panelBahasa", ReadRect(panelLayout, "frame"));

@@ -159,6 +159,9 @@ class Pembangun {
     spawner->spawnPembeli = toko.spawnPembeli;
     Ketukan();
     PanelGantiHari();
+    // The tutorial covers every screen, and the back key's quit panel covers the tutorial.
+    parts.canvasManager->panelTutorial->SetAsLastSibling();
+    parts.canvasManager->panelQuit->SetAsLastSibling();
     AddButtonSounds(scene, audio);
   }
 

@@ -137,6 +137,12 @@ void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& l
 
 void SceneRenderer::DrawSlider(const Slider& slider, const Rect& rect) {
   float fraction = std::clamp(slider.NormalizedValue(), 0.0f, 1.0f);
+  if (!slider.interactable) {
+    // A progress bar: the whole height, no knob.
+    DrawSliderPart("ui_bar_back", rect, kSliderTrack, 1.0f);
+    DrawSliderPart("ui_bar_fill", rect, kSliderFill, fraction);
+    return;
+  }
   float thickness = rect.height * kTrackThickness;
   Rect track{rect.x, rect.y + (rect.height - thickness) / 2.0f, rect.width, thickness};
   DrawSliderPart("ui_slider_track", track, kSliderTrack, 1.0f);
