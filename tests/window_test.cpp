@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Store.h"
+
 namespace {
 
 using testing::HasSubstr;
@@ -147,6 +149,35 @@ TEST_F(WindowTest, GameWindowPlaysAScriptAndPhotographsItself) {
   ASSERT_TRUE(picture.Loaded());
   EXPECT_EQ(picture.width, 1280);
   EXPECT_EQ(picture.height, 720);
+}
+
+// A new player's first minutes, as the window shows them: the language, the
+// bar, the tutorial, the starter pack and the first paid bowl.
+TEST_F(WindowTest, ANewPlayerReachesTheFirstPaidBowl) {
+  std::string script = "wait 0.5\nscreenshot " + Shot("language.png") +
+                       "\npress UbahBahasaEnglish\nwait 2\nscreenshot " + Shot("bar.png") +
+                       "\nwaitfor TutorialSelesai 20\nwait 0.3\nscreenshot " +
+                       Shot("tutorial.png") + "\npress TutorialSelesai\npress StarterPack\n";
+  // Taps on the street call customers sooner.
+  for (int i = 0; i < 6; ++i) script += "tap 700 760\nwait 2.1\n";
+  script += "waitfor uangPopUp 90\nscreenshot " + Shot("paid.png") + "\nquit\n";
+  Outcome run = RunInWindow(NOODLECART_BINARY, "--seed 4 --save " + Shot("save.db"), script);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  for (const char* name : {"language.png", "bar.png", "tutorial.png", "paid.png"}) {
+    Picture picture(Shot(name));
+    ASSERT_TRUE(picture.Loaded()) << name;
+    EXPECT_EQ(picture.width, 1280) << name;
+    // A drawn scene has the art's many colours, not a cleared screen.
+    EXPECT_GT(picture.CountDistinct(97), 200) << name;
+  }
+  // The quit at the script's end kept what was written, saved or not.
+  std::string notice;
+  auto store = platform::Store::Open(Shot("save.db"), notice);
+  ASSERT_NE(store, nullptr) << notice;
+  EXPECT_GE(store->GetInt("Terjual"), 1);
+  EXPECT_EQ(store->GetInt("Tutorial"), 1);
+  EXPECT_EQ(store->GetInt("StarterPack"), 1);
+  EXPECT_GT(store->GetInt("Uang"), 50000);
 }
 
 TEST_F(WindowTest, FailedLinesEndTheWindowWithTheirMessage) {
