@@ -113,7 +113,9 @@ void SceneRenderer::DrawUiObject(const GameObject& object) {
 }
 
 void SceneRenderer::DrawImage(const Image& image, const Rect& rect, const UiLook& look) {
-  if (!image.enabled) return;
+  // A clear image only groups or catches presses; blending it would cost a
+  // software renderer a pass over its whole area.
+  if (!image.enabled || image.color.a <= 0.0f) return;
   DrawSpriteOrFill(image.sprite.name, rect, look.Apply(image.color), look.grey);
 }
 
