@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Runner.h"
 #include "platform/Slider.h"
+#include "platform/Store.h"
 #include "platform/Text.h"
 #include "support/TestWorld.h"
 
@@ -230,6 +231,20 @@ TEST_F(Executable, AFreshSaveChoosesTheLanguageAndReachesTheMainScene) {
   // Written without an explicit save: the quit at the script's end keeps them.
   EXPECT_EQ(Run(script, "expect store PertamaKali 1\nexpect hidden panelBahasa\n"), 0)
       << Read("err.txt");
+}
+
+TEST_F(Executable, SigtermQuitsThroughTheQuitPathAndKeepsWhatWasWritten) {
+  std::ofstream(dir / "script.txt") << "press UbahBahasaIndonesia\nwait 100000\n";
+  // Written without an explicit save; only the quit path commits it.
+  std::string game = std::string(NOODLECART_BINARY) + " --headless --script " +
+                     (dir / "script.txt").string() + " --save " + (dir / "save.db").string();
+  std::string command = "sh -c '" + game + " & pid=$!; sleep 2; kill -TERM $pid; wait $pid'";
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
+  std::string notice;
+  auto store = platform::Store::Open(dir / "save.db", notice);
+  ASSERT_NE(store, nullptr) << notice;
+  EXPECT_EQ(store->GetInt("PertamaKali"), 1);
+  EXPECT_EQ(store->GetInt("Bahasa"), 1);
 }
 
 }  // namespace
