@@ -10,6 +10,7 @@
 #include "Scripts/Others/Kursi.h"
 #include "platform/AssetsDir.h"
 #include "platform/Engine.h"
+#include "platform/RecordingAudio.h"
 #include "scenes/SceneList.h"
 
 namespace {

@@ -34,8 +34,16 @@ std::string Position(const GameObject& object) {
   } else {
     position = object.Position();
   }
-  return "[" + ShortestFloat(position.x) + ", " + ShortestFloat(position.y) + ", " +
-         ShortestFloat(position.z) + "]";
+  // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on a literal
+  // plus a string here.
+  std::string text(1, '[');
+  text += ShortestFloat(position.x);
+  text += ", ";
+  text += ShortestFloat(position.y);
+  text += ", ";
+  text += ShortestFloat(position.z);
+  text += ']';
+  return text;
 }
 
 std::string ObjectEntry(const GameObject& object) {

@@ -29,7 +29,7 @@ struct Decimal {
 void TrimTrailingZeros(Decimal& decimal) {
   const std::size_t last = decimal.digits.find_last_not_of('0');
   if (last == std::string::npos) {
-    decimal.digits = "0";
+    decimal.digits.assign(1, '0');
     decimal.exponent = 0;
     return;
   }
@@ -101,7 +101,10 @@ std::string Fixed(const Decimal& decimal, int fractionDigits) {
 
 std::string Scientific(const Decimal& decimal) {
   std::string text = Sign(decimal) + decimal.digits.substr(0, 1);
-  if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
+  if (decimal.digits.size() > 1) {
+    text += '.';
+    text.append(decimal.digits, 1);
+  }
   const int magnitude = std::abs(decimal.exponent);
   text += decimal.exponent < 0 ? "E-" : "E+";
   if (magnitude < 10) text += '0';
