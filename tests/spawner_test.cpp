@@ -174,6 +174,32 @@ TEST(SpawnerPass, AnAngryCustomerLeavesTheQueueAndThoseBehindMoveUp) {
   }
 }
 
+// The head gives up in the frame before its chair frees: the chair goes to
+// the one behind it, and the angry one walks off instead of sitting down.
+TEST(SpawnerPass, AHeadThatJustGaveUpLeavesTheFreedChairToTheNext) {
+  StreetFixture street;
+  street.Start(OneChair(5.0f));
+  street.IsiStok(50);
+  GameObject& penghuni =
+      street.world.GetScene().CreateObject("penghuni", &street.kursi[0]->Object());
+  street.world.Frames(1);
+  ObjectRef kepala = street.BuatPembeliDiKasir(false, 0);
+  street.world.Frames(1);
+  ObjectRef kedua = street.BuatPembeliDiKasir(false, 0);
+  street.world.Frames(1);
+  ASSERT_THAT(street.spawner->antrian, ElementsAre(kepala, kedua));
+  street.world.FramesUntil([&] { return street.world.GetEngine().Frame() == 301; }, 1000);
+  street.world.GetScene().Remove(penghuni);
+  street.world.Frames(1);
+  ASSERT_TRUE(street.Dapat(kepala)->marah);
+  street.world.Frames(1);
+  EXPECT_EQ(kepala->Parent(), nullptr);
+  EXPECT_FALSE(street.Dapat(kepala)->sedangMakan);
+  EXPECT_EQ(kedua->Parent(), &street.kursi[0]->Object());
+  EXPECT_TRUE(street.Dapat(kedua)->sedangMakan);
+  EXPECT_THAT(street.spawner->antrian, IsEmpty());
+}
+
 TEST(SpawnerPass, WithNoChairInPlayNobodyIsServed) {
   StreetOptions options;
   options.kursiAktif = 0;

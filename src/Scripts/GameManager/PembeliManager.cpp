@@ -83,6 +83,13 @@ void PembeliManager::LayaniAtauAntrikan(const std::vector<Calon>& calon) {
 }
 
 void PembeliManager::DudukkanKepalaAntrian(Kursi& tempat) {
+  // A head that gave up in this very frame walks away: it must not take the
+  // chair from the one behind it, frozen where it stood.
+  while (!antrian.empty() && SudahMarah(antrian.front())) antrian.erase(antrian.begin());
+  if (antrian.empty()) {
+    AturPosisiAntrian();
+    return;
+  }
   if (platform::GameObject* kepala = antrian.front().Get()) {
     Pembeli& pelanggan = *kepala->GetComponent<Pembeli>();
     Dudukkan(*kepala, pelanggan, tempat, true);
@@ -105,6 +112,11 @@ void PembeliManager::LayaniAtauDudukkan(const std::vector<Calon>& calon, Kursi& 
       return;
     }
   }
+}
+
+bool PembeliManager::SudahMarah(const platform::ObjectRef& ref) {
+  platform::GameObject* objek = ref.Get();
+  return objek && objek->GetComponent<Pembeli>()->marah;
 }
 
 void PembeliManager::Bungkuskan(Pembeli& pelanggan) {

@@ -58,6 +58,7 @@ class PembeliManager : public platform::Component {
 
   void LayaniAtauAntrikan(const std::vector<Calon>& calon);
   void DudukkanKepalaAntrian(Kursi& tempat);
+  static bool SudahMarah(const platform::ObjectRef& ref);
   void LayaniAtauDudukkan(const std::vector<Calon>& calon, Kursi& tempat);
   void Bungkuskan(Pembeli& pelanggan);
   void Dudukkan(platform::GameObject& objek, Pembeli& pelanggan, Kursi& tempat, bool dariAntrian);
