@@ -66,13 +66,17 @@ void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
   SDL_GetRendererOutputSize(renderer, &width, &height);
   SDL_Rect canvas = Pixels(letterbox.Canvas());
   bool bars = canvas.w < width || canvas.h < height;
-  // Clearing is the cheapest fill; with no bars it paints the canvas itself.
-  Color clear = bars ? kBars : kCanvas;
-  SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-  SDL_RenderClear(renderer);
+  std::vector<WorldSprite> world = WorldDrawList(scene);
+  // A street that covers the whole output leaves nothing to clear.
+  if (bars || !CoversCanvas(world)) {
+    // Clearing is the cheapest fill; with no bars it paints the canvas itself.
+    Color clear = bars ? kBars : kCanvas;
+    SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderClear(renderer);
+  }
   SDL_RenderSetClipRect(renderer, &canvas);
   if (bars) FillRect(letterbox.Canvas(), kCanvas);
-  for (const WorldSprite& item : WorldDrawList(scene)) {
+  for (const WorldSprite& item : world) {
     if (std::optional<WorldBlit> blit = Prepare(item)) {
       Blit(*blit->sprite, nullptr, blit->target, blit->alpha, blit->angle, blit->flip);
     }
@@ -104,6 +108,16 @@ std::optional<SceneRenderer::WorldBlit> SceneRenderer::Prepare(const WorldSprite
   int flip =
       (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
   return WorldBlit{sprite, target, alpha, placement.angle, static_cast<SDL_RendererFlip>(flip)};
+}
+
+bool SceneRenderer::CoversCanvas(const std::vector<WorldSprite>& world) {
+  if (world.empty()) return false;
+  std::optional<WorldBlit> first = Prepare(world.front());
+  if (!first || !first->sprite->opaque || first->alpha != 255 || first->angle != 0.0f) return false;
+  SDL_Rect canvas = Pixels(letterbox.Canvas());
+  const SDL_Rect& target = first->target;
+  return target.x <= canvas.x && target.y <= canvas.y &&
+         target.x + target.w >= canvas.x + canvas.w && target.y + target.h >= canvas.y + canvas.h;
 }
 
 void SceneRenderer::DrawUiObject(const GameObject& object) {

@@ -52,6 +52,8 @@ class SceneRenderer {
 
   // How a world sprite is drawn, or nothing when it cannot be seen.
   std::optional<WorldBlit> Prepare(const WorldSprite& item);
+  // Whether the first sprite drawn hides the whole canvas.
+  bool CoversCanvas(const std::vector<WorldSprite>& world);
   void DrawUiObject(const GameObject& object);
   void DrawImage(const Image& image, const Rect& rect, const UiLook& look);
   void DrawText(const Text& text, const Rect& rect, const UiLook& look);
