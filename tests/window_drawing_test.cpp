@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -291,6 +293,100 @@ TEST_F(SpriteCacheTest, GreySpritesKeepTheirShapeInGrey) {
     EXPECT_EQ(g, b) << x;
     EXPECT_GT(r, 0) << x;
   }
+}
+
+// What the output shows after one sprite is copied at the top left, the way
+// the scene renderer copies it: without blending when it is opaque.
+class TintTest : public SpriteCacheTest {
+ protected:
+  std::vector<Uint32> Shown(const platform::sdl::SpriteTexture& sprite, SDL_Color colourMod) {
+    SDL_SetRenderDrawColor(renderer, 40, 60, 80, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureColorMod(sprite.texture, colourMod.r, colourMod.g, colourMod.b);
+    SDL_SetTextureBlendMode(sprite.texture,
+                            sprite.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect whole{0, 0, sprite.width, sprite.height};
+    SDL_RenderCopy(renderer, sprite.texture, nullptr, &whole);
+    SDL_RenderPresent(renderer);
+    SDL_SetTextureColorMod(sprite.texture, 255, 255, 255);
+    const auto* pixels = static_cast<const Uint32*>(target->pixels);
+    return {pixels, pixels + target->w * target->h};
+  }
+  static int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      for (int shift : {0, 8, 16}) {
+        int difference = static_cast<int>((a[i] >> shift) & 0xff) - ((b[i] >> shift) & 0xff);
+        largest = std::max(largest, std::abs(difference));
+      }
+    }
+    return largest;
+  }
+};
+
+TEST_F(TintTest, ATintedCopyLooksAsSdlsOwnColourModulation) {
+  struct Case {
+    const char* sprite;
+    bool grey;
+    SDL_Color tint;
+    int tolerance;  // blending rounds its edges its own way
+  } cases[] = {
+      {"halves", false, {225, 225, 225, 255}, 0}, {"halves", false, {85, 95, 125, 255}, 0},
+      {"halves", true, {200, 120, 60, 255}, 0},   {"block", false, {1, 254, 128, 255}, 0},
+      {"dot", false, {85, 95, 125, 255}, 1},
+  };
+  for (const Case& check : cases) {
+    const auto* plain = cache->Get(check.sprite, 64, 32, check.grey);
+    const auto* tinted = cache->Get(check.sprite, 64, 32, check.grey, check.tint);
+    ASSERT_NE(plain, nullptr) << check.sprite;
+    ASSERT_NE(tinted, nullptr) << check.sprite;
+    EXPECT_EQ(tinted->opaque, plain->opaque) << check.sprite;
+    std::vector<Uint32> modulated = Shown(*plain, check.tint);
+    std::vector<Uint32> copied = Shown(*tinted, platform::sdl::SpriteCache::kUntinted);
+    EXPECT_LE(LargestDifference(modulated, copied), check.tolerance)
+        << check.sprite << " tinted " << int{check.tint.r} << "," << int{check.tint.g} << ","
+        << int{check.tint.b};
+  }
+}
+
+TEST_F(TintTest, TintsDrawnInOneFrameEachKeepTheirOwnCopy) {
+  SDL_Color red{255, 0, 0, 255};
+  SDL_Color blue{0, 0, 255, 255};
+  const auto* first = cache->Get("block", 16, 16, false, red);
+  const auto* second = cache->Get("block", 16, 16, false, blue);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  Uint8 r, g, b;
+  SDL_GetRGB(Shown(*first, platform::sdl::SpriteCache::kUntinted)[8 * 64 + 8], target->format, &r,
+             &g, &b);
+  EXPECT_EQ(r, 0x80) << "the later tint wrote over a copy handed out this frame";
+  EXPECT_EQ(b, 0);
+  SDL_GetRGB(Shown(*second, platform::sdl::SpriteCache::kUntinted)[8 * 64 + 8], target->format, &r,
+             &g, &b);
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(b, 0x80);
+}
+
+TEST_F(TintTest, OnlyTheTintsDrawnLastAreKept) {
+  std::vector<std::size_t> bytes;
+  for (int minute = 0; minute < 120; ++minute) {
+    auto shade = static_cast<Uint8>(225 - minute);
+    ASSERT_NE(cache->Get("halves", 200, 100, false, {shade, shade, 225, 255}), nullptr);
+    Frames(1);
+    bytes.push_back(cache->Bytes());
+  }
+  EXPECT_GT(bytes.front(), 0u);
+  EXPECT_EQ(*std::max_element(bytes.begin(), bytes.end()), bytes.front())
+      << "a tint that keeps changing takes more memory";
+  for (Uint8 shade : {10, 20, 30}) cache->Get("halves", 200, 100, false, {shade, 0, 0, 255});
+  Frames(1);
+  EXPECT_GT(cache->Bytes(), bytes.front()) << "three tints in one frame are three copies";
+  cache->Get("halves", 200, 100, false, {10, 0, 0, 255});
+  Frames(1);
+  EXPECT_EQ(cache->Bytes(), bytes.front()) << "the tints no longer drawn are let go";
+  EXPECT_EQ(cache->TextureCount(), 1u);
+  Frames(platform::sdl::SpriteCache::kKeepFrames + 2);
+  EXPECT_EQ(cache->Bytes(), 0u) << "a sprite not drawn for long is freed with its tinted copy";
 }
 
 TEST(FrameStats, NearestRankPercentiles) {

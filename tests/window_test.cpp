@@ -227,6 +227,7 @@ TEST_F(WindowTest, DrawsSpritesAndUiWhereTheCameraPutsThem) {
       {"mirrored sprite: its right half on the left", 244, 216, {0, 0, 255}, 2},
       {"mirrored sprite: its left half on the right", 316, 216, {255, 0, 0}, 2},
       {"white sprite tinted", 1000, 216, {0, 255, 0}, 2},
+      {"tinted sprite half faded over the canvas", 172, 612, {132, 97, 76}, 3},
       {"higher order drawn on top", 640, 216, {255, 0, 0}, 2},
       {"lower z drawn on top", 620, 530, {255, 0, 255}, 2},
       {"inactive object not drawn", 280, 504, background, 0},

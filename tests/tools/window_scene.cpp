@@ -72,6 +72,8 @@ void BuildDrawingChecks(Scene& scene) {
   AddSprite(scene, "farther", "white", {0.0f, -2.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f, 0.0f, 1.0f});
   AddSprite(scene, "hidden", "white", {-5.0f, -2.0f, 0.0f}, {1.0f, 1.0f}).SetActive(false);
   AddSprite(scene, "missing", "no_such_sprite", {5.0f, -2.0f, 0.0f}, {1.0f, 1.0f});
+  AddSprite(scene, "fadingAtDusk", "white", {-6.5f, -3.5f, 0.0f}, {1.0f, 1.0f},
+            {0.88f, 0.6f, 0.4f, 0.5f});
 
   GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
   AddImage(scene, "red", &canvas, {0, 0, 240, 135}, "", {1.0f, 0.0f, 0.0f, 1.0f});

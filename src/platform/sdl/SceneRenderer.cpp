@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -9,7 +11,6 @@
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
-#include "platform/sdl/WorldDrawList.h"
 
 namespace platform::sdl {
 
@@ -25,6 +26,11 @@ constexpr float kTrackThickness = 0.4f;  // of the slider's height
 
 Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+// The tint the sprite cache multiplies into its copy.
+SDL_Color Tint(Color color) {
+  return {Channel(color.r), Channel(color.g), Channel(color.b), 255};
 }
 
 // Whole pixels, the size rounded on its own so that a sprite moving by part of
@@ -60,13 +66,21 @@ void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
   SDL_GetRendererOutputSize(renderer, &width, &height);
   SDL_Rect canvas = Pixels(letterbox.Canvas());
   bool bars = canvas.w < width || canvas.h < height;
-  // Clearing is the cheapest fill; with no bars it paints the canvas itself.
-  Color clear = bars ? kBars : kCanvas;
-  SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-  SDL_RenderClear(renderer);
+  std::vector<WorldSprite> world = WorldDrawList(scene);
+  // A street that covers the whole output leaves nothing to clear.
+  if (bars || !CoversCanvas(world)) {
+    // Clearing is the cheapest fill; with no bars it paints the canvas itself.
+    Color clear = bars ? kBars : kCanvas;
+    SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderClear(renderer);
+  }
   SDL_RenderSetClipRect(renderer, &canvas);
   if (bars) FillRect(letterbox.Canvas(), kCanvas);
-  DrawWorld(scene);
+  for (const WorldSprite& item : world) {
+    if (std::optional<WorldBlit> blit = Prepare(item)) {
+      Blit(*blit->sprite, nullptr, blit->target, blit->alpha, blit->angle, blit->flip);
+    }
+  }
   for (const GameObject* object : scene.UiDrawOrder()) {
     if (object->ActiveInHierarchy() && !object->IsRemoved()) DrawUiObject(*object);
   }
@@ -80,20 +94,30 @@ void SceneRenderer::EndFrame() {
   labels.EndFrame();
 }
 
-void SceneRenderer::DrawWorld(const Scene& scene) {
-  Rect canvas = letterbox.Canvas();
-  for (const WorldSprite& item : WorldDrawList(scene)) {
-    SpritePlacement placement = PlaceSprite(*item.object, *item.renderer, letterbox);
-    if (placement.rect.width < 0.5f || placement.rect.height < 0.5f) continue;
-    if (!MayBeSeen(placement.rect, canvas)) continue;
-    SDL_Rect target = Pixels(placement.rect);
-    const SpriteTexture* sprite = sprites.Get(item.renderer->sprite.name, target.w, target.h);
-    if (!sprite) continue;
-    int flip =
-        (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
-    Blit(*sprite, nullptr, target, item.renderer->color, placement.angle,
-         static_cast<SDL_RendererFlip>(flip));
-  }
+std::optional<SceneRenderer::WorldBlit> SceneRenderer::Prepare(const WorldSprite& item) {
+  Color color = item.renderer->color;
+  Uint8 alpha = Channel(color.a);
+  if (alpha == 0) return std::nullopt;
+  SpritePlacement placement = PlaceSprite(*item.object, *item.renderer, letterbox);
+  if (placement.rect.width < 0.5f || placement.rect.height < 0.5f) return std::nullopt;
+  if (!MayBeSeen(placement.rect, letterbox.Canvas())) return std::nullopt;
+  SDL_Rect target = Pixels(placement.rect);
+  const SpriteTexture* sprite =
+      sprites.Get(item.renderer->sprite.name, target.w, target.h, false, Tint(color));
+  if (!sprite) return std::nullopt;
+  int flip =
+      (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
+  return WorldBlit{sprite, target, alpha, placement.angle, static_cast<SDL_RendererFlip>(flip)};
+}
+
+bool SceneRenderer::CoversCanvas(const std::vector<WorldSprite>& world) {
+  if (world.empty()) return false;
+  std::optional<WorldBlit> first = Prepare(world.front());
+  if (!first || !first->sprite->opaque || first->alpha != 255 || first->angle != 0.0f) return false;
+  SDL_Rect canvas = Pixels(letterbox.Canvas());
+  const SDL_Rect& target = first->target;
+  return target.x <= canvas.x && target.y <= canvas.y &&
+         target.x + target.w >= canvas.x + canvas.w && target.y + target.h >= canvas.y + canvas.h;
 }
 
 void SceneRenderer::DrawUiObject(const GameObject& object) {
@@ -123,6 +147,7 @@ void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& l
   int pixelSize = static_cast<int>(std::lround(text.fontSize * letterbox.scale));
   int boxWidth = static_cast<int>(std::lround(rect.width));
   Color colour = look.Apply(text.color);
+  if (Channel(colour.a) == 0) return;
   SDL_Color rgb{Channel(colour.r), Channel(colour.g), Channel(colour.b), 255};
   const TextTexture* label = labels.Get(text.text, pixelSize, text.bold, rgb, boxWidth, text.align);
   if (!label) return;
@@ -175,25 +200,27 @@ void SceneRenderer::DrawSpriteOrFill(std::string_view sprite, const Rect& rect, 
     FillRect({rect.x, rect.y, rect.width * visibleFraction, rect.height}, color);
     return;
   }
+  Uint8 alpha = Channel(color.a);
+  if (alpha == 0) return;
   SDL_Rect target = Pixels(rect);
-  const SpriteTexture* texture = sprites.Get(sprite, target.w, target.h, grey);
+  const SpriteTexture* texture = sprites.Get(sprite, target.w, target.h, grey, Tint(color));
   if (!texture) return;
   if (visibleFraction >= 1.0f) {
-    Blit(*texture, nullptr, target, color);
+    Blit(*texture, nullptr, target, alpha);
     return;
   }
   SDL_Rect source{0, 0, static_cast<int>(std::lround(texture->width * visibleFraction)),
                   texture->height};
   target.w = static_cast<int>(std::lround(target.w * visibleFraction));
-  if (source.w > 0 && target.w > 0) Blit(*texture, &source, target, color);
+  if (source.w > 0 && target.w > 0) Blit(*texture, &source, target, alpha);
 }
 
 void SceneRenderer::Blit(const SpriteTexture& sprite, const SDL_Rect* source,
-                         const SDL_Rect& target, Color color, float angle, SDL_RendererFlip flip) {
-  SetTint(sprite.texture, color);
+                         const SDL_Rect& target, Uint8 alpha, float angle, SDL_RendererFlip flip) {
+  SDL_SetTextureAlphaMod(sprite.texture, alpha);
   // Copying without blending is much cheaper in software; a turned sprite has
   // see-through corners, so only an unturned, untransparent one may.
-  bool solid = sprite.opaque && Channel(color.a) == 255 && angle == 0.0f;
+  bool solid = sprite.opaque && alpha == 255 && angle == 0.0f;
   SDL_SetTextureBlendMode(sprite.texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (angle == 0.0f && flip == SDL_FLIP_NONE) {
     SDL_RenderCopy(renderer, sprite.texture, source, &target);
@@ -217,11 +244,6 @@ void SceneRenderer::FillRect(const Rect& rect, Color color) {
   if (!fill) return;
   SDL_SetTextureAlphaMod(fill, alpha);
   SDL_RenderCopy(renderer, fill, nullptr, &target);
-}
-
-void SceneRenderer::SetTint(SDL_Texture* texture, Color color) {
-  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(color.a));
 }
 
 }  // namespace platform::sdl

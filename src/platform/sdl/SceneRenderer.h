@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/sdl/FillCache.h"
@@ -13,6 +15,7 @@
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/UiLook.h"
+#include "platform/sdl/WorldDrawList.h"
 
 namespace platform {
 class GameObject;
@@ -39,7 +42,18 @@ class SceneRenderer {
   TextCache& Labels() { return labels; }
 
  private:
-  void DrawWorld(const Scene& scene);
+  struct WorldBlit {
+    const SpriteTexture* sprite = nullptr;
+    SDL_Rect target{};
+    Uint8 alpha = 255;
+    float angle = 0.0f;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+  };
+
+  // How a world sprite is drawn, or nothing when it cannot be seen.
+  std::optional<WorldBlit> Prepare(const WorldSprite& item);
+  // Whether the first sprite drawn hides the whole canvas.
+  bool CoversCanvas(const std::vector<WorldSprite>& world);
   void DrawUiObject(const GameObject& object);
   void DrawImage(const Image& image, const Rect& rect, const UiLook& look);
   void DrawText(const Text& text, const Rect& rect, const UiLook& look);
@@ -51,10 +65,10 @@ class SceneRenderer {
   // has no sprite; `visibleFraction` crops it from the left.
   void DrawSpriteOrFill(std::string_view sprite, const Rect& rect, Color color, bool grey,
                         float visibleFraction = 1.0f);
+  // The sprite comes tinted from the cache; only its opacity is applied here.
   void Blit(const SpriteTexture& sprite, const SDL_Rect* source, const SDL_Rect& target,
-            Color color, float angle = 0.0f, SDL_RendererFlip flip = SDL_FLIP_NONE);
+            Uint8 alpha, float angle = 0.0f, SDL_RendererFlip flip = SDL_FLIP_NONE);
   void FillRect(const Rect& rect, Color color);
-  void SetTint(SDL_Texture* texture, Color color);
 
   SDL_Renderer* renderer;
   SpriteCache sprites;

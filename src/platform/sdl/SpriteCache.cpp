@@ -56,6 +56,39 @@ bool Opaque(SDL_Surface* surface) {
   return true;
 }
 
+Uint32 Rgb(SDL_Color colour) {
+  return (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
+}
+
+SDL_Color FromRgb(Uint32 rgb) {
+  return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+          255};
+}
+
+// Writes `source` (ARGB8888) into `target` (same size, 32-bit, `pitch` bytes
+// a row) with each colour channel times `tint`'s over 255, rounded down as
+// SDL's own colour modulation does; alpha is kept.
+void MultiplyTint(const SDL_Surface* source, SDL_Color tint, void* target, int pitch) {
+  Uint32 red[256];
+  Uint32 green[256];
+  Uint32 blue[256];
+  for (Uint32 value = 0; value < 256; ++value) {
+    red[value] = value * tint.r / 255 << 16;
+    green[value] = value * tint.g / 255 << 8;
+    blue[value] = value * tint.b / 255;
+  }
+  for (int y = 0; y < source->h; ++y) {
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
+                                                     y * source->pitch);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target) + y * pitch);
+    for (int x = 0; x < source->w; ++x) {
+      Uint32 pixel = in[x];
+      out[x] = (pixel & 0xff000000u) | red[(pixel >> 16) & 0xff] | green[(pixel >> 8) & 0xff] |
+               blue[pixel & 0xff];
+    }
+  }
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log)
@@ -64,10 +97,15 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDi
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
     maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
   }
+  // XRGB8888 is ARGB8888 with the alpha byte ignored: the same pixels fill it.
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  if (window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_XRGB8888) {
+    opaqueFormat = SDL_PIXELFORMAT_XRGB8888;
+  }
 }
 
 SpriteCache::~SpriteCache() {
-  for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.sprite.texture);
+  for (auto it = textures.begin(); it != textures.end();) Forget(it++);
 }
 
 std::filesystem::path SpriteCache::File(std::string_view name, Kind kind) const {
@@ -92,7 +130,8 @@ bool SpriteCache::Has(std::string_view name) {
   return FindSource(name).kind != Kind::Missing;
 }
 
-const SpriteTexture* SpriteCache::Get(std::string_view name, int width, int height, bool grey) {
+const SpriteTexture* SpriteCache::Get(std::string_view name, int width, int height, bool grey,
+                                      SDL_Color tint) {
   Source& source = FindSource(name);
   if (source.kind == Kind::Missing) {
     if (reported.insert(std::string(name)).second) {
@@ -114,7 +153,8 @@ const SpriteTexture* SpriteCache::Get(std::string_view name, int width, int heig
   if (found == textures.end()) found = Add(name, source, width, height, grey);
   if (found == textures.end()) return nullptr;
   found->second.lastUsed = frame;
-  return &found->second.sprite;
+  Uint32 rgb = Rgb(tint);
+  return rgb == Rgb(kUntinted) ? Untinted(found) : Tinted(found, rgb);
 }
 
 SpriteCache::Textures::iterator SpriteCache::Nearest(std::string_view name, int width, int height,
@@ -136,19 +176,17 @@ SpriteCache::Textures::iterator SpriteCache::Nearest(std::string_view name, int 
 SpriteCache::Textures::iterator SpriteCache::Add(std::string_view name, Source& source, int width,
                                                  int height, bool grey) {
   source.lastDecode = frame;
-  SDL_Surface* surface = Decode(name, source, width, height);
-  if (!surface) return textures.end();
-  SpriteTexture sprite = Upload(surface, grey);
-  std::size_t bytes =
-      static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-  SDL_FreeSurface(surface);
-  if (!sprite.texture) return textures.end();
-  totalBytes += bytes;
-  return textures.emplace(Key{std::string(name), width, height, grey}, Entry{sprite, bytes, frame})
-      .first;
+  SDL_Surface* pixels = Decode(name, source, width, height, grey);
+  if (!pixels) return textures.end();
+  Entry entry;
+  entry.sprite = {nullptr, pixels->w, pixels->h, Opaque(pixels)};
+  entry.pixels = pixels;
+  entry.lastUsed = frame;
+  return textures.emplace(Key{std::string(name), width, height, grey}, std::move(entry)).first;
 }
 
-SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int width, int height) {
+SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int width, int height,
+                                 bool grey) {
   std::filesystem::path file = File(name, source.kind);
   SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
   SDL_Surface* decoded = nullptr;
@@ -164,37 +202,124 @@ SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int widt
     log.Error("sprite " + file.string() + " could not be read: " + IMG_GetError());
     source.kind = Kind::Missing;
     reported.insert(std::string(name));
+    return nullptr;
   }
+  if (grey) ToGrey(exact);
   return exact;
 }
 
-SpriteTexture SpriteCache::Upload(SDL_Surface* surface, bool grey) {
-  SDL_LockSurface(surface);
-  if (grey) ToGrey(surface);
-  bool opaque = Opaque(surface);
-  SDL_UnlockSurface(surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+// The entry's decoded pixels, decoded again when they were let go because it
+// was only drawn untinted until now.
+SDL_Surface* SpriteCache::Pixels(Textures::iterator entry) {
+  if (!entry->second.pixels) {
+    const Key& key = entry->first;
+    entry->second.pixels = Decode(key.name, FindSource(key.name), key.width, key.height, key.grey);
+  }
+  return entry->second.pixels;
+}
+
+const SpriteTexture* SpriteCache::Untinted(Textures::iterator entry) {
+  SpriteTexture& sprite = entry->second.sprite;
+  if (!sprite.texture) {
+    SDL_Surface* pixels = Pixels(entry);
+    if (!pixels) return nullptr;
+    sprite.texture = NewTexture(sprite, SDL_TEXTUREACCESS_STATIC);
+    if (!sprite.texture) return nullptr;
+    SDL_UpdateTexture(sprite.texture, nullptr, pixels->pixels, pixels->pitch);
+  }
+  return &sprite;
+}
+
+// The copy in this tint, else the copy not yet drawn this frame re-tinted (the
+// latest tint is the one kept), else a new copy.
+const SpriteTexture* SpriteCache::Tinted(Textures::iterator entry, Uint32 rgb) {
+  std::list<TintedCopy>& tints = entry->second.tints;
+  auto copy = std::find_if(tints.begin(), tints.end(),
+                           [rgb](const TintedCopy& tinted) { return tinted.rgb == rgb; });
+  if (copy == tints.end()) {
+    SDL_Surface* pixels = Pixels(entry);
+    if (!pixels) return nullptr;
+    copy = std::find_if(tints.begin(), tints.end(),
+                        [this](const TintedCopy& tinted) { return tinted.lastUsed < frame; });
+    if (copy == tints.end()) {
+      // Streaming, so that a new tint is written straight into it.
+      SDL_Texture* texture = NewTexture(entry->second.sprite, SDL_TEXTUREACCESS_STREAMING);
+      if (!texture) return nullptr;
+      copy = tints.insert(tints.end(), TintedCopy{rgb, entry->second.sprite, frame});
+      copy->sprite.texture = texture;
+    }
+    void* target = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(copy->sprite.texture, nullptr, &target, &pitch) != 0) return nullptr;
+    MultiplyTint(pixels, FromRgb(rgb), target, pitch);
+    SDL_UnlockTexture(copy->sprite.texture);
+    copy->rgb = rgb;
+  }
+  copy->lastUsed = frame;
+  return &copy->sprite;
+}
+
+// An opaque sprite in the output's own format, when it has one without alpha:
+// a software renderer then copies it row by row without converting a pixel.
+SDL_Texture* SpriteCache::NewTexture(const SpriteTexture& sprite, SDL_TextureAccess access) {
+  Uint32 format = sprite.opaque ? opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, access, sprite.width, sprite.height);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return {texture, surface->w, surface->h, opaque};
+  return texture;
+}
+
+// Keeps the copies drawn in the frame that ended, or else the latest one, so
+// that a sprite hidden for a moment does not have to be tinted again.
+void SpriteCache::DropOldTints(Entry& entry) {
+  auto latest = std::max_element(
+      entry.tints.begin(), entry.tints.end(),
+      [](const TintedCopy& a, const TintedCopy& b) { return a.lastUsed < b.lastUsed; });
+  if (latest == entry.tints.end()) return;
+  std::int64_t keepFrom = std::min(latest->lastUsed, frame - 1);
+  for (auto it = entry.tints.begin(); it != entry.tints.end();) {
+    if (it->lastUsed >= keepFrom) {
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->sprite.texture);
+    it = entry.tints.erase(it);
+  }
+}
+
+std::size_t SpriteCache::BytesOf(const Entry& entry) {
+  std::size_t copies = entry.tints.size() + (entry.sprite.texture ? 1 : 0) + (entry.pixels ? 1 : 0);
+  return copies * static_cast<std::size_t>(entry.sprite.width) *
+         static_cast<std::size_t>(entry.sprite.height) * 4;
 }
 
 void SpriteCache::Forget(Textures::iterator entry) {
-  totalBytes -= entry->second.bytes;
-  SDL_DestroyTexture(entry->second.sprite.texture);
+  Entry& forgotten = entry->second;
+  if (forgotten.sprite.texture) SDL_DestroyTexture(forgotten.sprite.texture);
+  if (forgotten.pixels) SDL_FreeSurface(forgotten.pixels);
+  for (TintedCopy& tinted : forgotten.tints) SDL_DestroyTexture(tinted.sprite.texture);
   textures.erase(entry);
 }
 
 void SpriteCache::EndFrame() {
   ++frame;
+  totalBytes = 0;
   std::vector<Textures::iterator> notDrawn;
   for (auto it = textures.begin(); it != textures.end(); ++it) {
-    if (it->second.lastUsed < frame - 1) notDrawn.push_back(it);
+    Entry& entry = it->second;
+    DropOldTints(entry);
+    if (entry.tints.empty() && entry.pixels) {
+      SDL_FreeSurface(entry.pixels);
+      entry.pixels = nullptr;
+    }
+    totalBytes += BytesOf(entry);
+    if (entry.lastUsed < frame - 1) notDrawn.push_back(it);
   }
   std::sort(notDrawn.begin(), notDrawn.end(),
             [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
   for (auto it : notDrawn) {
     bool stale = frame - it->second.lastUsed > kKeepFrames;
     if (!stale && totalBytes <= kTextureBudgetBytes) break;
+    totalBytes -= BytesOf(it->second);
     Forget(it);
   }
 }

@@ -6,6 +6,11 @@
 // makes the software renderer fast and keeps edges sharp everywhere. A sprite
 // whose size keeps changing (a pop-up that grows) is not decoded every frame:
 // meanwhile its nearest decoded size stands in, stretched.
+//
+// A tinted sprite is a copy with the tint multiplied in, made from the kept
+// decoded pixels: a software renderer copies it several times faster than it
+// modulates the plain one. A tint that keeps changing (the street at dusk)
+// re-tints the copy in place, so it costs no new texture and no new decode.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
@@ -44,15 +50,23 @@ class SpriteCache {
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
-  // The sprite for drawing width x height output pixels, in grey when `grey`;
+  static constexpr SDL_Color kUntinted{255, 255, 255, 255};
+
+  // The sprite for drawing width x height output pixels, in grey when `grey`,
+  // with `tint`'s red, green and blue multiplied in (its alpha is ignored);
   // null for a sprite that does not exist or cannot be read (logged once).
-  const SpriteTexture* Get(std::string_view name, int width, int height, bool grey = false);
+  // Valid until EndFrame.
+  const SpriteTexture* Get(std::string_view name, int width, int height, bool grey = false,
+                           SDL_Color tint = kUntinted);
   // Whether the sprite exists; never logs.
   bool Has(std::string_view name);
   // Frees textures not drawn lately, and the oldest while over budget.
   void EndFrame();
 
+  // Sprite sizes held; the tinted copies of one count with it.
   std::size_t TextureCount() const { return textures.size(); }
+  // What the textures and kept pixels took at the last EndFrame.
+  std::size_t Bytes() const { return totalBytes; }
 
  private:
   enum class Kind { Svg, Png, Missing };
@@ -80,9 +94,17 @@ class SpriteCache {
              std::tie(b.name, b.width, b.height, b.grey);
     }
   };
-  struct Entry {
+  struct TintedCopy {
+    Uint32 rgb = 0;
     SpriteTexture sprite;
-    std::size_t bytes = 0;
+    std::int64_t lastUsed = 0;
+  };
+  struct Entry {
+    SpriteTexture sprite;  // untinted; its texture is made when first drawn untinted
+    // The decoded pixels (already grey when grey), kept while tinted copies
+    // are drawn: a new tint is multiplied into them instead of decoding again.
+    SDL_Surface* pixels = nullptr;
+    std::list<TintedCopy> tints;  // a list: the copies handed out stay put
     std::int64_t lastUsed = 0;
   };
   using Textures = std::map<Key, Entry, KeyOrder>;
@@ -90,8 +112,13 @@ class SpriteCache {
   Source& FindSource(std::string_view name);
   Textures::iterator Nearest(std::string_view name, int width, int height, bool grey);
   Textures::iterator Add(std::string_view name, Source& source, int width, int height, bool grey);
-  SDL_Surface* Decode(std::string_view name, Source& source, int width, int height);
-  SpriteTexture Upload(SDL_Surface* surface, bool grey);
+  SDL_Surface* Decode(std::string_view name, Source& source, int width, int height, bool grey);
+  SDL_Surface* Pixels(Textures::iterator entry);
+  const SpriteTexture* Untinted(Textures::iterator entry);
+  const SpriteTexture* Tinted(Textures::iterator entry, Uint32 rgb);
+  SDL_Texture* NewTexture(const SpriteTexture& sprite, SDL_TextureAccess access);
+  void DropOldTints(Entry& entry);
+  static std::size_t BytesOf(const Entry& entry);
   void Forget(Textures::iterator entry);
   std::filesystem::path File(std::string_view name, Kind kind) const;
 
@@ -104,6 +131,7 @@ class SpriteCache {
   std::size_t totalBytes = 0;
   std::int64_t frame = 0;
   int maxTextureSize = 4096;
+  Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888;
 };
 
 }  // namespace platform::sdl
