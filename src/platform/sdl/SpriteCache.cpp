@@ -250,7 +250,11 @@ const SpriteTexture* SpriteCache::Tinted(Textures::iterator entry, Uint32 rgb) {
     }
     void* target = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(copy->sprite.texture, nullptr, &target, &pitch) != 0) return nullptr;
+    if (SDL_LockTexture(copy->sprite.texture, nullptr, &target, &pitch) != 0) {
+      SDL_DestroyTexture(copy->sprite.texture);
+      tints.erase(copy);
+      return nullptr;
+    }
     MultiplyTint(pixels, FromRgb(rgb), target, pitch);
     SDL_UnlockTexture(copy->sprite.texture);
     copy->rgb = rgb;
