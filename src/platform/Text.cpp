@@ -5,7 +5,12 @@
 namespace platform {
 
 void Text::ShowEntry() {
-  if (!entry.empty()) text = GetEngine().GetLocalization().Get("UI", entry);
+  if (entry.empty()) return;
+  const Localization& localization = GetEngine().GetLocalization();
+  if (entry == shownEntry && localization.SelectedLocale() == shownLocale) return;
+  text = localization.Get("UI", entry);
+  shownEntry = entry;
+  shownLocale = localization.SelectedLocale();
 }
 
 }  // namespace platform

@@ -26,6 +26,10 @@ class Text : public UiElement {
 
  private:
   void ShowEntry();
+
+  // What the label shows now, so an unchanged word is not looked up every frame.
+  std::string shownEntry;
+  int shownLocale = -1;
 };
 
 }  // namespace platform
