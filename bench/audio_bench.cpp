@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ClipSynth.h"
-#include "platform/TuneSynth.h"
+#include "platform/audio/ClipSynth.h"
+#include "platform/audio/TuneSynth.h"
 
 namespace {
 

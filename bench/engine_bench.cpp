@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/RecordingAudio.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SpriteRenderer.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/SaveFile.h"
-#include "platform/Store.h"
+#include "platform/save/SaveFile.h"
+#include "platform/save/Store.h"
 
 namespace {
 

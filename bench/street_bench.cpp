@@ -8,9 +8,9 @@
 #include "Scripts/GameManager/BahanManager.h"
 #include "Scripts/GameManager/PembeliManager.h"
 #include "Scripts/Others/Kursi.h"
-#include "platform/AssetsDir.h"
-#include "platform/Engine.h"
-#include "platform/RecordingAudio.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/core/Engine.h"
+#include "platform/data/AssetsDir.h"
 #include "scenes/SceneList.h"
 
 namespace {

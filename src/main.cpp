@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/AssetsDir.h"
-#include "platform/DataError.h"
-#include "platform/Engine.h"
-#include "platform/QuitSignal.h"
-#include "platform/RecordingAudio.h"
-#include "platform/Runner.h"
-#include "platform/Script.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/QuitSignal.h"
+#include "platform/data/AssetsDir.h"
+#include "platform/data/DataError.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/runner/Runner.h"
+#include "platform/runner/Script.h"
 #include "scenes/SceneList.h"
 
 #ifdef NOODLECART_HAS_WINDOW

@@ -5,7 +5,7 @@
 #include <unistd.h>
 #include <filesystem>
 
-#include "platform/AssetsDir.h"
+#include "platform/data/AssetsDir.h"
 
 namespace {
 

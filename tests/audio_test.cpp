@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/ClipSynth.h"
-#include "platform/DataError.h"
-#include "platform/Slider.h"
-#include "platform/TuneSynth.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipSynth.h"
+#include "platform/audio/TuneSynth.h"
+#include "platform/data/DataError.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "scenes/AudioObjects.h"
 #include "support/TestWorld.h"
 

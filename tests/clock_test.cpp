@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Scripts/GameManager/WaktuManager.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <optional>
 
-#include "platform/Animator.h"
+#include "platform/core/Animator.h"
 #include "support/StreetFixture.h"
 
 namespace {

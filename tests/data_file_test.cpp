@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DataFile.h"
+#include "platform/data/DataFile.h"
 
 namespace {
 

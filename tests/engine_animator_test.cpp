@@ -2,9 +2,9 @@
 // state's frames cycle on the object's sprite.
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SpriteRenderer.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
 

@@ -6,8 +6,8 @@
 #include "Scripts/GameManager/CanvasManager.h"
 #include "Scripts/GameManager/ScreenManager.h"
 #include "Scripts/Others/UangPopUp.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SpriteRenderer.h"
 #include "support/TestWorld.h"
 
 namespace {

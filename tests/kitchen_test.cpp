@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "platform/AssetsDir.h"
+#include "platform/data/AssetsDir.h"
 #include "support/StreetFixture.h"
 
 namespace {

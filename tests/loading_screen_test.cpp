@@ -2,8 +2,8 @@
 // the switch to the main scene, also while game time stands still.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/Slider.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Slider.h"
 #include "scenes/SceneList.h"
 #include "support/TestWorld.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/DataFile.h"
-#include "platform/Localization.h"
+#include "platform/data/DataFile.h"
+#include "platform/data/Localization.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Scripts/Others/FormatAngka.h"
-#include "platform/Localization.h"
-#include "platform/NumberText.h"
+#include "platform/data/Localization.h"
+#include "platform/data/NumberText.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Button.h"
-#include "platform/Dump.h"
-#include "platform/Engine.h"
-#include "platform/Runner.h"
-#include "platform/Slider.h"
-#include "platform/Store.h"
-#include "platform/Text.h"
+#include "platform/core/Engine.h"
+#include "platform/runner/Dump.h"
+#include "platform/runner/Runner.h"
+#include "platform/save/Store.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/TuneSynth.h"
+#include "platform/audio/TuneSynth.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "support/TempFolder.h"
 

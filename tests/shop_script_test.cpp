@@ -10,7 +10,7 @@
 
 #include <sys/wait.h>
 
-#include "platform/Store.h"
+#include "platform/save/Store.h"
 
 #include "support/TempFolder.h"
 

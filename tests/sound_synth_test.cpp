@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/ClipSynth.h"
-#include "platform/TuneComposer.h"
-#include "platform/TuneSynth.h"
+#include "platform/audio/ClipSynth.h"
+#include "platform/audio/TuneComposer.h"
+#include "platform/audio/TuneSynth.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
+#include "platform/core/Animator.h"
 #include "support/StreetFixture.h"
 
 namespace {

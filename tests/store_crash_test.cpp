@@ -11,7 +11,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/Store.h"
+#include "platform/save/Store.h"
 #include "support/SaveProbe.h"
 #include "support/TempFolder.h"
 #include "tools/store_crash_batch.h"

@@ -1,6 +1,6 @@
 // The save store: the six operations, what reaches the file, backups, damage recovery and a
 // full disk.
-#include "platform/Store.h"
+#include "platform/save/Store.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

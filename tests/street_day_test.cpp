@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Store.h"
+#include "platform/save/Store.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/core/SpriteRenderer.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/UiLook.h"
 #include "platform/sdl/WorldDrawList.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace {

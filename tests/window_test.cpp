@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Store.h"
+#include "platform/save/Store.h"
 
 namespace {
 

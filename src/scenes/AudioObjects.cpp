@@ -1,10 +1,10 @@
 #include "scenes/AudioObjects.h"
 
-#include "platform/AssetsDir.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Slider.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/data/AssetsDir.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 
 namespace scenes {
 

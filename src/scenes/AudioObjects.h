@@ -5,10 +5,10 @@
 
 #include "Scripts/Audio/AudioManager.h"
 #include "Scripts/Audio/VolumeSettings.h"
-#include "platform/DataFile.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Scene.h"
+#include "platform/data/DataFile.h"
 
 namespace scenes {
 

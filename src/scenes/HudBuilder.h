@@ -3,8 +3,8 @@
 // language choice.
 #pragma once
 
-#include "platform/DataFile.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
+#include "platform/data/DataFile.h"
 #include "scenes/UiFactory.h"
 
 class CanvasManager;

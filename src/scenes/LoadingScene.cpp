@@ -1,8 +1,8 @@
 #include "scenes/LoadingScene.h"
 
 #include "Scripts/Others/LoadingScreen.h"
-#include "platform/AssetsDir.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
+#include "platform/data/AssetsDir.h"
 #include "scenes/UiFactory.h"
 
 namespace scenes {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "platform/DataFile.h"
-#include "platform/SceneBuilder.h"
+#include "platform/core/SceneBuilder.h"
+#include "platform/data/DataFile.h"
 
 namespace scenes {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/DataFile.h"
-#include "platform/SceneBuilder.h"
+#include "platform/core/SceneBuilder.h"
+#include "platform/data/DataFile.h"
 
 namespace scenes {
 

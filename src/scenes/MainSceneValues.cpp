@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Scripts/GameManager/PembeliManager.h"
-#include "platform/DataFile.h"
+#include "platform/data/DataFile.h"
 #include "scenes/UiFactory.h"
 
 namespace scenes {

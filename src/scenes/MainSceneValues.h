@@ -10,7 +10,7 @@
 #include "Scripts/GameManager/BahanManager.h"
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class DataNode;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/SceneBuilder.h"
+#include "platform/core/SceneBuilder.h"
 
 namespace scenes {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "scenes/ShopValues.h"
 #include "scenes/UiFactory.h"
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/DataFile.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
+#include "platform/data/DataFile.h"
 
 namespace scenes {
 

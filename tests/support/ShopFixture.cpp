@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/AssetsDir.h"
-#include "platform/Button.h"
-#include "platform/Text.h"
+#include "platform/data/AssetsDir.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace testing_support {
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Animator.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 
 namespace testing_support {
 

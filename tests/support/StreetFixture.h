@@ -19,7 +19,7 @@
 #include "Scripts/Others/MangkokKotor.h"
 #include "Scripts/Others/Pembeli.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {

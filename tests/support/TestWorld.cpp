@@ -1,6 +1,6 @@
 #include "support/TestWorld.h"
 
-#include "platform/Camera.h"
+#include "platform/core/Camera.h"
 
 namespace testing_support {
 

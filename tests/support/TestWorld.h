@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/RecordingAudio.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/core/Engine.h"
 
 namespace testing_support {
 

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/Store.h"
+#include "platform/save/Store.h"
 #include "store_crash_batch.h"
 
 namespace {

@@ -11,18 +11,18 @@
 #include <optional>
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/QuitSignal.h"
-#include "platform/RecordingAudio.h"
-#include "platform/Runner.h"
-#include "platform/Script.h"
-#include "platform/Slider.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/core/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/QuitSignal.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/runner/Runner.h"
+#include "platform/runner/Script.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

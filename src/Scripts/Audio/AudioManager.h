@@ -2,9 +2,9 @@
 // created and plays short effects on request, each on top of whatever sounds.
 #pragma once
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
 
 class AudioManager : public platform::Component {
  public:

@@ -1,6 +1,6 @@
 #include "Scripts/Audio/VolumeSettings.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 using platform::AudioMixer;
 

@@ -3,9 +3,9 @@
 // survive a restart.
 #pragma once
 
-#include "platform/AudioMixer.h"
-#include "platform/Component.h"
-#include "platform/Slider.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Slider.h"
 
 class VolumeSettings : public platform::Component {
  public:

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "Scripts/Others/HargaMieAyam.h"
-#include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Scripts/GameManager/BahasaManager.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // disabled and ticked; choosing the other one restarts through the loading screen.
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 
 class BahasaManager : public platform::Component {
  public:

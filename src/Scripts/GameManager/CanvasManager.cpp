@@ -1,8 +1,8 @@
 #include "Scripts/GameManager/CanvasManager.h"
 
 #include "Scripts/Others/FormatAngka.h"
-#include "platform/Engine.h"
-#include "platform/NumberText.h"
+#include "platform/core/Engine.h"
+#include "platform/data/NumberText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // components. It only holds references; nothing reads them yet.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class PembeliManager;
 class WaktuManager;

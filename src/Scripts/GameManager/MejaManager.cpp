@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace {
 

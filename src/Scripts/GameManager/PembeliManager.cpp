@@ -5,7 +5,7 @@
 #include "Scripts/GameManager/WaktuManager.h"
 #include "Scripts/Others/Kursi.h"
 #include "Scripts/Others/Pembeli.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void PembeliManager::OnCreate() {
   StartRoutine(SpawnTerus());

@@ -1,6 +1,6 @@
 #include "Scripts/GameManager/ScreenManager.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void ScreenManager::OnCreate() {
   GetEngine().screen.neverSleep = true;

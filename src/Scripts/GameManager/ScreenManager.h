@@ -1,7 +1,7 @@
 // Keeps the screen awake while the game runs and hands the setting back at quit.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class ScreenManager : public platform::Component {
  public:

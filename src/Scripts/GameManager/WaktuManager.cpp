@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

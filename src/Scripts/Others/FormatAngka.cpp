@@ -1,6 +1,6 @@
 #include "Scripts/Others/FormatAngka.h"
 
-#include "platform/NumberText.h"
+#include "platform/data/NumberText.h"
 
 namespace FormatAngka {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Localization.h"
+#include "platform/data/Localization.h"
 
 namespace FormatAngka {
 

@@ -1,7 +1,7 @@
 #include "Scripts/Others/HargaMieAyam.h"
 
 #include "Scripts/Others/LevelTersimpan.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // One ingredient. `stok` mirrors the stored stock; the stock display refreshes it
 // every frame.

@@ -1,7 +1,7 @@
 #include "Scripts/Others/Kursi.h"
 
 #include "Scripts/Others/WaktuMakanPembeli.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 void Kursi::Update() {
   ditempati = !Object().Children().empty();

@@ -2,7 +2,7 @@
 // end of the meal until the player taps the dirty bowl away.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class WaktuMakanPembeli;
 namespace platform {

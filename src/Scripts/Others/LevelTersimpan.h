@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Localization.h"
-#include "platform/Store.h"
+#include "platform/data/Localization.h"
+#include "platform/save/Store.h"
 
 // "LevelBahan_" + "mie" gives "LevelBahan_mie".
 std::string KunciLevel(std::string_view awalan, std::string_view entri);

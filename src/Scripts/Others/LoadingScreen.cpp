@@ -1,6 +1,6 @@
 #include "Scripts/Others/LoadingScreen.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace {
 

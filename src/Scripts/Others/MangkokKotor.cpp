@@ -1,7 +1,7 @@
 #include "Scripts/Others/MangkokKotor.h"
 
 #include "Scripts/Others/Kursi.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 void MangkokKotor::OnTap() {
   Object().SetActive(false);

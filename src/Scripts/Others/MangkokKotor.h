@@ -1,7 +1,7 @@
 // The dirty bowl of one chair: a tap clears it and frees the chair.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class Kursi;
 

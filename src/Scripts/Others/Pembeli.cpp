@@ -5,8 +5,8 @@
 
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
+#include "platform/core/Animator.h"
+#include "platform/core/Engine.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // cart, buys or turns away, and pays when served or when its meal ends.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Template.h"
+#include "platform/core/Component.h"
+#include "platform/core/Template.h"
 
 class HargaMieAyam;
 namespace platform {

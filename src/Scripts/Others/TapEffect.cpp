@@ -1,7 +1,7 @@
 #include "Scripts/Others/TapEffect.h"
 
 #include "Scripts/GameManager/PembeliManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void TapEffect::Update() {
   const platform::Input& input = GetEngine().GetInput();

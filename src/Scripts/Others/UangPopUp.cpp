@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SpriteRenderer.h"
 
 void UangPopUp::OnCreate() {
   GetScene().Remove(Object(), lamaTampil);

@@ -2,7 +2,7 @@
 // two seconds after it appears.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class UangPopUp : public platform::Component {
  public:

@@ -3,8 +3,8 @@
 #include "Scripts/Others/FormatAngka.h"
 #include "Scripts/TokoScript/KartuUpgrade.h"
 #include "Scripts/TokoScript/Pembayaran.h"
-#include "platform/Engine.h"
-#include "platform/NumberText.h"
+#include "platform/core/Engine.h"
+#include "platform/data/NumberText.h"
 
 void KesabaranPembeli::OnCreate() {
   platform::Store& store = GetEngine().GetStore();

@@ -2,8 +2,8 @@
 // the money with the price first, so money never goes below zero.
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Store.h"
+#include "platform/core/GameObject.h"
+#include "platform/save/Store.h"
 
 namespace Pembayaran {
 

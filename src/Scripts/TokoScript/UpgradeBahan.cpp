@@ -4,8 +4,8 @@
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/TokoScript/KartuUpgrade.h"
 #include "Scripts/TokoScript/Pembayaran.h"
-#include "platform/Engine.h"
-#include "platform/NumberText.h"
+#include "platform/core/Engine.h"
+#include "platform/data/NumberText.h"
 
 void UpgradeBahan::OnCreate() {
   bahan = &hargaMieAyam->listBahan[indexBahan];

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/Engine.h"
-#include "platform/QuitSignal.h"
-#include "platform/Runner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/QuitSignal.h"
+#include "platform/runner/Runner.h"
 
 namespace platform::headless {
 

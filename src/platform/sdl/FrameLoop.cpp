@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/Engine.h"
-#include "platform/QuitSignal.h"
-#include "platform/Runner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/QuitSignal.h"
+#include "platform/runner/Runner.h"
 #include "platform/sdl/ProcessInfo.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Window.h"

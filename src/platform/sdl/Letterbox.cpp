@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Camera.h"
+#include "platform/core/Camera.h"
 
 namespace platform::sdl {
 

@@ -2,7 +2,7 @@
 // fit whole, centred, with bars on the sides that are left over.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform::sdl {
 

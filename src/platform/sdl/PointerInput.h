@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Input.h"
+#include "platform/core/Input.h"
 #include "platform/sdl/Letterbox.h"
 
 namespace platform::sdl {

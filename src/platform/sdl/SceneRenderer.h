@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/sdl/FillCache.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/Letterbox.h"

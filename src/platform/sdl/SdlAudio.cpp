@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ClipSynth.h"
+#include "platform/audio/ClipSynth.h"
 
 namespace platform::sdl {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Log.h"
-#include "platform/TuneSynth.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/TuneSynth.h"
+#include "platform/core/Log.h"
 
 namespace platform::sdl {
 

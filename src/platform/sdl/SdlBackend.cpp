@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/AssetsDir.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
+#include "platform/data/AssetsDir.h"
 #include "platform/sdl/FontLookup.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SceneRenderer.h"

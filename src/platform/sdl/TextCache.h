@@ -13,8 +13,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "platform/Text.h"
 #include "platform/sdl/FontCache.h"
+#include "platform/ui/Text.h"
 
 namespace platform::sdl {
 

@@ -1,7 +1,7 @@
 #include "platform/sdl/UiLook.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 
 namespace platform::sdl {
 

@@ -3,7 +3,7 @@
 // icon under a button looks the same as the button itself.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class GameObject;

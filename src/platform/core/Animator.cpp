@@ -1,0 +1,49 @@
+#include "platform/core/Animator.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SpriteRenderer.h"
+
+namespace platform {
+
+void Animator::SetBool(std::string_view name, bool value) {
+  auto found = parameters.find(name);
+  if (found == parameters.end()) {
+    parameters.emplace(std::string(name), value);
+  } else {
+    found->second = value;
+  }
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  auto found = parameters.find(name);
+  return found != parameters.end() && found->second;
+}
+
+const Animator::State* Animator::CurrentState() const {
+  const State* fallback = nullptr;
+  for (const State& state : states) {
+    if (state.parameter.empty()) {
+      if (!fallback) fallback = &state;
+    } else if (GetBool(state.parameter)) {
+      return &state;
+    }
+  }
+  return fallback;
+}
+
+void Animator::Update() {
+  const State* state = CurrentState();
+  if (state != lastState) {
+    lastState = state;
+    stateTime = 0.0;
+  }
+  stateTime += DeltaTime();
+  auto* renderer = Object().GetComponent<SpriteRenderer>();
+  if (!state || state->frames.empty() || !renderer) return;
+  auto frame = static_cast<std::size_t>(std::floor(stateTime * state->framesPerSecond));
+  renderer->sprite = state->frames[frame % state->frames.size()];
+}
+
+}  // namespace platform

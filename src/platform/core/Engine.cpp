@@ -1,0 +1,115 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Engine::Engine(Services services, std::vector<std::unique_ptr<SceneBuilder>> sceneList)
+    : services(services), sceneList(std::move(sceneList)) {}
+
+Engine::~Engine() {
+  JoinLoader();
+  scene.reset();
+}
+
+void Engine::Boot(int sceneIndex) {
+  SceneBuilder& builder = *sceneList.at(static_cast<std::size_t>(sceneIndex));
+  builder.Prepare();
+  ActivateScene(sceneIndex, [&builder](Scene& target) { builder.Build(target); });
+}
+
+void Engine::BootWith(const std::function<void(Scene&)>& build) {
+  ActivateScene(0, build);
+}
+
+void Engine::ActivateScene(int index, const std::function<void(Scene&)>& build) {
+  if (scene) scene->Teardown();
+  scene.reset();
+  scene = std::make_unique<Scene>(*this, index);
+  build(*scene);
+  scene->Start();
+}
+
+void Engine::RunFrame(double realStep, const Input& frameInput) {
+  if (shutDown || !scene) return;
+  double clamped = std::min(std::max(realStep, 0.0), kMaxFrameStep);
+  double step = clamped * timeScale;
+  unscaledDeltaTime = static_cast<float>(clamped);
+  ++frame;
+  time += step;
+  deltaTime = static_cast<float>(step);
+  input = frameInput;
+  // Waits and calls begun by contacts, taps and per-frame calls count from now.
+  scene->GetScheduler().SetClock(time, frame);
+  scene->DeliverContacts();
+  scene->RoutePointer(input);
+  scene->UpdateComponents();
+  scene->RunScheduled();
+  scene->FlushRemovals();
+  SwitchScenes();
+  ForwardStoreProblems();
+}
+
+void Engine::LoadScene(int index) {
+  pendingScene = index;
+}
+
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int index) {
+  JoinLoader();
+  auto load = std::make_shared<SceneLoad>();
+  load->index = index;
+  pendingLoad = load;
+  SceneBuilder* builder = sceneList.at(static_cast<std::size_t>(index)).get();
+  loader = std::thread([builder, load] {
+    builder->Prepare();
+    load->prepared = true;
+  });
+  return load;
+}
+
+void Engine::JoinLoader() {
+  if (loader.joinable()) loader.join();
+}
+
+void Engine::SwitchScenes() {
+  if (pendingScene >= 0) {
+    int index = pendingScene;
+    pendingScene = -1;
+    JoinLoader();
+    pendingLoad.reset();
+    Boot(index);
+    return;
+  }
+  if (!pendingLoad || !pendingLoad->allowActivation) return;
+  if (deterministicLoads) JoinLoader();
+  if (!pendingLoad->prepared) return;
+  JoinLoader();
+  std::shared_ptr<SceneLoad> load = std::move(pendingLoad);
+  SceneBuilder& builder = *sceneList.at(static_cast<std::size_t>(load->index));
+  ActivateScene(load->index, [&builder](Scene& target) { builder.Build(target); });
+  load->done = true;
+}
+
+void Engine::Shutdown() {
+  if (shutDown) return;
+  shutDown = true;
+  JoinLoader();
+  if (scene) {
+    scene->Quit();
+    scene->Teardown();
+  }
+  if (services.store) services.store->Flush();
+  ForwardStoreProblems();
+}
+
+void Engine::EnterBackground() {
+  if (services.store) services.store->Flush();
+  ForwardStoreProblems();
+}
+
+void Engine::ForwardStoreProblems() {
+  if (!services.store || !services.log) return;
+  for (const std::string& problem : services.store->TakeProblems()) services.log->Error(problem);
+}
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+// The engine: one clock, the services, the current scene and the frame.
+//
+// One frame (RunFrame), in this order:
+//   1 time: dt = min(real step, 0.1 s) x timeScale; game time advances by dt
+//   2 input for this frame
+//   3 trigger contact starts
+//   4 pointer: the UI first (topmost element that takes input), else a tap on
+//     the topmost tap area
+//   5 per-frame calls, in creation order
+//   6 routines whose wait is over, then delayed and repeating calls that are due
+//   7 removals that are due; a scene switch asked for in this frame
+//   8 draw (the window backend, after RunFrame returns)
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneBuilder.h"
+#include "platform/core/SceneLoad.h"
+#include "platform/data/Localization.h"
+#include "platform/save/Store.h"
+
+namespace platform {
+
+struct Services {
+  Store* store = nullptr;
+  Localization* localization = nullptr;
+  Random* random = nullptr;
+  Log* log = nullptr;
+  Audio* audio = nullptr;
+};
+
+// Screen settings the game asks for; the window backend honours them.
+struct ScreenSettings {
+  int targetFrameRate = 60;
+  bool neverSleep = false;
+};
+
+class Engine {
+ public:
+  static constexpr double kMaxFrameStep = 0.1;
+
+  Engine(Services services, std::vector<std::unique_ptr<SceneBuilder>> sceneList);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Builds and starts a scene at once (the first scene, or a test's scene).
+  void Boot(int sceneIndex = 0);
+  // Starts a scene built by `build` (tests build small scenes this way).
+  void BootWith(const std::function<void(Scene&)>& build);
+
+  // One frame of `realStep` seconds of real time, steps 1 to 7.
+  void RunFrame(double realStep, const Input& frameInput);
+
+  // The clock, read once per frame by everyone.
+  double Time() const { return time; }
+  float DeltaTime() const { return deltaTime; }
+  // The frame's real step (clamped like dt) before the time scale: for what must
+  // move while game time stands still.
+  float UnscaledDeltaTime() const { return unscaledDeltaTime; }
+  std::int64_t Frame() const { return frame; }
+  float timeScale = 1.0f;
+
+  // Scenes. An immediate load takes effect after the frame; a background load
+  // prepares off the main thread and switches once activation is allowed.
+  void LoadScene(int index);
+  std::shared_ptr<SceneLoad> LoadSceneAsync(int index);
+  Scene& CurrentScene() { return *scene; }
+  int SceneCount() const { return static_cast<int>(sceneList.size()); }
+  // Headless runs wait for a background load when activation is allowed, so
+  // that a run repeats exactly.
+  void SetDeterministicLoads(bool deterministic) { deterministicLoads = deterministic; }
+
+  // Quitting: the game's own quit, the window's close, signals and the runner
+  // all end here. The quit calls, the hidden calls, then the store's final commit.
+  void Quit() { quitRequested = true; }
+  bool QuitRequested() const { return quitRequested; }
+  void Shutdown();
+  bool IsShutDown() const { return shutDown; }
+  // The application went to the background: everything written is committed.
+  void EnterBackground();
+
+  const Input& GetInput() const { return input; }
+  ScreenSettings screen;
+
+  Store& GetStore() const { return *services.store; }
+  Localization& GetLocalization() const { return *services.localization; }
+  Random& GetRandom() const { return *services.random; }
+  Log& GetLog() const { return *services.log; }
+  Audio& GetAudio() const { return *services.audio; }
+  ObjectRegistry& Registry() { return registry; }
+
+ private:
+  void SwitchScenes();
+  void ActivateScene(int index, const std::function<void(Scene&)>& build);
+  void JoinLoader();
+  void ForwardStoreProblems();
+
+  Services services;
+  std::vector<std::unique_ptr<SceneBuilder>> sceneList;
+  ObjectRegistry registry;
+  std::unique_ptr<Scene> scene;
+  Input input;
+  double time = 0.0;
+  float deltaTime = 0.0f;
+  float unscaledDeltaTime = 0.0f;
+  std::int64_t frame = 0;
+  int pendingScene = -1;
+  std::shared_ptr<SceneLoad> pendingLoad;
+  std::thread loader;
+  bool deterministicLoads = false;
+  bool quitRequested = false;
+  bool shutDown = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+// A scene object: name, tag, active state, transform, hierarchy, components,
+// and the optional trigger area, tap area and UI rectangle.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Areas.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/ObjectRef.h"
+
+namespace platform {
+
+class Scene;
+
+class GameObject {
+ public:
+  GameObject(Scene& scene, std::string name, std::uint64_t id);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& Name() const { return name; }
+  void SetName(std::string value) { name = std::move(value); }
+  const std::string& Tag() const { return tag; }
+  void SetTag(std::string value) { tag = std::move(value); }
+  // Names from the root down, joined by '/'.
+  std::string Path() const;
+  // Whether the path ends in `nameOrPath`, matched by whole parts:
+  // "quest[3]/claimButton" matches "Canvas/panelQuest/quest[3]/claimButton".
+  bool PathEndsWith(std::string_view nameOrPath) const;
+
+  bool ActiveSelf() const { return activeSelf; }
+  bool ActiveInHierarchy() const { return activeInHierarchy; }
+  // Runs the shown or hidden calls of every component whose object changes
+  // "active in the hierarchy", inside this call; routines of objects that stop
+  // being active end at once.
+  void SetActive(bool active);
+
+  // World transform. Rotation is about z in degrees; a negative x scale mirrors.
+  Vec3 Position() const;
+  void SetPosition(Vec3 world);
+  Vec3 LocalPosition() const { return localPosition; }
+  void SetLocalPosition(Vec3 local) { localPosition = local; }
+  float Rotation() const;
+  void SetRotation(float worldDegrees);
+  Vec2 LocalScale() const { return localScale; }
+  void SetLocalScale(Vec2 scale) { localScale = scale; }
+  Vec2 WorldScale() const;
+
+  GameObject* Parent() const { return parent; }
+  const std::vector<GameObject*>& Children() const { return children; }
+  // Re-parents, keeping the world position, rotation and scale. Null makes it a root.
+  void SetParent(GameObject* newParent);
+  // Moves the object to the end of its parent's children, so it draws after
+  // (on top of) its siblings.
+  void SetAsLastSibling();
+  // The first descendant (depth first) with that name, or null.
+  GameObject* FindChild(std::string_view childName) const;
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& component : components) {
+      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+  std::optional<TriggerArea> trigger;
+  std::optional<TapArea> tapArea;
+
+  // UI elements carry a rectangle in reference pixels, relative to the
+  // top-left corner of the parent's rectangle.
+  bool IsUi() const { return uiRect.has_value(); }
+  std::optional<Rect> uiRect;
+  // The rectangle on the canvas.
+  Rect ScreenRect() const;
+
+  ObjectRef Ref() const { return ref; }
+  std::uint64_t Id() const { return id; }
+  Scene& GetScene() const { return scene; }
+  bool IsRemoved() const { return removed; }
+  std::int64_t CreatedFrame() const { return createdFrame; }
+
+ private:
+  friend class Scene;
+  void Attach(std::unique_ptr<Component> component);
+  void RefreshActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed);
+  void LocalToWorld(Vec3& position, float& rotation, Vec2& scale) const;
+
+  Scene& scene;
+  std::string name;
+  std::string tag;
+  std::uint64_t id;
+  ObjectRef ref;
+  bool activeSelf = true;
+  bool activeInHierarchy = true;
+  bool removed = false;
+  std::int64_t createdFrame = 0;
+
+  Vec3 localPosition;
+  float localRotation = 0.0f;
+  Vec2 localScale{1.0f, 1.0f};
+  GameObject* parent = nullptr;
+  std::vector<GameObject*> children;
+  std::vector<std::unique_ptr<Component>> components;
+};
+
+}  // namespace platform

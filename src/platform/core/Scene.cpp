@@ -1,0 +1,419 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiElement.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kTimeTolerance = 1e-6;
+
+Vec2 AbsScale(const GameObject& object) {
+  Vec2 scale = object.WorldScale();
+  return {std::fabs(scale.x), std::fabs(scale.y)};
+}
+
+Vec2 AreaCentre(const GameObject& object, Vec2 offset) {
+  Vec3 position = object.Position();
+  Vec2 scale = object.WorldScale();
+  return {position.x + offset.x * scale.x, position.y + offset.y * scale.y};
+}
+
+Bounds TriggerBounds(const GameObject& object) {
+  const TriggerArea& area = *object.trigger;
+  Vec2 centre = AreaCentre(object, area.offset);
+  Vec2 scale = AbsScale(object);
+  Vec2 half = area.shape == TriggerArea::Shape::Box
+                  ? Vec2{area.size.x * scale.x / 2.0f, area.size.y * scale.y / 2.0f}
+                  : Vec2{area.radius * std::max(scale.x, scale.y),
+                         area.radius * std::max(scale.x, scale.y)};
+  return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
+}
+
+bool BoundsOverlap(const Bounds& a, const Bounds& b) {
+  return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+// Distance test of a circle against a box or another circle; two boxes are
+// decided by their bounds alone.
+bool CircleTouches(const Bounds& circle, const Bounds& other, bool otherIsCircle) {
+  float radius = (circle.maxX - circle.minX) / 2.0f;
+  float cx = circle.minX + radius;
+  float cy = circle.minY + radius;
+  if (otherIsCircle) {
+    float otherRadius = (other.maxX - other.minX) / 2.0f;
+    float dx = cx - (other.minX + otherRadius);
+    float dy = cy - (other.minY + otherRadius);
+    return dx * dx + dy * dy <= (radius + otherRadius) * (radius + otherRadius);
+  }
+  float nearestX = std::clamp(cx, other.minX, other.maxX);
+  float nearestY = std::clamp(cy, other.minY, other.maxY);
+  float dx = cx - nearestX;
+  float dy = cy - nearestY;
+  return dx * dx + dy * dy <= radius * radius;
+}
+
+}  // namespace
+
+Scene::Scene(Engine& engine, int index) : engine(engine), index(index) {
+  scheduler.SetClock(engine.Time(), engine.Frame());
+}
+
+Scene::~Scene() {
+  // Routine frames go before the components they belong to.
+  scheduler.Clear();
+  for (auto& object : owned) engine.Registry().Unregister(object->ref);
+}
+
+ObjectRegistry& Scene::Registry() {
+  return engine.Registry();
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name), nextId++);
+  GameObject& created = *object;
+  created.ref = engine.Registry().Register(&created);
+  created.createdFrame = engine.Frame();
+  owned.push_back(std::move(object));
+  objects.push_back(&created);
+  if (parent) {
+    created.parent = parent;
+    parent->children.push_back(&created);
+    created.activeInHierarchy = parent->activeInHierarchy;
+  }
+  return created;
+}
+
+GameObject& Scene::CreateUi(std::string name, GameObject* parent, Rect rect) {
+  GameObject& created = CreateObject(std::move(name), parent);
+  created.uiRect = rect;
+  return created;
+}
+
+GameObject& Scene::Instantiate(const Template& recipe, Vec3 position, GameObject* parent) {
+  std::size_t firstComponent = components.size();
+  ++instantiating;
+  GameObject& root = CreateObject(recipe.Name(), parent);
+  recipe.Build(root);
+  root.SetPosition(position);
+  --instantiating;
+  if (started || starting) {
+    std::vector<Component*> made(components.begin() + static_cast<std::ptrdiff_t>(firstComponent),
+                                 components.end());
+    RunCreation(made, true);
+  }
+  return root;
+}
+
+void Scene::ComponentAttached(Component& component) {
+  components.push_back(&component);
+  // A component added to a live object outside a template is created at once.
+  if ((started || starting) && instantiating == 0) RunCreation({&component}, true);
+}
+
+void Scene::RunCreation(const std::vector<Component*>& made, bool showActive) {
+  for (Component* component : made) {
+    component->created = true;
+    component->OnCreate();
+  }
+  if (!showActive) return;
+  for (Component* component : made) {
+    GameObject& object = component->Object();
+    if (object.ActiveInHierarchy() && !object.IsRemoved()) component->OnShow();
+  }
+}
+
+void Scene::Remove(GameObject& object, double delay) {
+  removals.push_back({object.Ref(), engine.Time() + delay});
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (GameObject* object : objects) {
+    if (object->ActiveInHierarchy() && object->Tag() == tag) return object;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  for (GameObject* object : objects) {
+    if (object->ActiveInHierarchy() && object->Tag() == tag) found.push_back(object);
+  }
+  return found;
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath, bool activeOnly) const {
+  for (GameObject* object : objects) {
+    if (activeOnly && !object->ActiveInHierarchy()) continue;
+    if (object->PathEndsWith(nameOrPath)) return object;
+  }
+  return nullptr;
+}
+
+void Scene::CollectTree(GameObject& root, std::vector<GameObject*>& out) const {
+  out.push_back(&root);
+  for (GameObject* child : root.children) CollectTree(*child, out);
+}
+
+std::vector<GameObject*> Scene::UiDrawOrder() const {
+  std::vector<GameObject*> order;
+  for (GameObject* object : objects) {
+    bool uiRoot = object->IsUi() && (!object->Parent() || !object->Parent()->IsUi());
+    if (uiRoot) CollectTree(*object, order);
+  }
+  std::erase_if(order, [](GameObject* object) { return !object->IsUi(); });
+  return order;
+}
+
+void Scene::Start() {
+  starting = true;
+  std::vector<Component*> snapshot = components;
+  RunCreation(snapshot, false);
+  starting = false;
+  started = true;
+  for (Component* component : snapshot) {
+    GameObject& object = component->Object();
+    if (object.ActiveInHierarchy() && !object.IsRemoved()) component->OnShow();
+  }
+}
+
+void Scene::ActiveChanged(const std::vector<GameObject*>& changed, bool nowActive) {
+  if (!nowActive) {
+    for (GameObject* object : changed) {
+      for (auto& component : object->components) scheduler.EndRoutines(component.get());
+    }
+  }
+  // Before the scene has started, the start's own shown pass covers everything.
+  if (!started) return;
+  for (GameObject* object : changed) {
+    // A call made meanwhile may have turned this object back: a shown call that
+    // hides a child, say. It then gets no call for the change it no longer has.
+    if (object->ActiveInHierarchy() != nowActive || object->IsRemoved()) continue;
+    for (std::size_t i = 0; i < object->components.size(); ++i) {
+      Component* component = object->components[i].get();
+      if (!component->created) continue;
+      if (nowActive) {
+        component->OnShow();
+      } else {
+        component->OnHide();
+      }
+    }
+  }
+}
+
+bool Scene::Overlaps(const ContactEntry& a, const ContactEntry& b) const {
+  if (!BoundsOverlap(a.bounds, b.bounds)) return false;
+  bool circleA = a.object->trigger->shape == TriggerArea::Shape::Circle;
+  bool circleB = b.object->trigger->shape == TriggerArea::Shape::Circle;
+  if (circleA) return CircleTouches(a.bounds, b.bounds, circleB);
+  if (circleB) return CircleTouches(b.bounds, a.bounds, false);
+  return true;
+}
+
+void Scene::DeliverContacts() {
+  contactEntries.clear();
+  for (GameObject* object : objects) {
+    if (!object->trigger || !object->ActiveInHierarchy() || object->IsRemoved()) continue;
+    if (object->CreatedFrame() >= engine.Frame()) continue;
+    contactEntries.push_back({object, TriggerBounds(*object)});
+  }
+  // Sweep along x: only areas whose x ranges meet are tested.
+  std::sort(
+      contactEntries.begin(), contactEntries.end(),
+      [](const ContactEntry& a, const ContactEntry& b) { return a.bounds.minX < b.bounds.minX; });
+  touching.clear();
+  for (std::size_t i = 0; i < contactEntries.size(); ++i) {
+    for (std::size_t j = i + 1; j < contactEntries.size(); ++j) {
+      if (contactEntries[j].bounds.minX > contactEntries[i].bounds.maxX) break;
+      if (!Overlaps(contactEntries[i], contactEntries[j])) continue;
+      GameObject* a = contactEntries[i].object;
+      GameObject* b = contactEntries[j].object;
+      if (a->Id() > b->Id()) std::swap(a, b);
+      touching.push_back({a->Id(), b->Id(), a, b});
+    }
+  }
+  startedContacts.clear();
+  for (const Contact& contact : touching) {
+    if (!contacts.contains(contact.ids())) startedContacts.push_back(contact);
+  }
+  contacts.clear();
+  for (const Contact& contact : touching) contacts.insert(contact.ids());
+  // New contacts are reported in creation order of their pairs.
+  std::sort(startedContacts.begin(), startedContacts.end());
+  std::vector<std::pair<GameObject*, GameObject*>> started;
+  started.reserve(startedContacts.size());
+  for (const Contact& contact : startedContacts) started.push_back({contact.first, contact.second});
+  for (auto [a, b] : started) {
+    for (auto [self, other] : {std::pair(a, b), std::pair(b, a)}) {
+      if (!self->ActiveInHierarchy() || !other->ActiveInHierarchy()) continue;
+      for (std::size_t i = 0; i < self->components.size(); ++i) {
+        if (self->components[i]->created) self->components[i]->OnTriggerStart(*other);
+      }
+    }
+  }
+}
+
+UiElement* Scene::TopUiTarget(Vec2 screenPoint) const {
+  std::vector<GameObject*> order = UiDrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    GameObject* object = *it;
+    if (!object->ActiveInHierarchy() || object->IsRemoved()) continue;
+    if (!object->ScreenRect().Contains(screenPoint)) continue;
+    UiElement* blocking = nullptr;
+    for (const auto& component : object->components) {
+      auto* element = dynamic_cast<UiElement*>(component.get());
+      if (!element || !element->TakesInput()) continue;
+      // A button or slider on a panel gets the press before the panel itself.
+      if (!dynamic_cast<Image*>(element)) return element;
+      blocking = element;
+    }
+    if (blocking) return blocking;
+  }
+  return nullptr;
+}
+
+GameObject* Scene::TopTapTarget(Vec2 worldPoint) const {
+  GameObject* best = nullptr;
+  int bestOrder = 0;
+  float bestZ = 0.0f;
+  for (GameObject* object : objects) {
+    if (!object->tapArea || !object->ActiveInHierarchy() || object->IsRemoved()) continue;
+    Vec2 centre = AreaCentre(*object, object->tapArea->offset);
+    Vec2 scale = AbsScale(*object);
+    float halfWidth = object->tapArea->size.x * scale.x / 2.0f;
+    float halfHeight = object->tapArea->size.y * scale.y / 2.0f;
+    if (std::fabs(worldPoint.x - centre.x) > halfWidth ||
+        std::fabs(worldPoint.y - centre.y) > halfHeight) {
+      continue;
+    }
+    auto* renderer = object->GetComponent<SpriteRenderer>();
+    int order = renderer ? renderer->order : 0;
+    float z = object->Position().z;
+    // Later in creation order draws later among equals, so it wins ties.
+    if (!best || order > bestOrder || (order == bestOrder && z <= bestZ)) {
+      best = object;
+      bestOrder = order;
+      bestZ = z;
+    }
+  }
+  return best;
+}
+
+void Scene::RoutePointer(const Input& input) {
+  if (input.pointerDown) {
+    if (UiElement* element = TopUiTarget(input.pointerPosition)) {
+      pressedUi = element->Object().Ref();
+      pressedComponent = element;
+      element->OnPointerDown(input.pointerPosition);
+    } else if (GameObject* target = TopTapTarget(Camera::ScreenToWorld(input.pointerPosition))) {
+      for (std::size_t i = 0; i < target->components.size(); ++i) {
+        if (target->components[i]->created) target->components[i]->OnTap();
+      }
+    }
+  }
+  GameObject* pressed = pressedUi.Get();
+  if (!pressed || !pressed->ActiveInHierarchy()) {
+    pressedUi = {};
+    return;
+  }
+  if (input.pointerHeld && !input.pointerUp) pressedComponent->OnPointerDrag(input.pointerPosition);
+  if (input.pointerUp) {
+    bool inside = pressed->ScreenRect().Contains(input.pointerPosition);
+    UiElement* element = pressedComponent;
+    pressedUi = {};
+    element->OnPointerUp(input.pointerPosition, inside);
+  }
+}
+
+void Scene::UpdateComponents() {
+  std::size_t count = components.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = components[i];
+    GameObject& object = component->Object();
+    if (component->created && object.ActiveInHierarchy() && !object.IsRemoved()) {
+      component->Update();
+    }
+  }
+}
+
+void Scene::RunScheduled() {
+  scheduler.SetClock(engine.Time(), engine.Frame());
+  scheduler.RunDue();
+}
+
+void Scene::FlushRemovals() {
+  graveyard.clear();
+  double now = engine.Time();
+  std::vector<PendingRemoval> due;
+  std::erase_if(removals, [&](const PendingRemoval& removal) {
+    if (now < removal.dueTime - kTimeTolerance) return false;
+    due.push_back(removal);
+    return true;
+  });
+  for (const PendingRemoval& removal : due) {
+    if (GameObject* object = removal.ref.Get()) RemoveNow(*object);
+  }
+}
+
+void Scene::RemoveNow(GameObject& object) {
+  std::vector<GameObject*> tree;
+  CollectTree(object, tree);
+  for (GameObject* member : tree) {
+    for (auto& component : member->components) scheduler.EndRoutines(component.get());
+  }
+  for (GameObject* member : tree) {
+    if (!member->ActiveInHierarchy() || !started) continue;
+    for (std::size_t i = 0; i < member->components.size(); ++i) {
+      if (member->components[i]->created) member->components[i]->OnHide();
+    }
+  }
+  if (object.parent) std::erase(object.parent->children, &object);
+  object.parent = nullptr;
+  for (GameObject* member : tree) {
+    for (auto& component : member->components) {
+      scheduler.CancelAll(component.get());
+      std::erase(components, component.get());
+    }
+    member->removed = true;
+    member->activeInHierarchy = false;
+    engine.Registry().Unregister(member->ref);
+    std::erase(objects, member);
+  }
+  for (GameObject* member : tree) {
+    auto it = std::find_if(owned.begin(), owned.end(),
+                           [member](const auto& held) { return held.get() == member; });
+    if (it == owned.end()) continue;
+    graveyard.push_back(std::move(*it));
+    owned.erase(it);
+  }
+}
+
+void Scene::Quit() {
+  std::vector<Component*> snapshot = components;
+  for (Component* component : snapshot) {
+    if (component->created) component->OnQuit();
+  }
+}
+
+void Scene::Teardown() {
+  if (tornDown) return;
+  std::vector<GameObject*> roots;
+  for (GameObject* object : objects) {
+    if (!object->Parent()) roots.push_back(object);
+  }
+  for (GameObject* root : roots) {
+    if (!root->IsRemoved()) RemoveNow(*root);
+  }
+  tornDown = true;
+  scheduler.Clear();
+  graveyard.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+// One loaded scene: its objects in creation order, its components, its
+// scheduler, and the frame steps that walk them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Template.h"
+
+namespace platform {
+
+class Engine;
+class UiElement;
+
+// An axis-aligned box in world units.
+struct Bounds {
+  float minX, minY, maxX, maxY;
+};
+
+class Scene {
+ public:
+  Scene(Engine& engine, int index);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  int Index() const { return index; }
+  Engine& GetEngine() const { return engine; }
+  Scheduler& GetScheduler() { return scheduler; }
+
+  // Builders and components create objects; before Start no component call runs.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // A UI element with a rectangle relative to its parent's.
+  GameObject& CreateUi(std::string name, GameObject* parent, Rect rect);
+  // Builds the template at a world position, unrotated, and runs the creation
+  // calls (then the shown calls) of its components inside this call.
+  GameObject& Instantiate(const Template& recipe, Vec3 position, GameObject* parent = nullptr);
+  // Removal after `delay` seconds of game time, with the children, in step 7.
+  void Remove(GameObject& object, double delay = 0.0);
+
+  // The first active object with the tag, in creation order, or null.
+  GameObject* FindWithTag(std::string_view tag) const;
+  // Every active object with the tag, in creation order.
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // The first object (active or not) whose path ends in `nameOrPath`, matched by
+  // whole path parts ("quest[3]/claimButton" matches "Canvas/panelQuest/quest[3]/claimButton").
+  GameObject* Find(std::string_view nameOrPath, bool activeOnly = false) const;
+  // The first component of a kind on an object active in the hierarchy.
+  template <class T>
+  T* FindComponent() const {
+    for (GameObject* object : objects) {
+      if (!object->ActiveInHierarchy() || object->IsRemoved()) continue;
+      if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  // Live objects in creation order.
+  const std::vector<GameObject*>& Objects() const { return objects; }
+  // UI elements in draw order (depth first from the UI roots, in creation order).
+  std::vector<GameObject*> UiDrawOrder() const;
+
+  // Frame steps, called by the engine in order.
+  void Start();
+  void DeliverContacts();
+  void RoutePointer(const Input& input);
+  void UpdateComponents();
+  void RunScheduled();
+  void FlushRemovals();
+  void Quit();
+  // Removes every object with its hidden calls.
+  void Teardown();
+
+  bool Started() const { return started; }
+
+  // Called by GameObject.
+  void ActiveChanged(const std::vector<GameObject*>& changed, bool nowActive);
+  void ComponentAttached(Component& component);
+  ObjectRegistry& Registry();
+
+ private:
+  struct PendingRemoval {
+    ObjectRef ref;
+    double dueTime;
+  };
+
+  void RunCreation(const std::vector<Component*>& created, bool showActive);
+  void CollectTree(GameObject& root, std::vector<GameObject*>& out) const;
+  void RemoveNow(GameObject& object);
+  GameObject* TopTapTarget(Vec2 worldPoint) const;
+  UiElement* TopUiTarget(Vec2 screenPoint) const;
+  struct ContactEntry {
+    GameObject* object;
+    Bounds bounds;
+  };
+  struct Contact {
+    std::uint64_t low, high;
+    GameObject* first;
+    GameObject* second;
+    std::pair<std::uint64_t, std::uint64_t> ids() const { return {low, high}; }
+    friend bool operator<(const Contact& a, const Contact& b) { return a.ids() < b.ids(); }
+  };
+  bool Overlaps(const ContactEntry& a, const ContactEntry& b) const;
+
+  Engine& engine;
+  int index;
+  Scheduler scheduler;
+  std::vector<std::unique_ptr<GameObject>> owned;
+  std::vector<GameObject*> objects;
+  std::vector<Component*> components;  // creation order
+  std::vector<std::unique_ptr<GameObject>> graveyard;
+  std::vector<PendingRemoval> removals;
+  struct PairHash {
+    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& ids) const {
+      return std::hash<std::uint64_t>()(ids.first * 0x9E3779B97F4A7C15ULL ^ ids.second);
+    }
+  };
+  // Pairs (lower id, higher id) that touched in the last contact step.
+  std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, PairHash> contacts;
+  // Reused from frame to frame so the step allocates nothing in steady play.
+  std::vector<ContactEntry> contactEntries;
+  std::vector<Contact> touching;
+  std::vector<Contact> startedContacts;
+  ObjectRef pressedUi;
+  UiElement* pressedComponent = nullptr;  // valid while pressedUi resolves
+  int instantiating = 0;
+  std::uint64_t nextId = 1;
+  bool started = false;
+  bool starting = false;
+  bool tornDown = false;
+};
+
+}  // namespace platform

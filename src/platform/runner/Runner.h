@@ -1,0 +1,70 @@
+// Plays a script against the engine, frame by frame. The backend asks before
+// every frame what the script puts into it; commands that need no frame run in
+// between. Headless, `wait` counts frames of 1/60 s; with the window, seconds.
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/core/Input.h"
+#include "platform/runner/Script.h"
+
+namespace platform {
+
+class Engine;
+class GameObject;
+
+class Runner {
+ public:
+  // Writes a PNG of what the window shows; false with a reason on failure.
+  using Screenshot = std::function<bool(const std::string& file, std::string& error)>;
+
+  struct Options {
+    bool window = false;
+    Screenshot screenshot;  // empty headless
+    std::FILE* out = stdout;
+  };
+
+  Runner(Script script, Options options);
+
+  // Runs the commands up to the next one that needs a frame. True: run one frame
+  // with `input` (the script's press, tap or back key, if any). False: the
+  // script has ended, by its end, `quit` or a failure.
+  bool BeforeFrame(Engine& engine, Input& input, double realSeconds);
+
+  // The window backend hands over its camera once the window exists.
+  void SetScreenshot(Screenshot screenshot) { options.screenshot = std::move(screenshot); }
+
+  bool Failed() const { return !failure.empty(); }
+  // "FILE:LINE: what was found", when Failed().
+  const std::string& Failure() const { return failure; }
+
+ private:
+  // What the current command still waits for.
+  struct Waiting {
+    int frames = 0;                // frames still to run
+    std::string objectName;        // waitfor: an object so named to be shown
+    int framesLeft = 0;            // waitfor: frames before failing
+    double untilRealSeconds = -1;  // wait with the window
+  };
+
+  void Execute(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void Expect(const ScriptCommand& command, Engine& engine);
+  void PressAt(Vec2 point);
+  void Fail(const ScriptCommand& command, const std::string& what);
+  GameObject* ShownUiElement(Engine& engine, const std::string& name) const;
+
+  Script script;
+  Options options;
+  std::size_t next = 0;
+  std::deque<Input> injected;
+  Waiting waiting;
+  const ScriptCommand* current = nullptr;
+  std::string failure;
+  bool ended = false;
+};
+
+}  // namespace platform

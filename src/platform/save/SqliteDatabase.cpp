@@ -1,0 +1,67 @@
+#include "platform/save/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+namespace platform {
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& path, bool create,
+                                                     std::string& error) {
+  sqlite3* handle = nullptr;
+  int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  int rc = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    error = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+    sqlite3_close_v2(handle);
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(handle, 1);
+  sqlite3_busy_timeout(handle, 2000);
+  return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(handle));
+}
+
+SqliteDatabase::~SqliteDatabase() {
+  sqlite3_close_v2(db);
+}
+
+bool SqliteDatabase::Exec(const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string SqliteDatabase::LastError() const {
+  return sqlite3_errmsg(db);
+}
+
+bool SqliteDatabase::LastErrorWasBusy() const {
+  int code = sqlite3_errcode(db) & 0xff;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+SqliteDatabase::Statement SqliteDatabase::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  return Statement(statement, sqlite3_finalize);
+}
+
+std::string SqliteDatabase::QuickCheck() {
+  Statement check = Prepare("PRAGMA quick_check");
+  if (!check) return LastError();
+  int rc = sqlite3_step(check.get());
+  if (rc != SQLITE_ROW) return LastError();
+  const unsigned char* first = sqlite3_column_text(check.get(), 0);
+  return first ? reinterpret_cast<const char*>(first) : "";
+}
+
+int SqliteDatabase::CountTables(const char* name) {
+  Statement count = Prepare(
+      "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND (?1 IS NULL OR name = ?1)");
+  if (!count) return -1;
+  if (name) sqlite3_bind_text(count.get(), 1, name, -1, SQLITE_STATIC);
+  if (sqlite3_step(count.get()) != SQLITE_ROW) return -1;
+  return sqlite3_column_int(count.get(), 0);
+}
+
+void SqliteDatabase::SetCheckpointOnClose(bool enabled) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// The thread that owns the save's connection: it commits what the frame thread hands over,
+// checkpoints and writes backups, so the frame never waits for the disk.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/save/PrefsDatabase.h"
+#include "platform/save/StoreOptions.h"
+#include "platform/save/StoreValue.h"
+
+namespace platform {
+
+class StoreWriter {
+ public:
+  // `backupNeeded` forces the first backup whatever the age of the one on disk.
+  StoreWriter(std::unique_ptr<PrefsDatabase> database, std::filesystem::path savePath,
+              const StoreOptions& options, bool backupNeeded);
+  // Commits what was handed over, then stops the thread and closes the connection.
+  ~StoreWriter();
+  StoreWriter(const StoreWriter&) = delete;
+  StoreWriter& operator=(const StoreWriter&) = delete;
+
+  // Queues the batch and returns at once; `batch` comes back empty. Batches queued while the
+  // writer is busy are committed together, which still leaves the file as of the latest one.
+  void Submit(StoreBatch& batch);
+  // Waits until everything submitted is committed (or has failed), the WAL is checkpointed and,
+  // when due, a backup is written.
+  void Flush();
+  // Problems met since the last call, oldest first.
+  std::vector<std::string> TakeProblems();
+
+ private:
+  void Run();
+  void Commit(StoreBatch& batch);
+  void FinishFlush();
+  void Report(std::string problem);
+
+  std::filesystem::path savePath;
+  StoreOptions options;
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable flushed;
+  StoreBatch queued;
+  std::uint64_t flushesAsked = 0;
+  std::uint64_t flushesDone = 0;
+  bool stopping = false;
+  std::vector<std::string> problems;
+
+  // Touched by the writer thread only.
+  std::unique_ptr<PrefsDatabase> database;
+  std::map<std::string, StoreValue, std::less<>> failed;
+  bool failing = false;
+  bool backupNeeded;
+
+  std::thread thread;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// A UI text label. A label that shows a fixed word names its `UI` table entry
+// in `entry`; the scene fills `text` in the selected language.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/ui/UiElement.h"
+
+namespace platform {
+
+class Text : public UiElement {
+ public:
+  enum class Align { Left, Centre, Right };
+
+  std::string text;
+  std::string entry;
+  float fontSize = 36.0f;  // reference pixels
+  Color color{0.15f, 0.12f, 0.1f, 1.0f};
+  Align align = Align::Centre;
+  bool bold = false;
+
+  // A fixed word follows the selected language from the next frame on.
+  void OnShow() override { ShowEntry(); }
+  void Update() override { ShowEntry(); }
+
+ private:
+  void ShowEntry();
+
+  // What the label shows now, so an unchanged word is not looked up every frame.
+  std::string shownEntry;
+  int shownLocale = -1;
+};
+
+}  // namespace platform
