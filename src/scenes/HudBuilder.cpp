@@ -94,8 +94,8 @@ HudParts BuildHud(UiFactory& ui, GameObject& canvas, const DataNode& layout,
   auto& manager = hud.AddComponent<CanvasManager>();
   hud.AddComponent<ScreenManager>();
   manager.hargaMieAyam = hargaMieAyam;
-  manager.uangText = &Readout(ui, hud, layout.Child("uang"), "uangText", "icon_money");
-  manager.ratingText = &Readout(ui, hud, layout.Child("rating"), "ratingText", "icon_rating");
+  manager.uangText = &Readout(ui, hud, layout.Child("uangText"), "uangText", "icon_money");
+  manager.ratingText = &Readout(ui, hud, layout.Child("ratingText"), "ratingText", "icon_rating");
   manager.terjual = &Readout(ui, hud, layout.Child("terjual"), "terjual", "icon_sold");
   parts.panelSetting = &SettingPanel(ui, canvas, layout.Child("panelSetting"), parts);
   platform::Button& open = ui.Button(hud, "bukaSetting", ReadRect(layout, "settingButton"),

@@ -225,8 +225,9 @@ void BindRecordCard(Kartu& kartu, const CardParts& card, int levelMax) {
 }
 
 template <class Kartu>
-void BindStoreCard(Kartu& kartu, const CardParts& card, int maxLevel) {
-  kartu.maxLevel = maxLevel;
+void BindStoreCard(Kartu& kartu, const CardParts& card, const ShopValues::Card& values) {
+  kartu.maxLevel = values.levelMax;
+  kartu.hargaUpgradePerLevel = values.hargaUpgradePerLevel;
   kartu.upgradeButton = card.upgradeButton;
   kartu.namaLevel = card.name;
   kartu.hargaText = card.price;
@@ -289,14 +290,14 @@ void CustomerCards(UiFactory& ui, GameObject& page, const ShopValues& values, Sh
   CardParts sabar = Card(ui, page, "kartuKesabaran", values.patienceCard, "icon_patience",
                          kJamNames, values.card);
   auto& kesabaran = sabar.card->AddComponent<KesabaranPembeli>();
-  BindStoreCard(kesabaran, sabar, values.patienceCard.levelMax);
+  BindStoreCard(kesabaran, sabar, values.patienceCard);
   sabar.upgradeButton->AddListener([&kesabaran] { kesabaran.UpgradeJam(); });
   parts.kesabaranPembeli = &kesabaran;
 
   CardParts jam =
       Card(ui, page, "kartuJampasir", values.spawnCard, "icon_hourglass", kJamNames, values.card);
   auto& spawn = jam.card->AddComponent<SpawnPembeli>();
-  BindStoreCard(spawn, jam, values.spawnCard.levelMax);
+  BindStoreCard(spawn, jam, values.spawnCard);
   jam.upgradeButton->AddListener([&spawn] { spawn.UpgradeJam(); });
   parts.spawnPembeli = &spawn;
 }

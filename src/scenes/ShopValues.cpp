@@ -45,7 +45,7 @@ std::array<ShopValues::Card, N> ReadCards(const DataNode& list, const std::vecto
 }
 
 ShopValues::Card ReadCard(const DataNode& node, int levelMax) {
-  return {0, levelMax, ReadRect(node, "rect")};
+  return {0, levelMax, ReadRect(node, "rect"), 0};
 }
 
 ShopValues::Screen ReadScreen(const DataNode& node) {
@@ -89,11 +89,13 @@ void ReadUpgrades(const DataNode& node, const MainSceneValues& main, ShopValues&
   values.card = {ReadRect(card, "icon"),  ReadRect(card, "name"),  ReadRect(card, "description"),
                  ReadRect(card, "money"), ReadRect(card, "price"), ReadRect(card, "max"),
                  ReadRect(card, "button")};
-  values.ingredientCards = ReadCards<4>(node.Child("ingredientCards"), main.bahanLevelMax);
-  values.equipmentCards = ReadCards<3>(node.Child("equipmentCards"), main.peralatanLevelMax);
-  values.cartCard = ReadCard(node.Child("cartCard"), main.gerobakLevelMax);
-  values.patienceCard = ReadCard(node.Child("patienceCard"), main.levelSabarMax);
-  values.spawnCard = ReadCard(node.Child("spawnCard"), main.levelSpawnMax);
+  values.ingredientCards = ReadCards<4>(node.Child("ingredientCards"), main.ingredientLevelMax);
+  values.equipmentCards = ReadCards<3>(node.Child("equipmentCards"), main.equipmentLevelMax);
+  values.cartCard = ReadCard(node.Child("cartCard"), main.cartLevelMax);
+  values.patienceCard = ReadCard(node.Child("patienceCard"), main.patience.maxLevel);
+  values.patienceCard.hargaUpgradePerLevel = main.patience.hargaUpgradePerLevel;
+  values.spawnCard = ReadCard(node.Child("spawnCard"), main.spawnSpeed.maxLevel);
+  values.spawnCard.hargaUpgradePerLevel = main.spawnSpeed.hargaUpgradePerLevel;
 }
 
 // The largest order: every ingredient at its maximum level, jumlahMaks packs of each.
@@ -101,7 +103,7 @@ void CheckLargestOrder(const DataNode& shops, const ShopValues& values,
                        const MainSceneValues& main) {
   std::int64_t total = 0;
   for (const ShopValues::Card& card : values.ingredientCards) {
-    const Bahan& bahan = main.bahan[card.index];
+    const Bahan& bahan = main.listBahan[card.index];
     std::int64_t hargaPaket =
         bahan.hargaDasar + static_cast<std::int64_t>(card.levelMax) * bahan.hargaMentah;
     total += hargaPaket * values.jumlahMaks;

@@ -20,6 +20,9 @@ struct ShopValues {
     int index = 0;     // the record's position in its owner's list
     int levelMax = 0;  // from the main scene's values
     platform::Rect rect;
+    // The store cards' price per level, from the main scene's values; the
+    // record cards take theirs from the record.
+    int hargaUpgradePerLevel = 0;
   };
   struct TableRow {
     int index = 0;

@@ -20,7 +20,7 @@ void KesabaranPembeli::MuatData() {
 
 void KesabaranPembeli::Update() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
-  hargaUpgrade = level * kHargaPerLevel;
+  hargaUpgrade = level * hargaUpgradePerLevel;
   namaLevel->text = lokalisasi.Get("Text", "kesabaran") + " Lv. " + platform::IntegerText(level) +
                     "/" + platform::IntegerText(maxLevel);
   deskripsi->text = lokalisasi.Get("Text", "menambahkesabaran") +

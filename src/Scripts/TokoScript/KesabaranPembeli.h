@@ -12,7 +12,6 @@
 class KesabaranPembeli : public platform::Component {
  public:
   static constexpr const char* kKunci = "LevelSabar";
-  static constexpr int kHargaPerLevel = 500000;
 
   platform::Text* hargaText = nullptr;
   platform::Text* namaLevel = nullptr;
@@ -22,6 +21,8 @@ class KesabaranPembeli : public platform::Component {
   platform::GameObject* paneltidakckupUang = nullptr;
   platform::GameObject* uang = nullptr;
   int maxLevel = 0;
+  // What each level costs: the next level's price is level × this.
+  int hargaUpgradePerLevel = 0;
   // Seconds of patience the current level adds.
   int kesabaranDitambah = 0;
 

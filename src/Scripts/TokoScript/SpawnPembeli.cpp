@@ -26,7 +26,7 @@ void SpawnPembeli::MuatData() {
 
 void SpawnPembeli::Update() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
-  hargaUpgrade = level * kHargaPerLevel;
+  hargaUpgrade = level * hargaUpgradePerLevel;
   namaLevel->text = lokalisasi.Get("Text", "jampasir") + " Lv. " + platform::IntegerText(level) +
                     "/" + platform::IntegerText(maxLevel);
   deskripsi->text = lokalisasi.Get("Text", "mempercepatspawn") +

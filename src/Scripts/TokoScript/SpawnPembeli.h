@@ -13,7 +13,6 @@
 class SpawnPembeli : public platform::Component {
  public:
   static constexpr const char* kKunci = "LevelSpawn";
-  static constexpr int kHargaPerLevel = 1000000;
 
   platform::Text* hargaText = nullptr;
   platform::Text* namaLevel = nullptr;
@@ -23,6 +22,8 @@ class SpawnPembeli : public platform::Component {
   platform::GameObject* paneltidakckupUang = nullptr;
   platform::GameObject* uang = nullptr;
   int maxLevel = 0;
+  // What each level costs: the next level's price is level × this.
+  int hargaUpgradePerLevel = 0;
   // Seconds the current level takes off the time between two customers.
   float kecepatanDitambahkan = 0.0f;
 

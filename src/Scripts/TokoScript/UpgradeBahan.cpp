@@ -13,7 +13,7 @@ void UpgradeBahan::OnCreate() {
 
 void UpgradeBahan::Update() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
-  bahan->hargaUpgrade = bahan->level * kHargaPerLevel;
+  bahan->hargaUpgrade = bahan->level * bahan->hargaUpgradePerLevel;
   bahan->hargaTambahan = static_cast<float>(bahan->level * bahan->hargaTambahanPerLevel);
   namaBahandanLevel->text = bahan->namaBahan + " Lv. " + platform::IntegerText(bahan->level) + "/" +
                             platform::IntegerText(levelMax);

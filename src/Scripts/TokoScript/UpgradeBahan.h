@@ -14,8 +14,6 @@ struct Bahan;
 
 class UpgradeBahan : public platform::Component {
  public:
-  static constexpr int kHargaPerLevel = 100000;
-
   HargaMieAyam* hargaMieAyam = nullptr;
   int indexBahan = 0;
   int levelMax = 0;

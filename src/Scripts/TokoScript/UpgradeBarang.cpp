@@ -13,7 +13,7 @@ void UpgradeBarang::OnCreate() {
 
 void UpgradeBarang::Update() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
-  peralatan->hargaUpgrade = peralatan->level * kHargaPerLevel;
+  peralatan->hargaUpgrade = peralatan->level * peralatan->hargaUpgradePerLevel;
   peralatan->waktuMakanDikurangi = peralatan->GetWaktuMakanDikurangi();
   namaPeralatandanLevel->text = peralatan->namaPeralatan + " Lv. " +
                                 platform::IntegerText(peralatan->level) + "/" +

@@ -14,8 +14,6 @@ struct Peralatan;
 
 class UpgradeBarang : public platform::Component {
  public:
-  static constexpr int kHargaPerLevel = 500000;
-
   WaktuMakanPembeli* waktuMakanPembeli = nullptr;
   int indexPeralatan = 0;
   int levelMax = 0;

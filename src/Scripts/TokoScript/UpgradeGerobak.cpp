@@ -13,7 +13,7 @@ void UpgradeGerobak::OnCreate() {
 
 void UpgradeGerobak::Update() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
-  gerobak->hargaUpgrade = gerobak->level * kHargaPerLevel;
+  gerobak->hargaUpgrade = gerobak->level * gerobak->hargaUpgradePerLevel;
   gerobak->batasStokDitambah = gerobak->GetJumlahBatasStok();
   namaPeralatandanLevel->text = gerobak->nama + " Lv. " + platform::IntegerText(gerobak->level) +
                                 "/" + platform::IntegerText(levelMax);

@@ -14,8 +14,6 @@ struct Gerobak;
 
 class UpgradeGerobak : public platform::Component {
  public:
-  static constexpr int kHargaPerLevel = 500000;
-
   BahanManager* bahanManager = nullptr;
   int levelMax = 0;
   platform::Button* upgradeButton = nullptr;
