@@ -114,7 +114,7 @@ bool LoadData(platform::Localization& localization,
               std::vector<std::unique_ptr<platform::SceneBuilder>>& sceneList) {
   try {
     localization.Load(platform::AssetsDir() / "text");
-    for (auto& builder : sceneList) builder->Prepare();
+    for (auto& builder : sceneList) builder->PrepareOnce();
   } catch (const platform::DataError& error) {
     std::fprintf(stderr, "noodlecart: bad data file: %s\n", error.Message().c_str());
     return false;

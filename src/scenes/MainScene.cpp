@@ -21,6 +21,7 @@
 #include "platform/data/AssetsDir.h"
 #include "scenes/AudioObjects.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/HudValues.h"
 #include "scenes/MainSceneValues.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/UiFactory.h"
@@ -129,13 +130,13 @@ platform::Template CustomerTemplate(const CustomerValues& look, const MainSceneV
 // reads them every frame.
 class Builder {
  public:
-  Builder(Scene& scene, const MainSceneValues& values, const platform::DataNode& hudLayout,
+  Builder(Scene& scene, const MainSceneValues& values, const HudValues& hudValues,
           const AudioValues& audioValues, const ShopValues& shopValues)
       : scene(scene),
         ui(scene),
         v(values),
         layout(values.layout),
-        hudLayout(hudLayout),
+        hudValues(hudValues),
         audioValues(audioValues),
         shopValues(shopValues) {}
 
@@ -144,7 +145,7 @@ class Builder {
     canvas = &ui.Canvas();
     Background();
     Kitchen();
-    HudParts parts = BuildHud(ui, *canvas, hudLayout, hargaMieAyam);
+    HudParts parts = BuildHud(ui, *canvas, hudValues, hargaMieAyam);
     hud = parts.hud;
     // The HUD shows the tutorial from its first frame when it is due; hidden
     // until then, it does not catch a press made before that frame.
@@ -318,17 +319,20 @@ class Builder {
 
   // The settings panel's two volume sliders, each under its caption.
   void VolumeSliders(const HudParts& parts) {
+    const HudValues::Setting& at = hudValues.panelSetting;
     platform::Rect area = parts.soundArea->ScreenRect();
     float half = area.height / 2.0f;
-    ui.Label(*parts.panelSetting, "musikLabel", {area.x, area.y, area.width * 0.35f, half}, "musik",
-             40, platform::Text::Align::Left);
-    ui.Label(*parts.panelSetting, "efekLabel", {area.x, area.y + half, area.width * 0.35f, half},
-             "efeksuara", 40, platform::Text::Align::Left);
-    float sliderX = area.x + area.width * 0.38f;
-    float sliderWidth = area.width * 0.6f;
+    float captionWidth = area.width * at.soundCaptionWidth;
+    ui.Label(*parts.panelSetting, "musikLabel", {area.x, area.y, captionWidth, half}, "musik",
+             at.labelFont, platform::Text::Align::Left);
+    ui.Label(*parts.panelSetting, "efekLabel", {area.x, area.y + half, captionWidth, half},
+             "efeksuara", at.labelFont, platform::Text::Align::Left);
+    float sliderX = area.x + area.width * at.sliderX;
+    float sliderWidth = area.width * at.sliderWidth;
+    float sliderTop = half / 2.0f - at.sliderHeight / 2.0f;
     MakeVolumeSliders(*parts.panelSetting, audioValues,
-                      {sliderX, area.y + half / 2.0f - 30.0f, sliderWidth, 60.0f},
-                      {sliderX, area.y + half * 1.5f - 30.0f, sliderWidth, 60.0f});
+                      {sliderX, area.y + sliderTop, sliderWidth, at.sliderHeight},
+                      {sliderX, area.y + half + sliderTop, sliderWidth, at.sliderHeight});
   }
 
   void DayChangePanel() {
@@ -345,7 +349,7 @@ class Builder {
   UiFactory ui;
   const MainSceneValues& v;
   const MainSceneValues::Layout& layout;
-  const platform::DataNode& hudLayout;
+  const HudValues& hudValues;
   const AudioValues& audioValues;
   const ShopValues& shopValues;
   GameObject* canvas = nullptr;
@@ -368,7 +372,8 @@ MainScene::~MainScene() = default;
 void MainScene::Prepare() {
   platform::DataNode root = platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json");
   values = std::make_unique<MainSceneValues>(MainSceneValues::Read(root));
-  hud = platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json");
+  hud = std::make_unique<HudValues>(
+      ReadHudValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json")));
   audio = std::make_unique<AudioValues>(LoadAudioValues());
   shops = std::make_unique<ShopValues>(
       ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));

@@ -8,6 +8,7 @@
 #include "Scripts/GameManager/PembeliManager.h"
 #include "platform/data/DataFile.h"
 #include "scenes/UiFactory.h"
+#include "scenes/ValueReaders.h"
 
 namespace scenes {
 
@@ -21,21 +22,6 @@ constexpr int kTableCount = 4;
 constexpr float kSecondsToCart = 10.0f;
 // At level 8 the spawn interval 4 - 0.5 x level reaches zero.
 constexpr int kHighestSpawnLevel = 7;
-
-float Positive(const DataNode& node, std::string_view path) {
-  float value = node.Float(path);
-  if (!(value > 0.0f)) throw node.Error(path, "a number above 0, found " + std::to_string(value));
-  return value;
-}
-
-int AtLeast(const DataNode& node, std::string_view path, int lowest) {
-  int value = node.Int(path);
-  if (value < lowest) {
-    throw node.Error(path, "a whole number of at least " + std::to_string(lowest) + ", found " +
-                               std::to_string(value));
-  }
-  return value;
-}
 
 platform::Vec3 Point(const DataNode& node) {
   return {node.Float("x"), node.Float("y"), 0.0f};

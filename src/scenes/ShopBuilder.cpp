@@ -21,6 +21,7 @@ using platform::Rect;
 using platform::Text;
 
 constexpr platform::Color kClear{1, 1, 1, 0};
+constexpr float kIconInset = 0.15f;
 
 // One ingredient's line in the shop: the names of its objects and the members
 // they are bound to.
@@ -59,14 +60,11 @@ Rect Within(const Rect& origin, const Rect& rect) {
   return {origin.x + rect.x, origin.y + rect.y, rect.width, rect.height};
 }
 
-// A round button with an icon on it.
+// A round button with an icon inset by the shops' share of its width.
 Button& IconButton(UiFactory& ui, GameObject& parent, const std::string& name, Rect rect,
                    const std::string& icon, std::function<void()> onPress) {
-  Button& button = ui.Button(parent, name, rect, "ui_round_button", "", std::move(onPress));
-  float inset = rect.width * 0.15f;
-  ui.Image(button.Object(), "icon", {inset, inset, rect.width - 2 * inset, rect.height - 2 * inset},
-           icon);
-  return button;
+  return ui.IconButton(parent, name, rect, icon, UiFactory::Inset(rect, kIconInset),
+                       std::move(onPress));
 }
 
 // A modal screen: the dimmer named `name`, its frame, title and close button.
