@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Scripts/Others/PanelUpgrade.h"
+#include "Scripts/TokoScript/KartuLevelToko.h"
+#include "Scripts/TokoScript/KartuRekaman.h"
 #include "Scripts/TokoScript/KesabaranPembeli.h"
 #include "Scripts/TokoScript/SpawnPembeli.h"
 #include "Scripts/TokoScript/TokoBahan.h"
@@ -29,8 +31,8 @@ struct IngredientLine {
   const char* key;     // "mie": mieText, mieHargatext, mieLvl
   const char* suffix;  // "Mie": TambahMie, KurangMie
   const char* icon;
-  void (TokoBahan::*tambah)();
-  void (TokoBahan::*kurang)();
+  void (TokoBahan::*plus)();
+  void (TokoBahan::*minus)();
   Text* TokoBahan::*jumlahText;
   Text* TokoBahan::*hargaText;
   Text* TokoBahan::*lvlText;
@@ -91,7 +93,7 @@ GameObject& NoMoneyPanel(UiFactory& ui, GameObject& screen, const ShopValues& va
 }
 
 void IngredientRow(UiFactory& ui, GameObject& panel, const ShopValues& values, int i,
-                   TokoBahan& toko) {
+                   TokoBahan& shop) {
   const IngredientLine& line = kIngredientLines[i];
   const ShopValues::IngredientRowLayout& at = values.ingredientRow;
   std::string key = line.key;
@@ -99,38 +101,38 @@ void IngredientRow(UiFactory& ui, GameObject& panel, const ShopValues& values, i
       ui.Image(panel, "baris" + std::string(line.suffix),
                Within(values.ingredientShop.frame, values.ingredientRows[i]), "ui_card");
   ui.Image(row, "icon", at.icon, line.icon);
-  toko.*line.lvlText = &ui.Label(row, key + "Lvl", at.lvl, "", 40, Text::Align::Left);
-  (toko.*line.lvlText)->bold = true;
+  shop.*line.lvlText = &ui.Label(row, key + "Lvl", at.lvl, "", 40, Text::Align::Left);
+  (shop.*line.lvlText)->bold = true;
   ui.Image(row, "iconUang", at.money, "icon_money");
-  toko.*line.hargaText = &ui.Label(row, key + "Hargatext", at.price, "", 36, Text::Align::Left);
-  auto tambah = line.tambah;
-  auto kurang = line.kurang;
+  shop.*line.hargaText = &ui.Label(row, key + "Hargatext", at.price, "", 36, Text::Align::Left);
+  auto plus = line.plus;
+  auto minus = line.minus;
   IconButton(ui, row, std::string("Kurang") + line.suffix, at.minus, "icon_minus",
-             [&toko, kurang] { (toko.*kurang)(); });
-  toko.*line.jumlahText = &ui.Label(row, key + "Text", at.quantity, "", 52);
-  (toko.*line.jumlahText)->bold = true;
-  toko.tombolTambah[i] = &IconButton(ui, row, std::string("Tambah") + line.suffix, at.plus,
-                                     "icon_plus", [&toko, tambah] { (toko.*tambah)(); });
+             [&shop, minus] { (shop.*minus)(); });
+  shop.*line.jumlahText = &ui.Label(row, key + "Text", at.quantity, "", 52);
+  (shop.*line.jumlahText)->bold = true;
+  shop.tombolTambah[i] = &IconButton(ui, row, std::string("Tambah") + line.suffix, at.plus,
+                                     "icon_plus", [&shop, plus] { (shop.*plus)(); });
 }
 
 GameObject& IngredientShop(UiFactory& ui, GameObject& canvas, const ShopValues& values,
                            const StreetRefs& street, ShopParts& parts) {
   const Rect& frame = values.ingredientShop.frame;
   GameObject& panel = Screen(ui, canvas, "panelTokoBahan", values.ingredientShop, "tokobahan");
-  auto& toko = panel.AddComponent<TokoBahan>();
-  toko.bahanManager = street.bahanManager;
-  toko.hargaMieAyam = street.hargaMieAyam;
-  toko.jumlahMaks = values.jumlahMaks;
+  auto& shop = panel.AddComponent<TokoBahan>();
+  shop.bahanManager = street.bahanManager;
+  shop.hargaMieAyam = street.hargaMieAyam;
+  shop.jumlahMaks = values.jumlahMaks;
   ui.Label(panel, "subtitle", Within(frame, values.subtitle), "isipaket", 34);
-  for (int i = 0; i < 4; ++i) IngredientRow(ui, panel, values, i, toko);
-  toko.totalPembayaranText = &ui.Label(panel, "totalPembayaranText", Within(frame, values.total),
+  for (int i = 0; i < 4; ++i) IngredientRow(ui, panel, values, i, shop);
+  shop.totalPembayaranText = &ui.Label(panel, "totalPembayaranText", Within(frame, values.total),
                                        "", 50, Text::Align::Left);
-  toko.totalPembayaranText->bold = true;
+  shop.totalPembayaranText->bold = true;
   ui.Button(
       panel, "Order", Within(frame, values.order), "ui_button_green", "pesanbahan",
-      [&toko] { toko.Order(); }, 48);
-  toko.paneltidakckupUang = &NoMoneyPanel(ui, panel, values);
-  parts.tokoBahan = &toko;
+      [&shop] { shop.Order(); }, 48);
+  shop.paneltidakckupUang = &NoMoneyPanel(ui, panel, values);
+  parts.tokoBahan = &shop;
   return panel;
 }
 
@@ -138,23 +140,23 @@ TokoMeja& TableRow(UiFactory& ui, GameObject& panel, const ShopValues& values, i
                    MejaManager* mejaManager) {
   const ShopValues::TableRow& rowValues = values.tableRows[slot];
   const ShopValues::TableRowLayout& at = values.tableRow;
-  int nomor = rowValues.index + 1;
-  GameObject& row = ui.Image(panel, "barisMeja" + std::to_string(nomor),
+  int number = rowValues.index + 1;
+  GameObject& row = ui.Image(panel, "barisMeja" + std::to_string(number),
                              Within(values.tableShop.frame, rowValues.rect), "ui_card");
-  auto& toko = row.AddComponent<TokoMeja>();
-  toko.mejaManager = mejaManager;
-  toko.index = rowValues.index;
+  auto& shop = row.AddComponent<TokoMeja>();
+  shop.mejaManager = mejaManager;
+  shop.index = rowValues.index;
   ui.Image(row, "icon", at.icon, "eq_meja");
-  toko.nama = &ui.Label(row, "nama", at.nama, "", 44, Text::Align::Left);
-  toko.nama->bold = true;
-  toko.uang = &ui.Image(row, "uang", at.money, "icon_money");
-  toko.harga = &ui.Label(row, "harga", at.price, "", 38, Text::Align::Left);
-  auto beli = kBeliMeja[rowValues.index];
-  toko.buyButton = &ui.Button(row, "BeliMeja" + std::to_string(nomor), at.buy, "ui_button_green",
-                              "belimeja", [&toko, beli] { (toko.*beli)(); });
-  toko.telahDibeli = &ui.Label(row, "telahDibeli", at.opened, "", 44);
-  toko.telahDibeli->bold = true;
-  return toko;
+  shop.nama = &ui.Label(row, "nama", at.nama, "", 44, Text::Align::Left);
+  shop.nama->bold = true;
+  shop.uang = &ui.Image(row, "uang", at.money, "icon_money");
+  shop.harga = &ui.Label(row, "harga", at.price, "", 38, Text::Align::Left);
+  auto buy = kBeliMeja[rowValues.index];
+  shop.buyButton = &ui.Button(row, "BeliMeja" + std::to_string(number), at.buy, "ui_button_green",
+                              "belimeja", [&shop, buy] { (shop.*buy)(); });
+  shop.telahDibeli = &ui.Label(row, "telahDibeli", at.opened, "", 44);
+  shop.telahDibeli->bold = true;
+  return shop;
 }
 
 GameObject& TableShop(UiFactory& ui, GameObject& canvas, const ShopValues& values,
@@ -163,8 +165,8 @@ GameObject& TableShop(UiFactory& ui, GameObject& canvas, const ShopValues& value
   for (int slot = 0; slot < 4; ++slot) {
     parts.tokoMeja[slot] = &TableRow(ui, panel, values, slot, street.mejaManager);
   }
-  GameObject& kurang = NoMoneyPanel(ui, panel, values);
-  for (TokoMeja* toko : parts.tokoMeja) toko->paneltidakckupUang = &kurang;
+  GameObject& noMoney = NoMoneyPanel(ui, panel, values);
+  for (TokoMeja* shop : parts.tokoMeja) shop->paneltidakckupUang = &noMoney;
   return panel;
 }
 
@@ -206,97 +208,96 @@ CardParts Card(UiFactory& ui, GameObject& page, const std::string& objectName,
   return parts;
 }
 
-constexpr CardNames kBahanNames{"namaBahandanLevel", "hargaUpgradeBahan", "LevelMax", "Upgrade"};
-constexpr CardNames kBarangNames{"namaPeralatandanLevel", "hargaUpgradePeralatan", "levelMaximal",
-                                 "UpgradePeralatan"};
-constexpr CardNames kGerobakNames{"namaPeralatandanLevel", "hargaUpgradePeralatan", "levelMaximal",
-                                  "UpgradeGrobak"};
-constexpr CardNames kJamNames{"namaLevel", "hargaText", "levelMax", "UpgradeJam"};
+constexpr CardNames kIngredientNames{"namaBahandanLevel", "hargaUpgradeBahan", "LevelMax",
+                                     "Upgrade"};
+constexpr CardNames kEquipmentNames{"namaPeralatandanLevel", "hargaUpgradePeralatan",
+                                    "levelMaximal", "UpgradePeralatan"};
+constexpr CardNames kCartNames{"namaPeralatandanLevel", "hargaUpgradePeralatan", "levelMaximal",
+                               "UpgradeGrobak"};
+constexpr CardNames kStoreCardNames{"namaLevel", "hargaText", "levelMax", "UpgradeJam"};
 
-// The record cards share their fields' names, so one binding serves all three.
-template <class Kartu>
-void BindRecordCard(Kartu& kartu, const CardParts& card, int levelMax) {
-  kartu.levelMax = levelMax;
-  kartu.upgradeButton = card.upgradeButton;
-  kartu.deskripsi = card.description;
-  kartu.uang = card.uang;
+void BindRecordCard(KartuRekaman& component, const CardParts& card, int levelMax) {
+  component.levelMax = levelMax;
+  component.upgradeButton = card.upgradeButton;
+  component.deskripsi = card.description;
+  component.uang = card.uang;
 }
 
-template <class Kartu>
-void BindStoreCard(Kartu& kartu, const CardParts& card, const ShopValues::Card& values) {
-  kartu.maxLevel = values.levelMax;
-  kartu.hargaUpgradePerLevel = values.hargaUpgradePerLevel;
-  kartu.upgradeButton = card.upgradeButton;
-  kartu.namaLevel = card.name;
-  kartu.hargaText = card.price;
-  kartu.deskripsi = card.description;
-  kartu.levelMax = card.max;
-  kartu.uang = card.uang;
+void BindStoreCard(KartuLevelToko& component, const CardParts& card,
+                   const ShopValues::Card& values) {
+  component.maxLevel = values.levelMax;
+  component.hargaUpgradePerLevel = values.hargaUpgradePerLevel;
+  component.upgradeButton = card.upgradeButton;
+  component.namaLevel = card.name;
+  component.hargaText = card.price;
+  component.deskripsi = card.description;
+  component.levelMax = card.max;
+  component.uang = card.uang;
 }
 
 void IngredientCards(UiFactory& ui, GameObject& page, const ShopValues& values,
                      const StreetRefs& street, ShopParts& parts) {
   for (int i = 0; i < 4; ++i) {
-    const ShopValues::Card& kartuValues = values.ingredientCards[i];
-    CardParts card = Card(ui, page, kIngredientCards[kartuValues.index], kartuValues,
-                          kIngredientLines[kartuValues.index].icon, kBahanNames, values.card);
-    auto& kartu = card.card->AddComponent<UpgradeBahan>();
-    BindRecordCard(kartu, card, kartuValues.levelMax);
-    kartu.hargaMieAyam = street.hargaMieAyam;
-    kartu.indexBahan = kartuValues.index;
-    kartu.namaBahandanLevel = card.name;
-    kartu.hargaUpgradeBahan = card.price;
-    kartu.LevelMax = card.max;
-    card.upgradeButton->AddListener([&kartu] { kartu.Upgrade(); });
-    parts.upgradeBahan[i] = &kartu;
+    const ShopValues::Card& cardValues = values.ingredientCards[i];
+    CardParts card = Card(ui, page, kIngredientCards[cardValues.index], cardValues,
+                          kIngredientLines[cardValues.index].icon, kIngredientNames, values.card);
+    auto& component = card.card->AddComponent<UpgradeBahan>();
+    BindRecordCard(component, card, cardValues.levelMax);
+    component.hargaMieAyam = street.hargaMieAyam;
+    component.indexBahan = cardValues.index;
+    component.namaBahandanLevel = card.name;
+    component.hargaUpgradeBahan = card.price;
+    component.LevelMax = card.max;
+    card.upgradeButton->AddListener([&component] { component.Upgrade(); });
+    parts.upgradeBahan[i] = &component;
   }
 }
 
 void EquipmentCards(UiFactory& ui, GameObject& page, const ShopValues& values,
                     const StreetRefs& street, ShopParts& parts) {
   for (int i = 0; i < 3; ++i) {
-    const ShopValues::Card& kartuValues = values.equipmentCards[i];
-    CardParts card = Card(ui, page, kEquipmentCards[kartuValues.index], kartuValues,
-                          kEquipmentIcons[kartuValues.index], kBarangNames, values.card);
-    auto& kartu = card.card->AddComponent<UpgradeBarang>();
-    BindRecordCard(kartu, card, kartuValues.levelMax);
-    kartu.waktuMakanPembeli = street.waktuMakanPembeli;
-    kartu.indexPeralatan = kartuValues.index;
-    kartu.namaPeralatandanLevel = card.name;
-    kartu.hargaUpgradePeralatan = card.price;
-    kartu.levelMaximal = card.max;
-    card.upgradeButton->AddListener([&kartu] { kartu.UpgradePeralatan(); });
-    parts.upgradeBarang[i] = &kartu;
+    const ShopValues::Card& cardValues = values.equipmentCards[i];
+    CardParts card = Card(ui, page, kEquipmentCards[cardValues.index], cardValues,
+                          kEquipmentIcons[cardValues.index], kEquipmentNames, values.card);
+    auto& component = card.card->AddComponent<UpgradeBarang>();
+    BindRecordCard(component, card, cardValues.levelMax);
+    component.waktuMakanPembeli = street.waktuMakanPembeli;
+    component.indexPeralatan = cardValues.index;
+    component.namaPeralatandanLevel = card.name;
+    component.hargaUpgradePeralatan = card.price;
+    component.levelMaximal = card.max;
+    card.upgradeButton->AddListener([&component] { component.UpgradePeralatan(); });
+    parts.upgradeBarang[i] = &component;
   }
 }
 
 void CartCard(UiFactory& ui, GameObject& page, const ShopValues& values, const StreetRefs& street,
               ShopParts& parts) {
   CardParts card =
-      Card(ui, page, "kartuGerobak", values.cartCard, "icon_cart", kGerobakNames, values.card);
-  auto& kartu = card.card->AddComponent<UpgradeGerobak>();
-  BindRecordCard(kartu, card, values.cartCard.levelMax);
-  kartu.bahanManager = street.bahanManager;
-  kartu.namaPeralatandanLevel = card.name;
-  kartu.hargaUpgradePeralatan = card.price;
-  kartu.levelMaximal = card.max;
-  card.upgradeButton->AddListener([&kartu] { kartu.UpgradeGrobak(); });
-  parts.upgradeGerobak = &kartu;
+      Card(ui, page, "kartuGerobak", values.cartCard, "icon_cart", kCartNames, values.card);
+  auto& component = card.card->AddComponent<UpgradeGerobak>();
+  BindRecordCard(component, card, values.cartCard.levelMax);
+  component.bahanManager = street.bahanManager;
+  component.namaPeralatandanLevel = card.name;
+  component.hargaUpgradePeralatan = card.price;
+  component.levelMaximal = card.max;
+  card.upgradeButton->AddListener([&component] { component.UpgradeGrobak(); });
+  parts.upgradeGerobak = &component;
 }
 
 void CustomerCards(UiFactory& ui, GameObject& page, const ShopValues& values, ShopParts& parts) {
-  CardParts sabar = Card(ui, page, "kartuKesabaran", values.patienceCard, "icon_patience",
-                         kJamNames, values.card);
-  auto& kesabaran = sabar.card->AddComponent<KesabaranPembeli>();
-  BindStoreCard(kesabaran, sabar, values.patienceCard);
-  sabar.upgradeButton->AddListener([&kesabaran] { kesabaran.UpgradeJam(); });
+  CardParts patience = Card(ui, page, "kartuKesabaran", values.patienceCard, "icon_patience",
+                            kStoreCardNames, values.card);
+  auto& kesabaran = patience.card->AddComponent<KesabaranPembeli>();
+  BindStoreCard(kesabaran, patience, values.patienceCard);
+  patience.upgradeButton->AddListener([&kesabaran] { kesabaran.UpgradeJam(); });
   parts.kesabaranPembeli = &kesabaran;
 
-  CardParts jam =
-      Card(ui, page, "kartuJampasir", values.spawnCard, "icon_hourglass", kJamNames, values.card);
-  auto& spawn = jam.card->AddComponent<SpawnPembeli>();
-  BindStoreCard(spawn, jam, values.spawnCard);
-  jam.upgradeButton->AddListener([&spawn] { spawn.UpgradeJam(); });
+  CardParts spawnSpeed = Card(ui, page, "kartuJampasir", values.spawnCard, "icon_hourglass",
+                              kStoreCardNames, values.card);
+  auto& spawn = spawnSpeed.card->AddComponent<SpawnPembeli>();
+  BindStoreCard(spawn, spawnSpeed, values.spawnCard);
+  spawnSpeed.upgradeButton->AddListener([&spawn] { spawn.UpgradeJam(); });
   parts.spawnPembeli = &spawn;
 }
 
@@ -327,12 +328,12 @@ GameObject& UpgradeScreen(UiFactory& ui, GameObject& canvas, const ShopValues& v
   CartCard(ui, *tabs.contents[2], values, street, parts);
   CustomerCards(ui, *tabs.contents[3], values, parts);
 
-  GameObject& kurang = NoMoneyPanel(ui, panel, values);
-  for (UpgradeBahan* kartu : parts.upgradeBahan) kartu->paneltidakckupUang = &kurang;
-  for (UpgradeBarang* kartu : parts.upgradeBarang) kartu->paneltidakckupUang = &kurang;
-  parts.upgradeGerobak->paneltidakckupUang = &kurang;
-  parts.kesabaranPembeli->paneltidakckupUang = &kurang;
-  parts.spawnPembeli->paneltidakckupUang = &kurang;
+  GameObject& noMoney = NoMoneyPanel(ui, panel, values);
+  for (UpgradeBahan* component : parts.upgradeBahan) component->paneltidakckupUang = &noMoney;
+  for (UpgradeBarang* component : parts.upgradeBarang) component->paneltidakckupUang = &noMoney;
+  parts.upgradeGerobak->paneltidakckupUang = &noMoney;
+  parts.kesabaranPembeli->paneltidakckupUang = &noMoney;
+  parts.spawnPembeli->paneltidakckupUang = &noMoney;
   parts.upgrade = &tabs;
   return panel;
 }
