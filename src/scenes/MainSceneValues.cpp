@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "Scripts/GameManager/MejaManager.h"
 #include "Scripts/GameManager/PembeliManager.h"
 #include "platform/data/DataFile.h"
 #include "scenes/UiFactory.h"
@@ -16,7 +17,6 @@ namespace {
 
 using platform::DataNode;
 
-constexpr int kTableCount = 4;
 // A take-away customer is removed 15 s after it appears; it must have reached
 // the cart, and been served, well before that.
 constexpr float kSecondsToCart = 10.0f;
@@ -200,7 +200,7 @@ void CheckStreet(const DataNode& root, const MainSceneValues& values) {
 
 void ReadTables(const DataNode& root, MainSceneValues& values) {
   values.seats = ReadSeats(root, "seats");
-  std::vector<DataNode> tables = root.Array("tables", kTableCount);
+  std::vector<DataNode> tables = root.Array("tables", MejaManager::kJumlahMeja);
   for (const DataNode& node : tables) {
     values.tables.push_back({AtLeast(node, "nomorMeja", 1), AtLeast(node, "hargaMeja", 0),
                              Point(node), ReadSeats(node, "seats")});
