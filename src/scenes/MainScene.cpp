@@ -169,6 +169,15 @@ class Builder {
   }
 
  private:
+  // The icon of a HUD plate; returns the rectangle left for its label.
+  Rect PlateIcon(GameObject& back, Rect plate, const MainSceneValues::Layout::PlateInsets& at,
+                 const std::string& icon) {
+    float size = plate.height - 2 * at.iconY;
+    ui.Image(back, "icon", {at.iconX, at.iconY, size, size}, icon);
+    float labelX = at.iconX + size + at.labelGap;
+    return {labelX, 0, plate.width - labelX - at.labelRightMargin, plate.height};
+  }
+
   void Background() {
     GameObject& background = PlaceObject(scene, "background", nullptr, v.background.position);
     AddSprite(background, v.backgroundSprite, v.background.size, kOrderBackground).color =
@@ -198,11 +207,8 @@ class Builder {
       Rect plate = layout.stock[i];
       std::string entry = HargaMieAyam::kEntriBahan[i];
       GameObject& back = ui.Image(*hud, "stok_" + entry, plate, "ui_hud_bar");
-      float icon = plate.height - 12.0f;
-      ui.Image(back, "icon", {8, 6, icon, icon}, "ing_" + entry);
-      *labels[i] =
-          &ui.Label(back, kStockLabels[i], {icon + 16, 0, plate.width - icon - 24, plate.height},
-                    "", layout.stockFont, Text::Align::Left);
+      Rect label = PlateIcon(back, plate, layout.stockInsets, "ing_" + entry);
+      *labels[i] = &ui.Label(back, kStockLabels[i], label, "", layout.stockFont, Text::Align::Left);
     }
     Text& peringatan = ui.Label(*hud, "peringatan", layout.peringatan, "stokMenipis",
                                 layout.peringatanFont, Text::Align::Left, layout.peringatanColor);
@@ -234,16 +240,18 @@ class Builder {
     waktuManager = &scene.CreateObject("waktuManager").AddComponent<WaktuManager>();
     waktuManager->waktu = v.waktu;
     GameObject& plate = ui.Image(*hud, "jam", layout.clock, "ui_hud_bar");
-    float icon = layout.clock.height - 16.0f;
-    ui.Image(plate, "icon", {10, 8, icon, icon}, "icon_clock");
-    float width = (layout.clock.width - icon - 40.0f) / 2.0f;
-    float x = icon + 20.0f;
-    float height = layout.clock.height;
-    waktuManager->jamText = &ui.Label(plate, "jamText", {x, 0, width - 10, height}, "",
-                                      layout.clockFont, Text::Align::Right);
-    ui.Label(plate, "titikDua", {x + width - 10, 0, 20, height}, "", layout.clockFont).text = ":";
-    waktuManager->menitText = &ui.Label(plate, "menitText", {x + width + 10, 0, width - 10, height},
-                                        "", layout.clockFont, Text::Align::Left);
+    Rect label = PlateIcon(plate, layout.clock, layout.clockInsets, "icon_clock");
+    float colon = layout.clockColonWidth;
+    float half = label.width / 2.0f;
+    waktuManager->jamText =
+        &ui.Label(plate, "jamText", {label.x, 0, half - colon / 2, label.height}, "",
+                  layout.clockFont, Text::Align::Right);
+    ui.Label(plate, "titikDua", {label.x + half - colon / 2, 0, colon, label.height}, "",
+             layout.clockFont)
+        .text = ":";
+    waktuManager->menitText = &ui.Label(
+        plate, "menitText", {label.x + half + colon / 2, 0, half - colon / 2, label.height}, "",
+        layout.clockFont, Text::Align::Left);
     for (Text* text : {waktuManager->jamText, waktuManager->menitText}) text->bold = true;
     waktuManager->background = scene.Find("background");
     waktuManager->PositionSpawn = v.visitorSpawnPoints;

@@ -223,8 +223,16 @@ void ReadClock(const DataNode& root, MainSceneValues& values) {
   values.thief = ReadPicture(clock, "thief");
 }
 
+MainSceneValues::Layout::PlateInsets ReadInsets(const DataNode& node) {
+  return {node.Float("iconX"), node.Float("iconY"), node.Float("labelGap"),
+          node.Float("labelRightMargin")};
+}
+
 void ReadLayout(const DataNode& root, MainSceneValues::Layout& layout) {
   DataNode ui = root.Child("ui");
+  layout.stockInsets = ReadInsets(ui.Child("stock/insets"));
+  layout.clockInsets = ReadInsets(ui.Child("clock/insets"));
+  layout.clockColonWidth = Positive(ui, "clock/colonWidth");
   for (const DataNode& rect : ui.Array("stock/rects", HargaMieAyam::kJumlahBahan)) {
     layout.stock.push_back(ReadRect(rect, ""));
   }

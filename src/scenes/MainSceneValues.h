@@ -105,6 +105,19 @@ struct MainSceneValues {
 
   // Screen layout in reference pixels.
   struct Layout {
+    // Inside a HUD plate: the icon at (iconX, iconY), as tall as the plate
+    // less 2 × iconY, then the label, labelGap after it, up to labelRightMargin
+    // before the plate's right edge.
+    struct PlateInsets {
+      float iconX = 0.0f;
+      float iconY = 0.0f;
+      float labelGap = 0.0f;
+      float labelRightMargin = 0.0f;
+    };
+    PlateInsets stockInsets;
+    PlateInsets clockInsets;
+    // The clock's hours and minutes share the label's width either side of the colon.
+    float clockColonWidth = 0.0f;
     std::vector<platform::Rect> stock;
     float stockFont = 0.0f;
     platform::Rect peringatan;
