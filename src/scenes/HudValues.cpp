@@ -11,10 +11,6 @@ namespace {
 
 using platform::DataNode;
 
-HudValues::Readout ReadReadout(const DataNode& node) {
-  return {ReadRect(node, "rect"), Positive(node, "fontSize")};
-}
-
 HudValues::Language ReadLanguage(const DataNode& node) {
   return {ReadRect(node, "button"), ReadRect(node, "tick")};
 }
@@ -46,9 +42,9 @@ HudValues ReadHudValues(const DataNode& hud) {
   DataNode insets = hud.Child("readoutInsets");
   values.readoutInsets = {insets.Float("iconX"), Positive(insets, "iconSize"),
                           insets.Float("labelX"), insets.Float("labelRightMargin")};
-  values.uangText = ReadReadout(hud.Child("uangText"));
-  values.ratingText = ReadReadout(hud.Child("ratingText"));
-  values.terjual = ReadReadout(hud.Child("terjual"));
+  values.uangText = ReadTextBox(hud.Child("uangText"));
+  values.ratingText = ReadTextBox(hud.Child("ratingText"));
+  values.terjual = ReadTextBox(hud.Child("terjual"));
   values.settingButton = ReadRect(hud, "settingButton");
   values.settingIcon = ReadRect(hud, "settingIcon");
   values.closeIcon = ReadRect(hud, "closeIcon");

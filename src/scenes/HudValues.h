@@ -5,15 +5,13 @@
 
 #include "platform/core/Math.h"
 #include "platform/data/DataFile.h"
+#include "scenes/ValueReaders.h"
 
 namespace scenes {
 
 struct HudValues {
   // An icon and a label on a plate (money, rating, sold).
-  struct Readout {
-    platform::Rect rect;
-    float fontSize = 0.0f;
-  };
+  using Readout = TextBox;
   // Inside every readout's plate: the icon, centred in height, then the label.
   struct ReadoutInsets {
     float iconX = 0.0f;

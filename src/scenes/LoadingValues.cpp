@@ -9,10 +9,6 @@ namespace {
 
 using platform::DataNode;
 
-LoadingValues::Label ReadLabel(const DataNode& node) {
-  return {ReadRect(node, "rect"), Positive(node, "fontSize")};
-}
-
 LoadingValues::Language ReadLanguage(const DataNode& node) {
   return {ReadRect(node, "button"), ReadRect(node, "flag")};
 }
@@ -24,13 +20,13 @@ LoadingValues ReadLoadingValues(const DataNode& loading) {
   values.backgroundSprite = loading.String("background/sprite");
   values.backgroundTint = ReadColor(loading, "background/tint");
   values.logo = ReadRect(loading, "logo");
-  values.title = ReadLabel(loading.Child("title"));
+  values.title = ReadTextBox(loading.Child("title"));
   values.bar = ReadRect(loading, "bar");
-  values.barLabel = ReadLabel(loading.Child("barLabel"));
+  values.barLabel = ReadTextBox(loading.Child("barLabel"));
   DataNode panel = loading.Child("panelBahasa");
   LoadingValues::Panel& out = values.panelBahasa;
   out.frame = ReadRect(panel, "frame");
-  out.title = ReadLabel(panel.Child("title"));
+  out.title = ReadTextBox(panel.Child("title"));
   out.english = ReadLanguage(panel.Child("english"));
   out.indonesia = ReadLanguage(panel.Child("indonesia"));
   out.captionX = Positive(panel, "captionX");

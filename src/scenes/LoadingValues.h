@@ -6,14 +6,12 @@
 
 #include "platform/core/Math.h"
 #include "platform/data/DataFile.h"
+#include "scenes/ValueReaders.h"
 
 namespace scenes {
 
 struct LoadingValues {
-  struct Label {
-    platform::Rect rect;
-    float fontSize = 0.0f;
-  };
+  using Label = TextBox;
   struct Language {
     platform::Rect button, flag;
   };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "scenes/UiFactory.h"
+
 namespace scenes {
 
 using platform::DataNode;
@@ -27,6 +29,10 @@ float Fraction(const DataNode& node, std::string_view path) {
     throw node.Error(path, "a fraction above 0 and at most 1, found " + std::to_string(value));
   }
   return value;
+}
+
+TextBox ReadTextBox(const DataNode& node) {
+  return {ReadRect(node, "rect"), Positive(node, "fontSize")};
 }
 
 }  // namespace scenes
