@@ -22,6 +22,7 @@
 #include "scenes/AudioObjects.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/SaveBounds.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/UiFactory.h"
 
@@ -372,6 +373,7 @@ void MainScene::Prepare() {
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
+  BringSaveIntoRange(scene.GetEngine(), *values);
   Pembangun(scene, *values, *hud, *audio, *shops).Semua();
 }
 
