@@ -64,7 +64,7 @@ TEST(SaveBounds, IntegerValuesOutOfRangeAreBroughtIntoRangeWithOneLineEach) {
       {"Meja2", 2, 1},
       {"Meja3", -1, 0},
       {"Meja4", 1, 1},
-      {"Bahasa", 2, 1},
+      {"Bahasa", 2, 0},
       {"Bahasa", -1, 0},
       {"Bahasa", 1, 1},
       {"Jam", kIntMax, 22},

@@ -87,7 +87,15 @@ void Rapikan(platform::Store& store, const platform::Localization& lokalisasi, p
   JagaInt(store, log, "LevelSabar", 0, tertinggi.sabar);
   JagaInt(store, log, "LevelSpawn", 0, tertinggi.spawn);
   for (const char* kunci : kKunciMeja) JagaInt(store, log, kunci, 0, 1);
-  JagaInt(store, log, "Bahasa", 0, kBahasaTerakhir);
+  // The language is a choice, not an amount: an unknown one is the first
+  // locale, as the text tables select it at start.
+  if (store.HasKey("Bahasa")) {
+    const int bahasa = store.GetInt("Bahasa", 0);
+    if (bahasa < 0 || bahasa > kBahasaTerakhir) {
+      store.SetInt("Bahasa", 0);
+      Catat(log, "Bahasa", std::to_string(bahasa), "0");
+    }
+  }
   // An hour of 6 or less is the clock's own "start of the day" and reads as 7.
   JagaInt(store, log, "Jam", -kBesar - 1, kJamTerakhir);
   JagaInt(store, log, "Menit", 0, kMenitTerakhir);
