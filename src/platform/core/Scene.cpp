@@ -307,8 +307,10 @@ GameObject* Scene::TopTapTarget(Vec2 worldPoint) const {
 }
 
 void Scene::RoutePointer(const Input& input) {
+  pressTakenByUi = false;
   if (input.pointerDown) {
     if (UiElement* element = TopUiTarget(input.pointerPosition)) {
+      pressTakenByUi = true;
       pressedUi = element->Object().Ref();
       pressedComponent = element;
       element->OnPointerDown(input.pointerPosition);
