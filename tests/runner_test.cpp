@@ -234,11 +234,17 @@ TEST_F(Executable, AFreshSaveChoosesTheLanguageAndReachesTheMainScene) {
 }
 
 TEST_F(Executable, SigtermQuitsThroughTheQuitPathAndKeepsWhatWasWritten) {
-  std::ofstream(dir / "script.txt") << "press UbahBahasaIndonesia\nwait 100000\n";
+  // The dump line says the press has been made; the signal is sent only then,
+  // however slow the build, and the long wait makes sure the signal ends the run.
+  std::ofstream(dir / "script.txt") << "press UbahBahasaIndonesia\ndump\nwait 100000\n";
   // Written without an explicit save; only the quit path commits it.
+  const std::string out = (dir / "out.txt").string();
   std::string game = std::string(NOODLECART_BINARY) + " --headless --script " +
-                     (dir / "script.txt").string() + " --save " + (dir / "save.db").string();
-  std::string command = "sh -c '" + game + " & pid=$!; sleep 2; kill -TERM $pid; wait $pid'";
+                     (dir / "script.txt").string() + " --save " + (dir / "save.db").string() +
+                     " >" + out;
+  std::string command =
+      "sh -c '" + game + " & pid=$!; until grep -q frame " + out +
+      "; do kill -0 $pid || exit 9; sleep 0.05; done; kill -TERM $pid; wait $pid'";
   EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
   std::string notice;
   auto store = platform::Store::Open(dir / "save.db", notice);
