@@ -1,5 +1,7 @@
 #include "platform/runner/Script.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -38,15 +40,37 @@ const Form* FindForm(const std::string& verb) {
   return nullptr;
 }
 
-bool IsNumber(const std::string& word, bool integer) {
+// The longest run a script can ask for: the frame counter of a wait is 32-bit.
+constexpr long long kMostFrames = 2147483647;
+constexpr double kFramesPerSecond = 60.0;
+
+// A count of frames: digits only, within the counter.
+bool IsFrameCount(const std::string& word) {
+  if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  long long value = std::strtoll(word.c_str(), nullptr, 10);
+  return errno == 0 && value <= kMostFrames;
+}
+
+// A finite number written whole; "nan", "inf" and "1e999" are not.
+bool IsFinite(const std::string& word, double& value) {
   if (word.empty()) return false;
   char* end = nullptr;
-  if (integer) {
-    long value = std::strtol(word.c_str(), &end, 10);
-    return *end == '\0' && value >= 0;
-  }
-  std::strtod(word.c_str(), &end);
-  return *end == '\0';
+  errno = 0;
+  value = std::strtod(word.c_str(), &end);
+  return *end == '\0' && errno == 0 && std::isfinite(value);
+}
+
+bool IsFinite(const std::string& word) {
+  double value = 0.0;
+  return IsFinite(word, value);
+}
+
+// Seconds of a wait: not negative, and few enough that their frames fit the counter.
+bool IsSeconds(const std::string& word) {
+  double value = 0.0;
+  return IsFinite(word, value) && value >= 0.0 &&
+         value * kFramesPerSecond <= static_cast<double>(kMostFrames);
 }
 
 std::string CheckExpect(const ScriptCommand& command) {
@@ -64,13 +88,18 @@ std::string CheckExpect(const ScriptCommand& command) {
 
 std::string CheckNumbers(const ScriptCommand& command) {
   const std::string& verb = command.verb;
-  if (verb == "frames" && !IsNumber(command.args[0], true)) return "a whole number of frames";
-  if (verb == "wait" && !IsNumber(command.args[0], false)) return "a number of seconds";
-  if (verb == "waitfor" && command.args.size() == 2 && !IsNumber(command.args[1], false)) {
-    return "a number of seconds after the name";
+  constexpr const char* kSeconds = "a number of seconds from 0 to 35791394";
+  if (verb == "frames" && !IsFrameCount(command.args[0])) {
+    return "a whole number of frames from 0 to 2147483647, not '" + command.args[0] + "'";
+  }
+  if (verb == "wait" && !IsSeconds(command.args[0])) {
+    return std::string(kSeconds) + ", not '" + command.args[0] + "'";
+  }
+  if (verb == "waitfor" && command.args.size() == 2 && !IsSeconds(command.args[1])) {
+    return std::string(kSeconds) + " after the name, not '" + command.args[1] + "'";
   }
   if ((verb == "tap" || verb == "tapworld") &&
-      !(IsNumber(command.args[0], false) && IsNumber(command.args[1], false))) {
+      !(IsFinite(command.args[0]) && IsFinite(command.args[1]))) {
     return "two numbers X Y";
   }
   return "";
@@ -90,6 +119,13 @@ std::string RestAfterWords(const std::string& line, int words) {
 }  // namespace
 
 bool Script::Load(const std::filesystem::path& file, Script& script, std::string& error) {
+  // A folder opens as a stream that reads nothing, which would run as an empty
+  // script; a pipe or a terminal is still read as a script.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored)) {
+    error = file.string() + ": cannot read the script: it is a folder";
+    return false;
+  }
   std::ifstream in(file);
   if (!in) {
     error = file.string() + ": cannot read the script";
