@@ -10,20 +10,33 @@ namespace {
 
 using testing_support::StreetFixture;
 
+// The play area (a band across the screen), the ripple and the tap effect, on
+// a started street with the shop open.
+struct PlayArea {
+  explicit PlayArea(StreetFixture& street)
+      : scene(street.world.GetScene()),
+        canvas(scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080})),
+        riak(scene.CreateUi("tapEffectImage", &canvas, {0, 0, 140, 140})),
+        image(riak.AddComponent<platform::Image>()) {
+    image.enabled = false;
+    auto& effect = canvas.AddComponent<TapEffect>();
+    effect.tapEffectImage = &image;
+    effect.tapArea = &scene.CreateUi("tapArea", &canvas, {0, 200, 1920, 700});
+    effect.pembeliManager = street.spawner;
+    street.jam->tokoTerbuka = true;
+  }
+  platform::Scene& scene;
+  platform::GameObject& canvas;
+  platform::GameObject& riak;
+  platform::Image& image;
+};
+
 TEST(TapEffectTest, ATapInsideThePlayAreaRipplesAndCallsOneCustomer) {
   StreetFixture street;
   street.Start();
-  platform::Scene& scene = street.world.GetScene();
-  platform::GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
-  platform::GameObject& area = scene.CreateUi("tapArea", &canvas, {0, 200, 1920, 700});
-  platform::GameObject& riak = scene.CreateUi("tapEffectImage", &canvas, {0, 0, 140, 140});
-  auto& image = riak.AddComponent<platform::Image>();
-  image.enabled = false;
-  auto& effect = canvas.AddComponent<TapEffect>();
-  effect.tapEffectImage = &image;
-  effect.tapArea = &area;
-  effect.pembeliManager = street.spawner;
-  street.jam->tokoTerbuka = true;
+  PlayArea play(street);
+  platform::Image& image = play.image;
+  platform::GameObject& riak = play.riak;
   platform::ScriptedRandom& random = street.world.GetRandom();
   random.QueueInt(6);  // the clock's visitor roll in the first frame: nobody
 
@@ -51,12 +64,10 @@ TEST(TapEffectTest, ATapInsideThePlayAreaRipplesAndCallsOneCustomer) {
 TEST(TapEffectTest, APressThatTheUiTakesIsNotAStreetTap) {
   StreetFixture street;
   street.Start();
-  platform::Scene& scene = street.world.GetScene();
-  platform::GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
-  platform::GameObject& area = scene.CreateUi("tapArea", &canvas, {0, 200, 1920, 700});
-  platform::GameObject& riak = scene.CreateUi("tapEffectImage", &canvas, {0, 0, 140, 140});
-  auto& image = riak.AddComponent<platform::Image>();
-  image.enabled = false;
+  PlayArea play(street);
+  platform::Scene& scene = play.scene;
+  platform::GameObject& canvas = play.canvas;
+  platform::Image& image = play.image;
   int clicks = 0;
   scene.CreateUi("TambahMie", &canvas, {100, 300, 100, 100})
       .AddComponent<platform::Button>()
@@ -67,11 +78,6 @@ TEST(TapEffectTest, APressThatTheUiTakesIsNotAStreetTap) {
   platform::GameObject& hidden = scene.CreateUi("Order", &canvas, {1400, 300, 100, 100});
   hidden.AddComponent<platform::Button>();
   hidden.SetActive(false);
-  auto& effect = canvas.AddComponent<TapEffect>();
-  effect.tapEffectImage = &image;
-  effect.tapArea = &area;
-  effect.pembeliManager = street.spawner;
-  street.jam->tokoTerbuka = true;
   platform::ScriptedRandom& random = street.world.GetRandom();
   random.QueueInt(6);  // the clock's visitor roll in the first frame: nobody
 
