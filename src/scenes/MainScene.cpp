@@ -23,6 +23,7 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/HudValues.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/SaveBounds.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/UiFactory.h"
 
@@ -389,6 +390,7 @@ void MainScene::Prepare() {
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
+  BringSaveIntoRange(scene.GetEngine(), *values);
   Builder(scene, *values, *hud, *audio, *shops).BuildAll();
 }
 
