@@ -14,6 +14,7 @@ namespace scenes {
 
 struct AudioValues;
 struct MainSceneValues;
+struct QuestValues;
 struct ShopValues;
 
 class MainScene : public platform::SceneBuilder {
@@ -30,6 +31,7 @@ class MainScene : public platform::SceneBuilder {
   std::optional<platform::DataNode> hud;
   std::unique_ptr<AudioValues> audio;
   std::unique_ptr<ShopValues> shops;
+  std::unique_ptr<QuestValues> quests;
 };
 
 }  // namespace scenes

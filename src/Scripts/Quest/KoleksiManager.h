@@ -1,7 +1,8 @@
 // The collection album: one button per item, live once the item is collected.
 // Each item's state is its own store key (1: collected). Quest rewards and the
-// slot machine hand items over through UnlockItem; the scene's one album is
-// found with Scene::FindComponent<KoleksiManager>().
+// slot machine hand items over through UnlockItem; the main scene's builder
+// hands the album out as QuestParts::koleksiManager (it sits on panelKoleksi,
+// which is hidden while closed).
 #pragma once
 
 #include <string>

@@ -21,7 +21,19 @@ constexpr Hadiah kHadiah[QuestPlayer::kJumlahQuest] = {
     {500000, nullptr},  {0, "KoleksiIklan"},
 };
 
+bool DiDaftar(int levelQuest) {
+  return levelQuest >= 0 && levelQuest < QuestPlayer::kJumlahQuest;
+}
+
 }  // namespace
+
+int MyQuest::HadiahUang(int levelQuest) {
+  return DiDaftar(levelQuest) ? kHadiah[levelQuest].uang : 0;
+}
+
+const char* MyQuest::HadiahKoleksi(int levelQuest) {
+  return DiDaftar(levelQuest) ? kHadiah[levelQuest].koleksi : nullptr;
+}
 
 void MyQuest::OnCreate() {
   quest = &questPlayer->quest[levelQuest];
@@ -36,14 +48,12 @@ void MyQuest::Update() {
 }
 
 void MyQuest::ClaimReward() {
-  platform::Store& store = GetEngine().GetStore();
-  int uang = store.GetInt("Uang", 0);
-  if (levelQuest >= 0 && levelQuest < QuestPlayer::kJumlahQuest) {
-    const Hadiah& hadiah = kHadiah[levelQuest];
-    if (hadiah.koleksi) {
-      koleksiManager->UnlockItem(hadiah.koleksi);
+  if (DiDaftar(levelQuest)) {
+    if (const char* koleksi = HadiahKoleksi(levelQuest)) {
+      koleksiManager->UnlockItem(koleksi);
     } else {
-      store.SetInt("Uang", uang + hadiah.uang);
+      // Saturating: a reward never wraps a full purse round to a debt.
+      GetEngine().GetStore().AddIntSaturating("Uang", HadiahUang(levelQuest));
     }
     quest->isClaimed = true;
   }

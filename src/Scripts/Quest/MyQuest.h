@@ -28,4 +28,9 @@ class MyQuest : public platform::Component {
 
   // Bound to claimButton. Its interactable state is the only guard.
   void ClaimReward();
+
+  // The reward of the quest at `levelQuest`: money (0 for an item) and the
+  // album item's key (nullptr for money).
+  static int HadiahUang(int levelQuest);
+  static const char* HadiahKoleksi(int levelQuest);
 };
