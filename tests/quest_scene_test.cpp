@@ -137,8 +137,7 @@ TEST_F(QuestSceneTest, ACollectedItemShowsItsPictureLargeAndAGreyOneNothing) {
   EXPECT_EQ(Find("detailKoleksi/gambar")->GetComponent<platform::Image>()->sprite.name,
             "album_uang");
   EXPECT_EQ(Text("detailKoleksi/nama"), "Money Chest");
-  EXPECT_EQ(Text("detailKoleksi/keterangan"),
-            world.GetLocalization().Get("UI", "koleksiUang_isi"));
+  EXPECT_EQ(Text("detailKoleksi/keterangan"), world.GetLocalization().Get("UI", "koleksiUang_isi"));
   Press("detailKoleksi/Tutup");
   EXPECT_FALSE(Find("detailKoleksi")->ActiveInHierarchy());
   EXPECT_TRUE(Find("panelKoleksi")->ActiveInHierarchy());
@@ -169,7 +168,8 @@ TEST(QuestValues, BadDataStopsTheLoadWithItsPlace) {
   const std::string lastRecord =
       ",\n    { \"keyName\": \"iklan50\", \"deskripsiKey\": \"iklan50_desc\", \"target\": 50 }";
   const Case cases[] = {
-      {"quests.json", lastRecord, "", "quests.json: at /quest: expected at least 18 quest records, found 17"},
+      {"quests.json", lastRecord, "",
+       "quests.json: at /quest: expected at least 18 quest records, found 17"},
       {"quests.json", "\"keyName\": \"rating3\"", "\"keyName\": \"rating4\"",
        "quests.json: at /quest/4/keyName: expected an entry of the \"Quest\" table"},
       {"quests.json", "\"deskripsiKey\": \"gerobak5_desc\"", "\"deskripsiKey\": \"\"",

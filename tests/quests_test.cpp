@@ -299,6 +299,16 @@ TEST(MyQuest, EachRewardKindPaysMoneyOrAnAlbumItem) {
   }
 }
 
+TEST(MyQuest, AMoneyRewardStopsAtTheLargestAmountInsteadOfWrapping) {
+  QuestWorld quests;
+  quests.Store().SetInt("Uang", std::numeric_limits<int>::max() - 10);
+  quests.Start();
+  quests.Record(1).isCompleted = true;
+  quests.Card(1).ClaimReward();
+  EXPECT_EQ(quests.Store().GetInt("Uang"), std::numeric_limits<int>::max());
+  EXPECT_TRUE(quests.Record(1).isClaimed);
+}
+
 TEST(MyQuest, TheCardGoesFromGreyToLiveToHiddenAndStaysHiddenAfterARestart) {
   QuestWorld quests;
   quests.Store().SetInt("Terjual", 99);
