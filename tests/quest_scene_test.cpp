@@ -136,7 +136,7 @@ TEST_F(QuestSceneTest, ACollectedItemShowsItsPictureLargeAndAGreyOneNothing) {
   ASSERT_TRUE(Find("detailKoleksi")->ActiveInHierarchy());
   EXPECT_EQ(Find("detailKoleksi/gambar")->GetComponent<platform::Image>()->sprite.name,
             "album_uang");
-  EXPECT_EQ(Text("detailKoleksi/nama"), "Money Chest");
+  EXPECT_EQ(Text("detailKoleksi/nama"), "Cash Bundle");
   EXPECT_EQ(Text("detailKoleksi/keterangan"), world.GetLocalization().Get("UI", "koleksiUang_isi"));
   Press("detailKoleksi/Tutup");
   EXPECT_FALSE(Find("detailKoleksi")->ActiveInHierarchy());
