@@ -160,7 +160,8 @@ class Pembangun {
     ShopParts toko =
         BuildShops(ui, *canvas, *hud, shopValues, {harga, bahanManager, waktuMakan, mejaManager});
     spawner->spawnPembeli = toko.spawnPembeli;
-    BuildQuests(ui, *canvas, *hud, questValues);
+    // questParts.koleksiManager takes the album items the slot machine hands out.
+    questParts = BuildQuests(ui, *canvas, *hud, questValues);
     Ketukan();
     PanelGantiHari();
     // The tutorial covers every screen, and the back key's quit panel covers the tutorial.
@@ -349,6 +350,7 @@ class Pembangun {
   const AudioValues& audioValues;
   const ShopValues& shopValues;
   const QuestValues& questValues;
+  QuestParts questParts;
   GameObject* canvas = nullptr;
   BahanManager* bahanManager = nullptr;
   MejaManager* mejaManager = nullptr;

@@ -19,19 +19,6 @@ using platform::Text;
 
 constexpr platform::Color kClear{1, 1, 1, 0};
 
-Rect Within(const Rect& origin, const Rect& rect) {
-  return {origin.x + rect.x, origin.y + rect.y, rect.width, rect.height};
-}
-
-Button& RoundButton(UiFactory& ui, GameObject& parent, const std::string& name, Rect rect,
-                    const std::string& icon, std::function<void()> onPress) {
-  Button& button = ui.Button(parent, name, rect, "ui_round_button", "", std::move(onPress));
-  float inset = rect.width * 0.15f;
-  ui.Image(button.Object(), "icon", {inset, inset, rect.width - 2 * inset, rect.height - 2 * inset},
-           icon);
-  return button;
-}
-
 // A modal screen with its title and close control; `inside` covers the frame,
 // so that its children are placed relative to the frame.
 GameObject& Screen(UiFactory& ui, GameObject& canvas, const std::string& name,
@@ -40,8 +27,8 @@ GameObject& Screen(UiFactory& ui, GameObject& canvas, const std::string& name,
   GameObject& panel = ui.Panel(canvas, name, layout.frame);
   ui.Label(panel, "title", Within(layout.frame, layout.title), title, 60).bold = true;
   inside = &ui.Image(panel, "isi", layout.frame, "", kClear);
-  RoundButton(ui, panel, "Tutup", Within(layout.frame, layout.close), "icon_close",
-              [&panel] { panel.SetActive(false); });
+  ui.IconButton(panel, "Tutup", Within(layout.frame, layout.close), "icon_close",
+                [&panel] { panel.SetActive(false); });
   return panel;
 }
 
@@ -118,8 +105,8 @@ Detail DetailPanel(UiFactory& ui, GameObject& album, const QuestValues::Detail& 
   detail.name = &ui.Label(panel, "nama", Within(at.frame, at.name), "", 56);
   detail.name->bold = true;
   detail.line = &ui.Label(panel, "keterangan", Within(at.frame, at.line), "", 36);
-  RoundButton(ui, panel, "Tutup", Within(at.frame, at.close), "icon_close",
-              [&panel] { panel.SetActive(false); });
+  ui.IconButton(panel, "Tutup", Within(at.frame, at.close), "icon_close",
+                [&panel] { panel.SetActive(false); });
   panel.SetActive(false);
   return detail;
 }
@@ -160,10 +147,10 @@ GameObject& AlbumPanel(UiFactory& ui, GameObject& canvas, const QuestValues& val
 void HudButtons(UiFactory& ui, GameObject& hud, const QuestValues& values, QuestParts& parts) {
   GameObject* quest = parts.panelQuest;
   GameObject* album = parts.panelKoleksi;
-  Button& open = RoundButton(ui, hud, "bukaQuest", values.questButton, "icon_quest",
-                             [quest] { quest->SetActive(true); });
-  RoundButton(ui, hud, "bukaKoleksi", values.albumButton, "icon_album",
-              [album] { album->SetActive(true); });
+  Button& open = ui.IconButton(hud, "bukaQuest", values.questButton, "icon_quest",
+                               [quest] { quest->SetActive(true); });
+  ui.IconButton(hud, "bukaKoleksi", values.albumButton, "icon_album",
+                [album] { album->SetActive(true); });
   auto& marker = open.Object().AddComponent<TandaQuest>();
   marker.questPlayer = parts.questPlayer;
   marker.tanda = &ui.Image(open.Object(), "tanda", values.marker, "ui_round_button",
