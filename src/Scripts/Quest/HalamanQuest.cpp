@@ -16,14 +16,15 @@ void HalamanQuest::HalamanBerikutnya() {
   Atur();
 }
 
+// A card whose reward has been taken has left the list for good.
+bool HalamanQuest::Selesai(const MyQuest& card) {
+  return card.quest && card.quest->isCompleted && card.quest->isClaimed;
+}
+
 std::vector<MyQuest*> HalamanQuest::Tersisa() const {
   std::vector<MyQuest*> tersisa;
   for (MyQuest* card : cards) {
-    if (card->quest && card->quest->isCompleted && card->quest->isClaimed) {
-      card->Object().SetActive(false);
-    } else {
-      tersisa.push_back(card);
-    }
+    if (!Selesai(*card)) tersisa.push_back(card);
   }
   return tersisa;
 }
@@ -35,6 +36,9 @@ int HalamanQuest::JumlahHalaman(int jumlahKartu) const {
 
 void HalamanQuest::Atur() {
   if (slots.empty()) return;
+  for (MyQuest* card : cards) {
+    if (Selesai(*card)) card->Object().SetActive(false);
+  }
   std::vector<MyQuest*> tersisa = Tersisa();
   int jumlahHalaman = JumlahHalaman(static_cast<int>(tersisa.size()));
   halaman = std::clamp(halaman, 0, jumlahHalaman - 1);

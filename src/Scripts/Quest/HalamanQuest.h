@@ -36,6 +36,7 @@ class HalamanQuest : public platform::Component {
 
  private:
   void Atur();
+  static bool Selesai(const MyQuest& card);
   std::vector<MyQuest*> Tersisa() const;
   int JumlahHalaman(int jumlahKartu) const;
 };
