@@ -22,6 +22,7 @@
 #include "scenes/AudioObjects.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/MiniGameBuilder.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/UiFactory.h"
 
@@ -128,14 +129,16 @@ platform::Template PembeliPrefab(const PembeliValues& look, const MainSceneValue
 class Pembangun {
  public:
   Pembangun(Scene& scene, const MainSceneValues& values, const platform::DataNode& hudLayout,
-            const AudioValues& audioValues, const ShopValues& shopValues)
+            const AudioValues& audioValues, const ShopValues& shopValues,
+            const MiniGameValues& miniGameValues)
       : scene(scene),
         ui(scene),
         v(values),
         t(values.tata),
         hudLayout(hudLayout),
         audioValues(audioValues),
-        shopValues(shopValues) {}
+        shopValues(shopValues),
+        miniGameValues(miniGameValues) {}
 
   void Semua() {
     AudioManager& audio = MakeAudioManager(scene, audioValues);
@@ -157,6 +160,7 @@ class Pembangun {
     ShopParts toko =
         BuildShops(ui, *canvas, *hud, shopValues, {harga, bahanManager, waktuMakan, mejaManager});
     spawner->spawnPembeli = toko.spawnPembeli;
+    BuildMiniGames(ui, *canvas, *hud, miniGameValues, &audio);
     Ketukan();
     PanelGantiHari();
     // The tutorial covers every screen, and the back key's quit panel covers the tutorial.
@@ -344,6 +348,7 @@ class Pembangun {
   const platform::DataNode& hudLayout;
   const AudioValues& audioValues;
   const ShopValues& shopValues;
+  const MiniGameValues& miniGameValues;
   GameObject* canvas = nullptr;
   BahanManager* bahanManager = nullptr;
   MejaManager* mejaManager = nullptr;
@@ -368,11 +373,12 @@ void MainScene::Prepare() {
   audio = std::make_unique<AudioValues>(LoadAudioValues());
   shops = std::make_unique<ShopValues>(
       ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));
+  miniGames = std::make_unique<MiniGameValues>(LoadMiniGameValues());
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
-  Pembangun(scene, *values, *hud, *audio, *shops).Semua();
+  Pembangun(scene, *values, *hud, *audio, *shops, *miniGames).Semua();
 }
 
 }  // namespace scenes
