@@ -104,9 +104,13 @@ TEST(CardDuel, TheDealGivesEachSideTwoOfEachKindAndShowsTheFirstBanner) {
   };
   const Case cases[] = {
       {"no swaps", {5, 4, 3, 2, 1, 5, 4, 3, 2, 1}, kInOrder, kInOrder},
-      {"each with the first", {0, 0, 0, 0, 0, 5, 4, 3, 2, 0}, {G, B, B, K, K, G},
+      {"each with the first",
+       {0, 0, 0, 0, 0, 5, 4, 3, 2, 0},
+       {G, B, B, K, K, G},
        {G, G, B, B, K, K}},
-      {"the opponent's first and last", {5, 4, 3, 2, 1, 0, 4, 3, 2, 1}, kInOrder,
+      {"the opponent's first and last",
+       {5, 4, 3, 2, 1, 0, 4, 3, 2, 1},
+       kInOrder,
        {K, G, B, B, K, G}},
   };
   for (const Case& c : cases) {
@@ -142,7 +146,7 @@ TEST(CardDuel, TheBeatsTable) {
     Kartu a, b;
     bool beats;
   };
-  const Case cases[] = {{G, K, true}, {B, G, true}, {K, B, true},  {K, G, false},
+  const Case cases[] = {{G, K, true},  {B, G, true},  {K, B, true},  {K, G, false},
                         {G, B, false}, {B, K, false}, {G, G, false}, {B, B, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(SuitJepang::Mengalahkan(c.a, c.b), c.beats)
@@ -179,9 +183,8 @@ TEST(CardDuel, ARoundRunsOnItsTimeline) {
     EXPECT_EQ(duel.Shown("resultRondePanel") != nullptr, step.result);
     EXPECT_EQ(duel.Shown("rondePanel") != nullptr, step.banner);
     EXPECT_EQ(duel.SpriteOf("kartuPlayerDipilih"), step.played);
-    EXPECT_EQ(duel.SpriteOf("kartuAIIcon"), step.played == std::string("card_back")
-                                                ? "card_back"
-                                                : "suit_kertas");
+    EXPECT_EQ(duel.SpriteOf("kartuAIIcon"),
+              step.played == std::string("card_back") ? "card_back" : "suit_kertas");
   }
   EXPECT_EQ(duel.TextOf("rondeText"), "<hidden>");
   EXPECT_EQ(duel.suit().RondeSaatIni(), 2);
@@ -238,9 +241,18 @@ TEST(CardDuel, TheDuelIsSettledAtTheLastCardAndTheFinalPanelFollows) {
   const Case cases[] = {
       {"won 4-1 with a tie",
        {{G, G}, {G, K}, {B, G}, {B, K}, {K, B}, {K, B}},
-       4, 1, 100000, "You win!", "100 thousand"},
-      {"drawn 2-2", {{G, G}, {G, G}, {B, K}, {B, K}, {K, B}, {K, B}}, 2, 2, 50000,
-       "It's a draw!", "50 thousand"},
+       4,
+       1,
+       100000,
+       "You win!",
+       "100 thousand"},
+      {"drawn 2-2",
+       {{G, G}, {G, G}, {B, K}, {B, K}, {K, B}, {K, B}},
+       2,
+       2,
+       50000,
+       "It's a draw!",
+       "50 thousand"},
       {"lost 1-4", {{G, G}, {G, B}, {B, K}, {B, K}, {K, G}, {K, B}}, 1, 4, 0, "You lose!", "0"},
   };
   for (const Case& c : cases) {

@@ -52,7 +52,8 @@ TEST(MemoryMatch, TheStartNeedsTheEntryAndTakesIt) {
     bool interactable;
     int after;
   };
-  for (const Case& c : {Case{49999, false, 49999}, Case{50000, true, 0}, Case{80000, true, 30000}}) {
+  for (const Case& c :
+       {Case{49999, false, 49999}, Case{50000, true, 0}, Case{80000, true, 30000}}) {
     SCOPED_TRACE(c.uang);
     MiniGameFixture game;
     game.world.GetStore().SetInt("Uang", c.uang);
@@ -77,8 +78,11 @@ TEST(MemoryMatch, TheShuffleLaysEachFaceOnTwoCardsInTheDrawnOrder) {
   };
   const Case cases[] = {
       {"no swaps", {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5}},
-      {"each with the first", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0}},
-      {"the last two swapped", {10, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+      {"each with the first",
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0}},
+      {"the last two swapped",
+       {10, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
        {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 5, 4}},
   };
   for (const Case& c : cases) {

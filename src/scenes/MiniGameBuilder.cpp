@@ -182,9 +182,8 @@ GameObject& DuelPanel(UiFactory& ui, GameObject& canvas, const MiniGameValues& v
   }
   suit.textSkorPlayer = &Readout(ui, panel, "textSkorPlayer", frame, v.skorPlayer, "kamu");
   suit.textSkorAI = &Readout(ui, panel, "textSkorAI", frame, v.skorAI, "lawan");
-  suit.kartuPlayerDipilih =
-      Card(ui, panel, "kartuPlayerDipilih", Within(frame, v.dipilih), v.back)
-          .GetComponent<platform::Image>();
+  suit.kartuPlayerDipilih = Card(ui, panel, "kartuPlayerDipilih", Within(frame, v.dipilih), v.back)
+                                .GetComponent<platform::Image>();
   suit.kartuAIIcon = Card(ui, panel, "kartuAIIcon", Within(frame, v.kartuAI), v.back)
                          .GetComponent<platform::Image>();
   Bold(MakeLabel(ui, panel, "versus", {Within(frame, v.versus.rect), v.versus.fontSize}, "vs"));

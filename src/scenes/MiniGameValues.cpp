@@ -78,8 +78,8 @@ void ReadMemory(const DataNode& node, MiniGameValues::Memory& memory) {
   memory.timeLimit = ReadPositive(node, "timeLimit");
   memory.cards = ReadCards(node, "cards");
   if (memory.cards.count % 2 != 0) {
-    throw node.Error("cards/count", "an even number of cards, found " +
-                                        std::to_string(memory.cards.count));
+    throw node.Error("cards/count",
+                     "an even number of cards, found " + std::to_string(memory.cards.count));
   }
   std::vector<DataNode> faces = node.Array("images");
   if (static_cast<int>(faces.size()) < memory.cards.count / 2) {
@@ -134,8 +134,7 @@ void ReadDuel(const DataNode& node, MiniGameValues::Duel& duel) {
 platform::Rect MiniGameValues::CardRow::At(int i) const {
   int column = i % columns;
   int line = i / columns;
-  return {origin.x + column * (size.x + gap.x), origin.y + line * (size.y + gap.y), size.x,
-          size.y};
+  return {origin.x + column * (size.x + gap.x), origin.y + line * (size.y + gap.y), size.x, size.y};
 }
 
 MiniGameValues ReadMiniGameValues(const DataNode& node) {

@@ -166,5 +166,6 @@ void MemoryMatch::SetGambar(int index, const platform::Sprite& sprite) {
 }
 
 void MemoryMatch::PlaySFX(bool reward) {
-  if (audioManager) audioManager->PlaySFX(reward ? audioManager->reward : audioManager->memoryWoosh);
+  if (audioManager)
+    audioManager->PlaySFX(reward ? audioManager->reward : audioManager->memoryWoosh);
 }

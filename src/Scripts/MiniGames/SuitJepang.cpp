@@ -112,8 +112,8 @@ platform::Sprite SuitJepang::GetSprite(Kartu kartu) const {
 
 void SuitJepang::TampilkanRonde() {
   rondePanel->SetActive(true);
-  rondeText->text = GetEngine().GetLocalization().Get("Main Menu", "ronde") +
-                    platform::IntegerText(rondeSaatIni);
+  rondeText->text =
+      GetEngine().GetLocalization().Get("Main Menu", "ronde") + platform::IntegerText(rondeSaatIni);
   Invoke("SembunyikanRonde", kLamaBanner, &SuitJepang::SembunyikanRonde);
 }
 
