@@ -34,7 +34,7 @@ void SpriteFlip::Update() {
   elapsed += GetEngine().UnscaledDeltaTime();
   float t = std::clamp(elapsed / seconds, 0.0f, 1.0f);
   // |cos| from 1 through 0 back to 1: the turn of a card seen edge on halfway.
-  SetWidthFraction(std::abs(std::cos(t * 3.14159265f)));
+  SetWidthFraction(Flipping() ? std::abs(std::cos(t * 3.14159265f)) : 1.0f);
 }
 
 // A hidden card is put back whole, so it shows whole when it is shown again.
