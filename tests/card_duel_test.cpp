@@ -297,6 +297,9 @@ TEST(CardDuel, HidingThePanelMidDuelReturnsNothingAndTheNextStartDealsAfresh) {
   duel.OpenSuit();
   EXPECT_TRUE(duel.Shown("panelStart"));
   EXPECT_FALSE(duel.Shown("panelMenangRonde"));
+  // The round's steps ran on while the panel was hidden.
+  EXPECT_FALSE(duel.Shown("resultRondePanel"));
+  EXPECT_EQ(duel.SpriteOf("kartuAIIcon"), "card_back");
   EXPECT_EQ(duel.suit().kartuPlayer.size(), 5u) << "the hands stay until the next start";
   duel.StartDuel();
   EXPECT_EQ(duel.Uang(), 0);
