@@ -23,6 +23,7 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/HudValues.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/MiniGameBuilder.h"
 #include "scenes/QuestBuilder.h"
 #include "scenes/SaveBounds.h"
 #include "scenes/ShopBuilder.h"
@@ -134,7 +135,7 @@ class Builder {
  public:
   Builder(Scene& scene, const MainSceneValues& values, const HudValues& hudValues,
           const AudioValues& audioValues, const ShopValues& shopValues,
-          const QuestValues& questValues)
+          const QuestValues& questValues, const MiniGameValues& miniGameValues)
       : scene(scene),
         ui(scene),
         v(values),
@@ -142,7 +143,8 @@ class Builder {
         hudValues(hudValues),
         audioValues(audioValues),
         shopValues(shopValues),
-        questValues(questValues) {}
+        questValues(questValues),
+        miniGameValues(miniGameValues) {}
 
   void BuildAll() {
     AudioManager& audio = MakeAudioManager(scene, audioValues);
@@ -166,6 +168,7 @@ class Builder {
     pembeliManager->spawnPembeli = shops.spawnPembeli;
     // questParts.koleksiManager takes the album items the slot machine hands out.
     questParts = BuildQuests(ui, *canvas, *hud, questValues);
+    BuildMiniGames(ui, *canvas, *hud, miniGameValues, &audio);
     StreetTaps();
     DayChangePanel();
     // The tutorial covers every screen, and the back key's quit panel covers the tutorial.
@@ -368,6 +371,7 @@ class Builder {
   const ShopValues& shopValues;
   const QuestValues& questValues;
   QuestParts questParts;
+  const MiniGameValues& miniGameValues;
   GameObject* canvas = nullptr;
   GameObject* hud = nullptr;
   BahanManager* bahanManager = nullptr;
@@ -394,12 +398,13 @@ void MainScene::Prepare() {
   shops = std::make_unique<ShopValues>(
       ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));
   quests = std::make_unique<QuestValues>(LoadQuestValues(hudRoot));
+  miniGames = std::make_unique<MiniGameValues>(LoadMiniGameValues());
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
   BringSaveIntoRange(scene.GetEngine(), *values);
-  Builder(scene, *values, *hud, *audio, *shops, *quests).BuildAll();
+  Builder(scene, *values, *hud, *audio, *shops, *quests, *miniGames).BuildAll();
 }
 
 }  // namespace scenes
