@@ -48,16 +48,10 @@ Inspection Failed(SqliteFailure failure, std::string reason) {
   return {StateFor(failure), nullptr, {}, std::move(reason)};
 }
 
-Inspection Inspect(const fs::path& path) {
-  std::error_code error;
-  bool exists = fs::exists(path, error);
-  if (error) return Failed(SqliteFailure::Disk, error.message());
-  if (!exists) return {FileState::Missing, nullptr, {}, {}};
-  if (fs::file_size(path, error) == 0 && !error) return {FileState::Blank, nullptr, {}, {}};
+Inspection InspectWith(const fs::path& path, SqliteDatabase::Mode mode) {
   std::string reason;
   int code = 0;
-  std::unique_ptr<SqliteDatabase> connection =
-      SqliteDatabase::Open(path, SqliteDatabase::Mode::ReadWrite, reason, code);
+  std::unique_ptr<SqliteDatabase> connection = SqliteDatabase::Open(path, mode, reason, code);
   if (!connection) return Failed(ClassifySqlite(code), reason);
   connection->SetCheckpointOnClose(false);
   std::string check = connection->IntegrityCheck();
@@ -79,6 +73,21 @@ Inspection Inspect(const fs::path& path) {
   if (!PrefsDatabase::HasOwnShape(*connection)) sound.state = FileState::Foreign;
   sound.connection = std::move(connection);
   return sound;
+}
+
+Inspection Inspect(const fs::path& path) {
+  std::error_code error;
+  bool exists = fs::exists(path, error);
+  if (error) return Failed(SqliteFailure::Disk, error.message());
+  if (!exists) return {FileState::Missing, nullptr, {}, {}};
+  if (fs::file_size(path, error) == 0 && !error) return {FileState::Blank, nullptr, {}, {}};
+  Inspection inspection = InspectWith(path, SqliteDatabase::Mode::ReadWrite);
+  if (inspection.state != FileState::Unreadable) return inspection;
+  // Read-only media cannot take the -wal and -shm that reading a WAL file needs; read it as
+  // it stands (a -wal that exists would have opened above).
+  Inspection readOnly = InspectWith(path, SqliteDatabase::Mode::Immutable);
+  if (readOnly.state == FileState::Unreadable) return inspection;
+  return readOnly;
 }
 
 bool SyncPath(const fs::path& path, int flags) {
@@ -243,6 +252,8 @@ struct Backup {
   fs::path file;
   Inspection inspection;
   std::string described;  // "the backup from 2025-01-01 09:12"
+  // A newer generation failed its check, so a new backup is due at once.
+  bool newerSkipped = false;
 };
 
 // The newest backup generation that passes the check.
@@ -250,11 +261,16 @@ std::optional<Backup> NewestBackup(const fs::path& path) {
   const std::pair<fs::path, const char*> generations[] = {
       {SaveFile::BackupPath(path), "the backup from "},
       {SaveFile::OlderBackupPath(path), "the older backup from "}};
+  bool newerSkipped = false;
   for (const auto& [file, words] : generations) {
     Inspection inspection = Inspect(file);
-    if (inspection.state != FileState::Sound) continue;
+    if (inspection.state != FileState::Sound) {
+      newerSkipped = newerSkipped || inspection.state != FileState::Missing;
+      continue;
+    }
     inspection.connection.reset();
-    return Backup{file, std::move(inspection), words + FormatFileTime(file, "%Y-%m-%d %H:%M")};
+    return Backup{file, std::move(inspection), words + FormatFileTime(file, "%Y-%m-%d %H:%M"),
+                  newerSkipped};
   }
   return std::nullopt;
 }
@@ -337,8 +353,12 @@ OpenedSave Migrate(Inspection foreign, const fs::path& path, const StoreOptions&
   }
   notice = "Your save " + path.string() + " had a layout of another version; it is kept as " +
            kept.string() + " and its values were moved into a new save.";
+  // Text and blobs have no place in the game's table; the store still reports them when read.
+  std::vector<std::pair<std::string, std::string>> unreadable = foreign.rows.unreadable;
   Backup moved{staged, std::move(foreign), {}};
-  return PutInPlace(staged, moved, path, options, notice);
+  OpenedSave opened = PutInPlace(staged, moved, path, options, notice);
+  opened.rows.unreadable = std::move(unreadable);
+  return opened;
 }
 
 }  // namespace
@@ -433,8 +453,11 @@ SaveError SaveFile::WriteBackup(PrefsDatabase& database, const fs::path& path) {
   fs::remove(WithSuffix(fresh, "-journal"), error);
   SaveError failure = database.CopyTo(fresh);
   if (!failure && !SyncFile(fresh)) failure = {"could not sync the copy", SqliteFailure::Disk};
-  // The older generation goes only now that the new one is known to be good.
-  if (!failure && Exists(backup)) fs::rename(backup, OlderBackupPath(path), error);
+  // The older generation goes only now that the new one is known to be good, and a backup that
+  // fails its check is replaced rather than kept as the older one.
+  if (!failure && Inspect(backup).state == FileState::Sound) {
+    fs::rename(backup, OlderBackupPath(path), error);
+  }
   if (!failure && !error) fs::rename(fresh, backup, error);
   if (!failure && error) failure = {error.message(), SqliteFailure::Disk};
   if (failure) {

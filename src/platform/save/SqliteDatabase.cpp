@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 namespace platform {
 
 SqliteFailure ClassifySqlite(int code) {
@@ -23,11 +25,35 @@ SqliteFailure ClassifySqlite(int code) {
   }
 }
 
+namespace {
+
+// A file: URI for the path; the characters a URI gives a meaning to are escaped.
+std::string ImmutableUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (char c : std::filesystem::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
 std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& path, Mode mode,
                                                      std::string& error, int& code) {
   sqlite3* handle = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
-  code = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+  if (mode == Mode::Immutable) {
+    code = sqlite3_open_v2(ImmutableUri(path).c_str(), &handle,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  } else {
+    int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    code = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+  }
   if (code != SQLITE_OK) {
     if (handle) code = sqlite3_extended_errcode(handle);
     error = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code);

@@ -22,7 +22,9 @@ class SqliteDatabase {
  public:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-  enum class Mode { ReadWrite, Create };
+  // Immutable: read-only, without locks or WAL, for media that cannot take even the -wal and
+  // -shm files that reading a WAL file needs.
+  enum class Mode { ReadWrite, Create, Immutable };
 
   // Opens the file read-write, creating it only with Mode::Create. Returns nullptr with SQLite's
   // reason in `error` and its result code in `code` when the file cannot be opened at all.
