@@ -160,73 +160,77 @@ std::vector<Case> Cases() {
 
 // Each case ends with the game playing the newest good state, nothing sound set aside, every
 // damaged file kept as it was, and, once the disk takes writes, everything saved.
+void RunCase(const Case& c) {
+  History history;
+  c.arrange(history);
+  std::string damagedBytes = ReadBytes(history.save);
+  std::string notice;
+  {
+    testsupport::FaultyDisk disk;
+    if (c.fault == Fault::FullAtStart) disk.FillAfter(0);
+    if (c.fault == Fault::ReadOnlyAtStart) disk.MakeReadOnly();
+    std::unique_ptr<Store> store = Store::Open(history.save, notice);
+    ASSERT_TRUE(store) << notice;
+    if (c.notice.empty()) {
+      EXPECT_EQ(notice, "");
+    } else {
+      EXPECT_THAT(notice, HasSubstr(c.notice));
+    }
+    // A full disk shows itself at open or at the first commit; either way the player is told
+    // once.
+    int toldNotSaving = notice.find("not being saved") != std::string::npos;
+    EXPECT_EQ(FirstDifference(store->Entries(), history.generation[c.restored]), "");
+
+    std::vector<fs::path> aside = FilesEndingIn(history.folder.Path(), ".corrupt");
+    ASSERT_EQ(aside.size(), c.saveSetAside ? 1u : 0u);
+    if (c.saveSetAside) {
+      EXPECT_TRUE(ReadBytes(aside[0]) == damagedBytes) << "the damaged file was changed";
+      EXPECT_THAT(notice, HasSubstr(aside[0].string()));
+    }
+    EXPECT_TRUE(!fs::exists(history.save) || fs::file_size(history.save) > 0)
+        << "an empty file stands in place of the save";
+
+    if (c.fault == Fault::FullDuringPlay) disk.FillAfter(0);
+    // Saves and a flush while the disk is bad: each tries again, none repeats the line.
+    store->SetInt("Uang", 777);
+    store->Save();
+    store->Flush();
+    store->SetInt("Uang", 778);
+    store->Save();
+    store->Flush();
+    store->SetInt("Uang", 777);
+    store->Save();
+    for (const std::string& problem : store->TakeProblems()) {
+      EXPECT_THAT(problem, HasSubstr("Progress is not being saved"));
+      ++toldNotSaving;
+    }
+    EXPECT_EQ(toldNotSaving, c.fault == Fault::None ? 0 : 1);
+    if (c.fault != Fault::None && fs::exists(history.save)) {
+      EXPECT_NE(testsupport::ProbeSave(history.save).rows["Uang"].intValue, 777);
+    }
+    if (c.fault == Fault::FullAtStart || c.fault == Fault::FullDuringPlay) {
+      EXPECT_GT(disk.RefusedWrites(), 0);
+    }
+    disk.Heal();
+    store->Flush();
+    EXPECT_THAT(store->TakeProblems(), testing::IsEmpty());
+  }
+  EXPECT_EQ(FilesEndingIn(history.folder.Path(), ".corrupt").size(), c.saveSetAside ? 1u : 0u);
+  EXPECT_EQ(testsupport::CheckSave(history.save, false), "ok");
+  Entries expected = history.generation[c.restored];
+  for (auto& [key, value] : expected) {
+    if (key == "Uang") value = StoreValue::Int(777);
+  }
+  std::unique_ptr<Store> reopened = Store::Open(history.save, notice);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(notice, "");
+  EXPECT_EQ(FirstDifference(reopened->Entries(), expected), "");
+}
+
 TEST(StoreFaults, EveryCaseKeepsTheNewestGoodStateAndLosesNothing) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
-    History history;
-    c.arrange(history);
-    if (testing::Test::HasFatalFailure()) return;
-    std::string damagedBytes = ReadBytes(history.save);
-    std::string notice;
-    {
-      testsupport::FaultyDisk disk;
-      if (c.fault == Fault::FullAtStart) disk.FillAfter(0);
-      if (c.fault == Fault::ReadOnlyAtStart) disk.MakeReadOnly();
-      std::unique_ptr<Store> store = Store::Open(history.save, notice);
-      ASSERT_TRUE(store) << notice;
-      if (c.notice.empty()) {
-        EXPECT_EQ(notice, "");
-      } else {
-        EXPECT_THAT(notice, HasSubstr(c.notice));
-      }
-      // A full disk shows itself at open or at the first commit; either way the player is told
-      // once.
-      int toldNotSaving = notice.find("not being saved") != std::string::npos;
-      EXPECT_EQ(FirstDifference(store->Entries(), history.generation[c.restored]), "");
-
-      std::vector<fs::path> aside = FilesEndingIn(history.folder.Path(), ".corrupt");
-      ASSERT_EQ(aside.size(), c.saveSetAside ? 1u : 0u);
-      if (c.saveSetAside) {
-        EXPECT_TRUE(ReadBytes(aside[0]) == damagedBytes) << "the damaged file was changed";
-        EXPECT_THAT(notice, HasSubstr(aside[0].string()));
-      }
-      EXPECT_TRUE(!fs::exists(history.save) || fs::file_size(history.save) > 0)
-          << "an empty file stands in place of the save";
-
-      if (c.fault == Fault::FullDuringPlay) disk.FillAfter(0);
-      store->SetInt("Uang", 777);
-      store->Save();
-      store->Flush();
-      store->SetInt("Uang", 778);
-      store->Save();
-      store->Flush();
-      store->SetInt("Uang", 777);
-      store->Save();
-      for (const std::string& problem : store->TakeProblems()) {
-        EXPECT_THAT(problem, HasSubstr("Progress is not being saved"));
-        ++toldNotSaving;
-      }
-      EXPECT_EQ(toldNotSaving, c.fault == Fault::None ? 0 : 1);
-      if (c.fault != Fault::None && fs::exists(history.save)) {
-        EXPECT_NE(testsupport::ProbeSave(history.save).rows["Uang"].intValue, 777);
-      }
-      if (c.fault == Fault::FullAtStart || c.fault == Fault::FullDuringPlay) {
-        EXPECT_GT(disk.RefusedWrites(), 0);
-      }
-      disk.Heal();
-      store->Flush();
-      EXPECT_THAT(store->TakeProblems(), testing::IsEmpty());
-    }
-    EXPECT_EQ(FilesEndingIn(history.folder.Path(), ".corrupt").size(), c.saveSetAside ? 1u : 0u);
-    EXPECT_EQ(testsupport::CheckSave(history.save, false), "ok");
-    Entries expected = history.generation[c.restored];
-    for (auto& [key, value] : expected) {
-      if (key == "Uang") value = StoreValue::Int(777);
-    }
-    std::unique_ptr<Store> reopened = Store::Open(history.save, notice);
-    ASSERT_TRUE(reopened);
-    EXPECT_EQ(notice, "");
-    EXPECT_EQ(FirstDifference(reopened->Entries(), expected), "");
+    RunCase(c);
   }
 }
 
