@@ -24,6 +24,9 @@
 #ifdef NOODLECART_HAS_SDL_AUDIO
 #include "platform/sdl/SdlAudio.h"
 #endif
+#ifdef NOODLECART_HAS_WEB
+#include "platform/web/WebBackend.h"
+#endif
 
 namespace {
 
@@ -129,6 +132,15 @@ int StartupLocale(const platform::Store& store) {
   return language && std::string_view(language).starts_with("id") ? 1 : 0;
 }
 
+// The browser copies the save to its own storage after each write.
+platform::StoreOptions SaveOptions() {
+#ifdef NOODLECART_HAS_WEB
+  return platform::web::SaveOptions();
+#else
+  return {};
+#endif
+}
+
 // The speakers with the window; headless runs only record what would play.
 std::unique_ptr<platform::Audio> OpenAudio(bool headless, platform::Log& log) {
 #ifdef NOODLECART_HAS_SDL_AUDIO
@@ -150,7 +162,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-#ifndef NOODLECART_HAS_WINDOW
+#if !defined(NOODLECART_HAS_WINDOW) && !defined(NOODLECART_HAS_WEB)
   if (!options.headless) return BadArguments("this build has no window; use --headless");
 #endif
 
@@ -174,7 +186,7 @@ int main(int argc, char** argv) {
   std::string savePath =
       options.save.empty() ? platform::Store::DefaultPath().string() : options.save;
   std::string notice;
-  std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice);
+  std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice, SaveOptions());
   if (!notice.empty()) log.Error(notice);
   if (!store) return 1;
 
@@ -188,7 +200,9 @@ int main(int argc, char** argv) {
   engine.SetDeterministicLoads(options.headless);
   engine.Boot(0);
   if (options.headless) return platform::headless::Run(engine, *runner);
-#ifdef NOODLECART_HAS_WINDOW
+#if defined(NOODLECART_HAS_WEB)
+  return platform::web::Run(engine, runner ? &*runner : nullptr);
+#elif defined(NOODLECART_HAS_WINDOW)
   platform::sdl::WindowOptions windowOptions;
   windowOptions.stats = options.stats;
   return platform::sdl::Run(engine, runner ? &*runner : nullptr, windowOptions);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Threads.h"
 #include "platform/save/SaveFile.h"
 
 namespace platform {
@@ -19,10 +20,12 @@ StoreWriter::StoreWriter(std::unique_ptr<PrefsDatabase> database, std::filesyste
     : savePath(std::move(savePath)),
       options(options),
       database(std::move(database)),
-      backupNeeded(backupNeeded),
-      thread(&StoreWriter::Run, this) {}
+      backupNeeded(backupNeeded) {
+  if (kThreadsAvailable) thread = std::thread(&StoreWriter::Run, this);
+}
 
 StoreWriter::~StoreWriter() {
+  if (!thread.joinable()) return;  // without a thread every batch is committed already
   {
     std::lock_guard lock(mutex);
     stopping = true;
@@ -33,6 +36,11 @@ StoreWriter::~StoreWriter() {
 
 void StoreWriter::Submit(StoreBatch& batch) {
   if (batch.empty()) return;
+  if (!thread.joinable()) {
+    Commit(batch);
+    batch.clear();
+    return;
+  }
   {
     std::lock_guard lock(mutex);
     if (queued.empty()) {
@@ -47,6 +55,12 @@ void StoreWriter::Submit(StoreBatch& batch) {
 }
 
 void StoreWriter::Flush() {
+  if (!thread.joinable()) {
+    StoreBatch retry;
+    if (!failed.empty()) Commit(retry);
+    FinishFlush();
+    return;
+  }
   std::unique_lock lock(mutex);
   std::uint64_t ticket = ++flushesAsked;
   wake.notify_one();
@@ -103,6 +117,7 @@ void StoreWriter::Commit(StoreBatch& batch) {
   if (error.empty()) {
     failed.clear();
     failing = false;
+    if (options.afterWrite) options.afterWrite();
     return;
   }
   for (auto& [key, value] : batch) failed.insert_or_assign(std::move(key), value);
@@ -114,10 +129,12 @@ void StoreWriter::Commit(StoreBatch& batch) {
 
 void StoreWriter::FinishFlush() {
   database->Checkpoint();
-  if (!backupNeeded && !SaveFile::BackupDue(savePath, options.backupInterval)) return;
-  std::string error = SaveFile::WriteBackup(*database, savePath);
-  if (!error.empty()) Report("Could not write the backup of the save: " + error);
-  backupNeeded = !error.empty();
+  if (backupNeeded || SaveFile::BackupDue(savePath, options.backupInterval)) {
+    std::string error = SaveFile::WriteBackup(*database, savePath);
+    if (!error.empty()) Report("Could not write the backup of the save: " + error);
+    backupNeeded = !error.empty();
+  }
+  if (options.afterWrite) options.afterWrite();
 }
 
 void StoreWriter::Report(std::string problem) {

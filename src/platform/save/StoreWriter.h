@@ -1,5 +1,6 @@
 // The thread that owns the save's connection: it commits what the frame thread hands over,
-// checkpoints and writes backups, so the frame never waits for the disk.
+// checkpoints and writes backups, so the frame never waits for the disk. A build without
+// threads (the browser) does the same work in place, in Submit and Flush.
 #pragma once
 
 #include <condition_variable>

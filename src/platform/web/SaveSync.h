@@ -1,0 +1,11 @@
+// Copies the save folder to the browser's IndexedDB. The copy runs in the
+// background of the page; the frame never waits for it.
+#pragma once
+
+namespace platform::web {
+
+// Asks for a copy of the save folder to be written to IndexedDB. A request
+// made while a copy runs is served by one more copy after it.
+void RequestSaveSync();
+
+}  // namespace platform::web

@@ -1,0 +1,72 @@
+// Runs before the game starts: the save folder on IndexedDB, read in before
+// main() runs, and the calls the page and the game make to each other.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/save');
+  FS.mount(IDBFS, {}, '/save');
+  ENV.NOODLECART_SAVE = '/save/save.db';
+  addRunDependency('noodlecart-save');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('noodlecart: the save could not be read from the browser: ' + error);
+    removeRunDependency('noodlecart-save');
+  });
+});
+
+// Copies of the save folder to IndexedDB, one at a time: a request made while
+// one runs is served by one more copy after it. saveCopies counts the finished.
+Module.saveCopies = 0;
+Module.saveCopying = false;
+Module.saveAgain = false;
+Module.saveToBrowser = function () {
+  if (Module.saveCopying) {
+    Module.saveAgain = true;
+    return;
+  }
+  Module.saveCopying = true;
+  FS.syncfs(false, function (error) {
+    if (error) console.error('noodlecart: the save could not be written to the browser: ' + error);
+    Module.saveCopying = false;
+    Module.saveCopies++;
+    if (Module.saveAgain) {
+      Module.saveAgain = false;
+      Module.saveToBrowser();
+    }
+  });
+};
+
+// Whether every copy asked for has been written.
+Module.saveSettled = function () {
+  return !Module.saveCopying && !Module.saveAgain;
+};
+
+// The game calls this once its frame loop runs, with the loop's address.
+Module.noodlecartStarted = function (loop) {
+  Module.pageLoop = loop;
+  // The runner's dump line, as the desktop runner prints it.
+  Module.dump = function () {
+    return JSON.parse(UTF8ToString(Module._noodlecart_dump(loop)));
+  };
+  Module.printStats = function () {
+    Module._noodlecart_print_stats(loop);
+  };
+  // A hidden tab and a closed or left page: game time stops, the save is
+  // committed and copied. pagehide comes also for a page kept for going back,
+  // and pageshow then brings it back.
+  var setHidden = function (hidden) {
+    Module._noodlecart_set_hidden(loop, hidden ? 1 : 0);
+  };
+  document.addEventListener('visibilitychange', function () {
+    setHidden(document.visibilityState === 'hidden');
+  });
+  window.addEventListener('pagehide', function () {
+    setHidden(true);
+  });
+  window.addEventListener('pageshow', function () {
+    setHidden(document.visibilityState === 'hidden');
+  });
+  if (Module.onGameStarted) Module.onGameStarted();
+};
+
+Module.noodlecartQuit = function () {
+  if (Module.onGameQuit) Module.onGameQuit();
+};
