@@ -97,8 +97,12 @@ bool PageLoop::RunFrame(double frameStart) {
 void PageLoop::NoteFirstFrames() {
   if (!firstFrameNoted) {
     firstFrameNoted = true;
-    std::printf("noodlecart: first frame drawn %.0f ms after the page began loading\n",
-                Now() * 1000.0);
+    firstFrameSeconds = Now();
+    stats.FirstFrameDrawn(firstFrameSeconds);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(window->Renderer(), &info);
+    std::printf("noodlecart: first frame drawn %.0f ms after the page began loading (%s)\n",
+                firstFrameSeconds * 1000.0, info.name ? info.name : "unknown renderer");
   }
   if (!mainSceneNoted && engine.CurrentScene().Index() == kMainScene) {
     mainSceneNoted = true;
@@ -130,6 +134,7 @@ void PageLoop::PrintStats() {
   double heapMegabytes = static_cast<double>(emscripten_get_heap_size()) / (1024.0 * 1024.0);
   std::printf("%s\n", stats.Report(heapMegabytes).c_str());
   stats = sdl::FrameStats();
+  if (firstFrameNoted) stats.FirstFrameDrawn(firstFrameSeconds);
   statsSince = Now();
 }
 

@@ -68,6 +68,7 @@ class PageLoop {
   double loopStart = 0.0;
   double lastFrame = 0.0;
   double statsSince = 0.0;
+  double firstFrameSeconds = 0.0;  // after the page began loading
   bool hidden = false;
   bool finished = false;
   bool firstFrameNoted = false;
