@@ -139,6 +139,30 @@ async function busyStretch(page, seconds, lines) {
   return lines.slice(before).find((line) => line.startsWith('noodlecart stats:'));
 }
 
+// A save file damaged in the browser's storage is set aside and the backup
+// (written when the page was hidden) comes back, as on the desktop.
+async function damagedSave(page, lines) {
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await saveSettled(page);
+  const money = stored(await dump(page), 'Uang');
+  await page.evaluate(() => {
+    FS.writeFile('/save/save.db', 'not a database '.repeat(300));
+    Module.saveToBrowser();
+  });
+  await saveSettled(page);
+  const before = lines.length;
+  await loadToMainScene(page);
+  const files = await page.evaluate(() => FS.readdir('/save'));
+  const notice = lines.slice(before).find((line) => line.includes('.corrupt'));
+  check('a damaged save is set aside and told in one line', !!notice &&
+        files.some((name) => name.endsWith('.corrupt')), notice || files.join(' '));
+  const restored = stored(await dump(page), 'Uang');
+  check('the backup brings the money back', restored === money, `${money} before, ${restored} after`);
+}
+
 function sizes(root) {
   let raw = 0;
   let gzip = 0;
@@ -234,6 +258,7 @@ async function main() {
       if (stats) figures.push(`busy ${options.busy} s: ${stats.replace('noodlecart stats: ', '')}`);
       await page.screenshot({path: path.join(options.shots, 'busy.png')});
     }
+    await damagedSave(page, lines);
     const errors = lines.filter((line) => /page error|Aborted|exception/i.test(line));
     check('no script errors on the page', errors.length === 0, errors.join(' | '));
   } catch (error) {
