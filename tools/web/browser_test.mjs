@@ -215,6 +215,25 @@ async function main() {
     await waitFor(page, 'the money to grow', `(${stored.toString()})(Module.dump(), 'Uang') > ${moneyBefore}`, 5)
       .then(() => check('a tap on the starter pack gives money', true))
       .catch((error) => check('a tap on the starter pack gives money', false, error.message));
+    // Browsers keep a page silent until a gesture; the first click started the sound.
+    check('the sound runs after the first click',
+          await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+                                    Module.SDL2.audioContext.state === 'running'));
+    // The phone turned upright: the canvas follows, the picture letterboxed in it,
+    // and taps still land where the dump says (the stay button below).
+    await page.setViewport({width: kViewport.height, height: kViewport.width, hasTouch: true});
+    await sleep(500);
+    // Escape is the back key: it opens the quit panel, whose stay button closes it.
+    await page.keyboard.press('Escape');
+    await waitFor(page, 'the quit panel', `!!(${shown.toString()})(Module.dump(), 'panelQuit')`, 3)
+      .then(() => check('Escape opens the quit panel', true))
+      .catch((error) => check('Escape opens the quit panel', false, error.message));
+    await page.screenshot({path: path.join(options.shots, 'upright.png')});
+    await tap(page, 'Tutup');
+    await sleep(300);
+    check('its stay button closes it, tapped on the upright page',
+          !shown(await dump(page), 'panelQuit'));
+    await page.setViewport({...kViewport, hasTouch: true});
     await sleep(3000);  // a few game minutes on the clock
 
     // The tab goes out of sight: no more frames, the save committed and copied.
@@ -259,6 +278,13 @@ async function main() {
       await page.screenshot({path: path.join(options.shots, 'busy.png')});
     }
     await damagedSave(page, lines);
+    // The game's own quit: the save committed, the page says the game is closed.
+    await page.keyboard.press('Escape');
+    await sleep(300);
+    await tap(page, 'Quit');
+    await waitFor(page, 'the closed game', () => document.getElementById('status').style.display === 'flex', 5)
+      .then(() => check('the quit button closes the game on the page', true))
+      .catch((error) => check('the quit button closes the game on the page', false, error.message));
     const errors = lines.filter((line) => /page error|Aborted|exception/i.test(line));
     check('no script errors on the page', errors.length === 0, errors.join(' | '));
   } catch (error) {
