@@ -123,6 +123,7 @@ async function busyStretch(page, seconds, lines) {
   // Customers come by themselves; a tap on the street calls them sooner, and
   // dirty bowls and the day's end want taps too.
   await page.evaluate(() => Module.printStats());
+  const before = lines.length;
   const end = Date.now() + seconds * 1000;
   let round = 0;
   while (Date.now() < end) {
@@ -133,21 +134,25 @@ async function busyStretch(page, seconds, lines) {
     round++;
     await sleep(400);
   }
-  const before = lines.length;
   await page.evaluate(() => Module.printStats());
   await sleep(200);
-  return lines.slice(before).find((line) => line.startsWith('noodlecart stats:'));
+  // The game also prints its figures once a minute; the line with the most
+  // frames is the stretch's.
+  const frames = (line) => Number((line.match(/stats: (\d+) frames/) || [0, 0])[1]);
+  return lines.slice(before).filter((line) => line.startsWith('noodlecart stats:'))
+      .sort((a, b) => frames(b) - frames(a))[0];
 }
 
 // A save file damaged in the browser's storage is set aside and the backup
 // (written when the page was hidden) comes back, as on the desktop.
-async function damagedSave(page, lines) {
+async function damagedSave(page, lines, backedUp) {
   await page.evaluate(() => {
     Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
     document.dispatchEvent(new Event('visibilitychange'));
   });
   await saveSettled(page);
   const money = stored(await dump(page), 'Uang');
+  const backups = [backedUp, money];
   await page.evaluate(() => {
     FS.writeFile('/save/save.db', 'not a database '.repeat(300));
     Module.saveToBrowser();
@@ -160,7 +165,9 @@ async function damagedSave(page, lines) {
   check('a damaged save is set aside and told in one line', !!notice &&
         files.some((name) => name.endsWith('.corrupt')), notice || files.join(' '));
   const restored = stored(await dump(page), 'Uang');
-  check('the backup brings the money back', restored === money, `${money} before, ${restored} after`);
+  // The backup is written when the page is hidden, at most every five minutes.
+  check('the backup brings the money back', backups.includes(restored),
+        `${backups.join(' or ')} backed up, ${restored} after`);
 }
 
 function sizes(root) {
@@ -277,7 +284,7 @@ async function main() {
       if (stats) figures.push(`busy ${options.busy} s: ${stats.replace('noodlecart stats: ', '')}`);
       await page.screenshot({path: path.join(options.shots, 'busy.png')});
     }
-    await damagedSave(page, lines);
+    await damagedSave(page, lines, money);
     // The game's own quit: the save committed, the page says the game is closed.
     await page.keyboard.press('Escape');
     await sleep(300);
