@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
   engine.Boot(0);
   if (options.headless) return platform::headless::Run(engine, *runner);
 #if defined(NOODLECART_HAS_WEB)
-  return platform::web::Run(engine, runner ? &*runner : nullptr);
+  return platform::web::Run(engine);
 #elif defined(NOODLECART_HAS_WINDOW)
   platform::sdl::WindowOptions windowOptions;
   windowOptions.stats = options.stats;

@@ -7,7 +7,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/runner/Dump.h"
-#include "platform/runner/Runner.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/Window.h"
@@ -29,11 +28,10 @@ double Now() {
 
 }  // namespace
 
-PageLoop::PageLoop(Engine& engine, Runner* runner, std::unique_ptr<sdl::SdlLibraries> libraries,
+PageLoop::PageLoop(Engine& engine, std::unique_ptr<sdl::SdlLibraries> libraries,
                    std::unique_ptr<sdl::Window> window,
                    std::unique_ptr<sdl::SceneRenderer> renderer)
     : engine(engine),
-      runner(runner),
       libraries(std::move(libraries)),
       window(std::move(window)),
       renderer(std::move(renderer)) {}
@@ -41,9 +39,8 @@ PageLoop::PageLoop(Engine& engine, Runner* runner, std::unique_ptr<sdl::SdlLibra
 PageLoop::~PageLoop() = default;
 
 void PageLoop::Start() {
-  loopStart = Now();
-  lastFrame = loopStart;
-  statsSince = loopStart;
+  lastFrame = Now();
+  statsSince = lastFrame;
   // The page reaches the loop through this address (shell.html, Module.pageLoop).
   EM_ASM({ Module.noodlecartStarted($0); }, this);
   // 0 frames a second: the browser's animation frames set the pace, and a
@@ -62,7 +59,7 @@ void PageLoop::Frame() {
   PollEvents(space);
   if (!KeepRunning()) return Finish();
   if (hidden) return;
-  if (!RunFrame(frameStart)) return Finish();
+  RunFrame(frameStart);
   renderer->Draw(engine.CurrentScene(), space.letterbox);
   SDL_RenderPresent(window->Renderer());
   renderer->EndFrame();
@@ -82,16 +79,9 @@ bool PageLoop::KeepRunning() const {
   return !engine.QuitRequested();
 }
 
-bool PageLoop::RunFrame(double frameStart) {
-  Input input = pointer.TakeFrame();
-  if (runner) {
-    Input scripted;
-    if (!runner->BeforeFrame(engine, scripted, frameStart - loopStart)) return false;
-    input = sdl::MergeInput(input, scripted);
-  }
-  engine.RunFrame(frameStart - lastFrame, input);
+void PageLoop::RunFrame(double frameStart) {
+  engine.RunFrame(frameStart - lastFrame, pointer.TakeFrame());
   lastFrame = frameStart;
-  return true;
 }
 
 void PageLoop::NoteFirstFrames() {
@@ -143,7 +133,6 @@ void PageLoop::Finish() {
   engine.Shutdown();
   RequestSaveSync();
   emscripten_cancel_main_loop();
-  if (runner && runner->Failed()) std::printf("noodlecart: %s\n", runner->Failure().c_str());
   EM_ASM({ Module.noodlecartQuit(); });
 }
 

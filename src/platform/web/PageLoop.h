@@ -13,7 +13,6 @@
 
 namespace platform {
 class Engine;
-class Runner;
 }  // namespace platform
 
 namespace platform::sdl {
@@ -26,7 +25,7 @@ namespace platform::web {
 
 class PageLoop {
  public:
-  PageLoop(Engine& engine, Runner* runner, std::unique_ptr<sdl::SdlLibraries> libraries,
+  PageLoop(Engine& engine, std::unique_ptr<sdl::SdlLibraries> libraries,
            std::unique_ptr<sdl::Window> window, std::unique_ptr<sdl::SceneRenderer> renderer);
   ~PageLoop();
   PageLoop(const PageLoop&) = delete;
@@ -52,20 +51,17 @@ class PageLoop {
   void Frame();
   void PollEvents(const sdl::PointerSpace& space);
   bool KeepRunning() const;
-  // False when the script has ended.
-  bool RunFrame(double frameStart);
+  void RunFrame(double frameStart);
   void NoteFirstFrames();
   void Finish();
 
   Engine& engine;
-  Runner* runner;
   std::unique_ptr<sdl::SdlLibraries> libraries;
   std::unique_ptr<sdl::Window> window;
   std::unique_ptr<sdl::SceneRenderer> renderer;
   sdl::PointerInput pointer;
   sdl::FrameStats stats;
   std::string dump;
-  double loopStart = 0.0;
   double lastFrame = 0.0;
   double statsSince = 0.0;
   double firstFrameSeconds = 0.0;  // after the page began loading

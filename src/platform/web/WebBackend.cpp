@@ -57,9 +57,7 @@ StoreOptions SaveOptions() {
   return options;
 }
 
-int Run(Engine& engine, Runner* runner) {
-  // Owned by the page from here on: the animation frames use them until the
-  // page goes away, long after this function has handed over.
+int Run(Engine& engine) {
   auto libraries = std::make_unique<sdl::SdlLibraries>();
   if (!libraries->Error().empty()) return Fail(engine, libraries->Error(), kNoWindow);
   if (!FontOpens(kRegularFont)) {
@@ -74,8 +72,9 @@ int Run(Engine& engine, Runner* runner) {
   auto renderer = std::make_unique<sdl::SceneRenderer>(window->Renderer(), AssetsDir() / "sprites",
                                                        engine.GetLog(),
                                                        sdl::FontFiles{kRegularFont, kBoldFont});
-  auto loop =
-      new PageLoop(engine, runner, std::move(libraries), std::move(window), std::move(renderer));
+  // The loop lives as long as the page: the browser calls it on every animation
+  // frame after this function has handed over, so nothing deletes it.
+  auto loop = new PageLoop(engine, std::move(libraries), std::move(window), std::move(renderer));
   loop->Start();  // does not return
   return 0;
 }

@@ -8,7 +8,6 @@
 namespace platform {
 
 class Engine;
-class Runner;
 
 namespace web {
 
@@ -17,10 +16,11 @@ namespace web {
 StoreOptions SaveOptions();
 
 // Opens the canvas and hands the booted engine to the page's animation frames.
+// The page has no command line, so no script runs there.
 // Returns only when the canvas could not be used (exit status 1, 2 without a
 // font); otherwise the page runs the game until it is closed or the game quits,
 // and main's objects stay alive meanwhile.
-int Run(Engine& engine, Runner* runner);
+int Run(Engine& engine);
 
 }  // namespace web
 }  // namespace platform
