@@ -107,7 +107,7 @@ void PageLoop::SetHidden(bool hide) {
   hidden = hide;
   if (hidden) {
     engine.EnterBackground();
-    RequestSaveSync();
+    WriteSaveNow();
     return;
   }
   // Game time stood still while away: the next frame's step starts from now.
@@ -131,7 +131,7 @@ void PageLoop::PrintStats() {
 void PageLoop::Finish() {
   finished = true;
   engine.Shutdown();
-  RequestSaveSync();
+  WriteSaveNow();
   emscripten_cancel_main_loop();
   EM_ASM({ Module.noodlecartQuit(); });
 }

@@ -9,4 +9,8 @@ void RequestSaveSync() {
   EM_ASM({ Module.saveToBrowser(); });
 }
 
+void WriteSaveNow() {
+  EM_ASM({ Module.saveToBrowserNow(); });
+}
+
 }  // namespace platform::web

@@ -8,4 +8,9 @@ namespace platform::web {
 // made while a copy runs is served by one more copy after it.
 void RequestSaveSync();
 
+// Writes the save folder to IndexedDB in one transaction whose requests are all
+// made before this returns: what a page being closed or hidden needs, since it
+// may get no later turn to finish a copy.
+void WriteSaveNow();
+
 }  // namespace platform::web

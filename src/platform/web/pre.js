@@ -8,9 +8,19 @@ Module.preRun.push(function () {
   addRunDependency('noodlecart-save');
   FS.syncfs(true, function (error) {
     if (error) console.error('noodlecart: the save could not be read from the browser: ' + error);
+    Module.noteSavePaths();
     removeRunDependency('noodlecart-save');
   });
 });
+
+Module.savePaths = {};
+// Every file that may be in IndexedDB, so that a write at once can delete
+// those that are gone (deleting one that is not there does no harm).
+Module.noteSavePaths = function () {
+  FS.readdir('/save').forEach(function (name) {
+    if (name !== '.' && name !== '..') Module.savePaths['/save/' + name] = true;
+  });
+};
 
 // Copies of the save folder to IndexedDB, one at a time: a request made while
 // one runs is served by one more copy after it. saveCopies counts the finished.
@@ -27,11 +37,42 @@ Module.saveToBrowser = function () {
     if (error) console.error('noodlecart: the save could not be written to the browser: ' + error);
     Module.saveCopying = false;
     Module.saveCopies++;
+    Module.noteSavePaths();
     if (Module.saveAgain) {
       Module.saveAgain = false;
       Module.saveToBrowser();
     }
   });
+};
+
+// A page being closed gets no later turn for FS.syncfs, which first reads what
+// IndexedDB holds and only then writes. This writes the folder at once instead:
+// every request of one transaction is made before it returns, the files that
+// are gone deleted, so the stored files are those of this moment.
+Module.saveToBrowserNow = function () {
+  var db = IDBFS.dbs['/save'];
+  if (!db) return Module.saveToBrowser();
+  var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+  var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+  var present = {};
+  FS.readdir('/save').forEach(function (name) {
+    var path = '/save/' + name;
+    var stat = FS.stat(path);
+    if (!FS.isFile(stat.mode)) return;
+    var node = FS.lookupPath(path).node;
+    present[path] = true;
+    Module.savePaths[path] = true;
+    // The entry as IDBFS itself stores it, so its next read finds nothing strange.
+    store.put({timestamp: stat.mtime, mode: stat.mode,
+               contents: MEMFS.getFileDataAsTypedArray(node)}, path);
+  });
+  Object.keys(Module.savePaths).forEach(function (path) {
+    if (!present[path]) store.delete(path);
+  });
+  transaction.onerror = function () {
+    console.error('noodlecart: the save could not be written to the browser: ' + transaction.error);
+  };
+  if (transaction.commit) transaction.commit();
 };
 
 // Whether every copy asked for has been written.
