@@ -268,12 +268,17 @@ async function main() {
     check('the clock survives a reload', after >= clock && after <= clock + 2,
           `${clock} minutes before, ${after} after`);
 
-    // A reload in the middle of play: pagehide commits and copies what there is.
+    // A reload whose copies to IndexedDB never finish, as when the page goes
+    // away before they do: the last moment kept in pagehide brings it all back.
+    await page.evaluate(() => {
+      Module.saveToBrowser = function () {};
+      Module.saveToBrowserNow = function () {};
+    });
     await sleep(2500);
     state = await dump(page);
     await loadToMainScene(page);
     const kept = await dump(page);
-    check('a reload in the middle of play loses no progress',
+    check('a reload before the copy finishes loses no progress',
           stored(kept, 'Uang') >= stored(state, 'Uang') && clockMinutes(kept) >= clockMinutes(state),
           `money ${stored(state, 'Uang')} then ${stored(kept, 'Uang')}, ` +
           `clock ${clockMinutes(state)} then ${clockMinutes(kept)} minutes`);

@@ -10,7 +10,10 @@ void RequestSaveSync() {
 }
 
 void WriteSaveNow() {
-  EM_ASM({ Module.saveToBrowserNow(); });
+  EM_ASM({
+    Module.keepLastMoment();
+    Module.saveToBrowserNow();
+  });
 }
 
 }  // namespace platform::web

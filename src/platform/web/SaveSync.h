@@ -8,9 +8,10 @@ namespace platform::web {
 // made while a copy runs is served by one more copy after it.
 void RequestSaveSync();
 
-// Writes the save folder to IndexedDB in one transaction whose requests are all
-// made before this returns: what a page being closed or hidden needs, since it
-// may get no later turn to finish a copy.
+// Keeps the save file in localStorage (written at once; a page going away gets
+// no later turn) and writes the save folder to IndexedDB in one transaction
+// whose requests are all made before this returns. For a page being hidden or
+// closed, after everything is committed.
 void WriteSaveNow();
 
 }  // namespace platform::web

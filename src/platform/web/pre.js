@@ -8,6 +8,7 @@ Module.preRun.push(function () {
   addRunDependency('noodlecart-save');
   FS.syncfs(true, function (error) {
     if (error) console.error('noodlecart: the save could not be read from the browser: ' + error);
+    Module.restoreLastMoment();
     Module.noteSavePaths();
     removeRunDependency('noodlecart-save');
   });
@@ -33,10 +34,13 @@ Module.saveToBrowser = function () {
     return;
   }
   Module.saveCopying = true;
+  var started = Date.now();
   FS.syncfs(false, function (error) {
     if (error) console.error('noodlecart: the save could not be written to the browser: ' + error);
     Module.saveCopying = false;
     Module.saveCopies++;
+    // A copy begun after the last moment was kept holds at least as much.
+    if (!error && started >= Module.keptAt) localStorage.removeItem(kLastMoment);
     Module.noteSavePaths();
     if (Module.saveAgain) {
       Module.saveAgain = false;
@@ -73,6 +77,51 @@ Module.saveToBrowserNow = function () {
     console.error('noodlecart: the save could not be written to the browser: ' + transaction.error);
   };
   if (transaction.commit) transaction.commit();
+};
+
+// Browsers drop IndexedDB transactions still open when a page goes away, so a
+// reload or a closed page would lose the copy begun in pagehide. localStorage
+// is written at once: it keeps the save file of the last moment (committed and
+// checkpointed, so the one file holds everything) until a copy to IndexedDB
+// finishes, and the next start takes it when it is newer than what IndexedDB has.
+var kLastMoment = 'noodlecart-last-moment';
+Module.keptAt = 0;
+Module.keepLastMoment = function () {
+  try {
+    Module.keptAt = Date.now();
+    var bytes = FS.readFile('/save/save.db');
+    var text = '';
+    for (var i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    }
+    localStorage.setItem(kLastMoment, JSON.stringify({time: Module.keptAt, file: btoa(text)}));
+  } catch (error) {
+    console.error('noodlecart: the last moment of the save could not be kept: ' + error);
+  }
+};
+
+function lastChange(path) {
+  return FS.analyzePath(path).exists ? FS.stat(path).mtime.getTime() : 0;
+}
+
+Module.restoreLastMoment = function () {
+  var kept = null;
+  try {
+    kept = JSON.parse(localStorage.getItem(kLastMoment) || 'null');
+  } catch (error) {
+    console.error('noodlecart: the last moment of the save is unreadable: ' + error);
+  }
+  if (!kept) return;
+  var stored = Math.max(lastChange('/save/save.db'), lastChange('/save/save.db-wal'));
+  if (kept.time <= stored) return;
+  var text = atob(kept.file);
+  var bytes = new Uint8Array(text.length);
+  for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  // The WAL beside it is older than the kept file and must not be replayed onto it.
+  ['/save/save.db-wal', '/save/save.db-shm'].forEach(function (path) {
+    if (FS.analyzePath(path).exists) FS.unlink(path);
+  });
+  FS.writeFile('/save/save.db', bytes);
 };
 
 // Whether every copy asked for has been written.
