@@ -16,7 +16,7 @@ set(NOODLECART_WEB_FONTS "/usr/share/fonts/truetype/dejavu" CACHE PATH
 add_compile_options(-Wall -Wextra -fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 
 file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS
-  src/platform/*.cpp src/Scripts/*.cpp src/scenes/*.cpp)
+  src/platform/*.cpp src/sound/*.cpp src/Scripts/*.cpp src/scenes/*.cpp)
 list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX "src/platform/(sdl|web)/")
 # The desktop backend's drawing, input and sound serve the page as they are; its
 # window loop, font lookup (fontconfig) and process figures (/proc) do not.

@@ -16,7 +16,7 @@ Engine::~Engine() {
 
 void Engine::Boot(int sceneIndex) {
   SceneBuilder& builder = *sceneList.at(static_cast<std::size_t>(sceneIndex));
-  builder.Prepare();
+  builder.PrepareOnce();
   ActivateScene(sceneIndex, [&builder](Scene& target) { builder.Build(target); });
 }
 
@@ -68,7 +68,7 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int index) {
     return load;
   }
   loader = std::thread([builder, load] {
-    builder->Prepare();
+    builder->PrepareOnce();
     load->prepared = true;
   });
   return load;
