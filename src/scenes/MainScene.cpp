@@ -23,6 +23,7 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/HudValues.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/QuestBuilder.h"
 #include "scenes/SaveBounds.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/UiFactory.h"
@@ -132,14 +133,16 @@ platform::Template CustomerTemplate(const CustomerValues& look, const MainSceneV
 class Builder {
  public:
   Builder(Scene& scene, const MainSceneValues& values, const HudValues& hudValues,
-          const AudioValues& audioValues, const ShopValues& shopValues)
+          const AudioValues& audioValues, const ShopValues& shopValues,
+          const QuestValues& questValues)
       : scene(scene),
         ui(scene),
         v(values),
         layout(values.layout),
         hudValues(hudValues),
         audioValues(audioValues),
-        shopValues(shopValues) {}
+        shopValues(shopValues),
+        questValues(questValues) {}
 
   void BuildAll() {
     AudioManager& audio = MakeAudioManager(scene, audioValues);
@@ -161,6 +164,8 @@ class Builder {
     ShopParts shops = BuildShops(ui, *canvas, *hud, shopValues,
                                  {hargaMieAyam, bahanManager, waktuMakanPembeli, mejaManager});
     pembeliManager->spawnPembeli = shops.spawnPembeli;
+    // questParts.koleksiManager takes the album items the slot machine hands out.
+    questParts = BuildQuests(ui, *canvas, *hud, questValues);
     StreetTaps();
     DayChangePanel();
     // The tutorial covers every screen, and the back key's quit panel covers the tutorial.
@@ -361,6 +366,8 @@ class Builder {
   const HudValues& hudValues;
   const AudioValues& audioValues;
   const ShopValues& shopValues;
+  const QuestValues& questValues;
+  QuestParts questParts;
   GameObject* canvas = nullptr;
   GameObject* hud = nullptr;
   BahanManager* bahanManager = nullptr;
@@ -381,17 +388,18 @@ MainScene::~MainScene() = default;
 void MainScene::Prepare() {
   platform::DataNode root = platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json");
   values = std::make_unique<MainSceneValues>(MainSceneValues::Read(root));
-  hud = std::make_unique<HudValues>(
-      ReadHudValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json")));
+  platform::DataNode hudRoot = platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json");
+  hud = std::make_unique<HudValues>(ReadHudValues(hudRoot));
   audio = std::make_unique<AudioValues>(LoadAudioValues());
   shops = std::make_unique<ShopValues>(
       ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));
+  quests = std::make_unique<QuestValues>(LoadQuestValues(hudRoot));
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
   BringSaveIntoRange(scene.GetEngine(), *values);
-  Builder(scene, *values, *hud, *audio, *shops).BuildAll();
+  Builder(scene, *values, *hud, *audio, *shops, *quests).BuildAll();
 }
 
 }  // namespace scenes

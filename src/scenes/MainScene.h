@@ -13,6 +13,7 @@ namespace scenes {
 struct AudioValues;
 struct HudValues;
 struct MainSceneValues;
+struct QuestValues;
 struct ShopValues;
 
 class MainScene : public platform::SceneBuilder {
@@ -30,6 +31,7 @@ class MainScene : public platform::SceneBuilder {
   std::unique_ptr<HudValues> hud;
   std::unique_ptr<AudioValues> audio;
   std::unique_ptr<ShopValues> shops;
+  std::unique_ptr<QuestValues> quests;
 };
 
 }  // namespace scenes
