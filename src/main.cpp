@@ -26,6 +26,9 @@
 #include "platform/sdl/SdlAudio.h"
 #include "sound/GameSounds.h"
 #endif
+#ifdef NOODLECART_HAS_WEB
+#include "platform/web/WebBackend.h"
+#endif
 
 namespace {
 
@@ -145,6 +148,15 @@ int StartupLocale(const platform::Store& store) {
   return language && std::string_view(language).starts_with("id") ? 1 : 0;
 }
 
+// The browser copies the save to its own storage after each write.
+platform::StoreOptions SaveOptions() {
+#ifdef NOODLECART_HAS_WEB
+  return platform::web::SaveOptions();
+#else
+  return {};
+#endif
+}
+
 // The speakers with the window; headless runs only record what would play.
 std::unique_ptr<platform::Audio> OpenAudio(bool headless, platform::Log& log) {
 #ifdef NOODLECART_HAS_SDL_AUDIO
@@ -168,7 +180,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.save.empty() && !SavePathUsable(options.save, error)) return BadArguments(error);
-#ifndef NOODLECART_HAS_WINDOW
+#if !defined(NOODLECART_HAS_WINDOW) && !defined(NOODLECART_HAS_WEB)
   if (!options.headless) return BadArguments("this build has no window; use --headless");
 #endif
 
@@ -195,14 +207,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "noodlecart: %s\n", error.c_str());
     return kBadArguments;
   }
+  // The sound device opens before the store starts its writer thread: SDL's audio start
+  // can fork a helper (D-Bus), and a fork while another thread holds an allocator lock can
+  // leave the child stuck before it runs anything.
+  std::unique_ptr<platform::Audio> audio = OpenAudio(options.headless, log);
   std::string notice;
-  std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice);
+  std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice, SaveOptions());
   if (!notice.empty()) log.Error(notice);
   if (!store) return 1;
 
   localization.SelectLocale(StartupLocale(*store));
   platform::SeededRandom random(options.seed.value_or(std::random_device{}()));
-  std::unique_ptr<platform::Audio> audio = OpenAudio(options.headless, log);
   platform::Engine engine({store.get(), &localization, &random, &log, audio.get()},
                           std::move(sceneList));
   platform::InstallQuitSignals();
@@ -210,7 +225,9 @@ int main(int argc, char** argv) {
   engine.SetDeterministicLoads(options.headless);
   engine.Boot(0);
   if (options.headless) return platform::headless::Run(engine, *runner);
-#ifdef NOODLECART_HAS_WINDOW
+#if defined(NOODLECART_HAS_WEB)
+  return platform::web::Run(engine);
+#elif defined(NOODLECART_HAS_WINDOW)
   platform::sdl::WindowOptions windowOptions;
   windowOptions.stats = options.stats;
   return platform::sdl::Run(engine, runner ? &*runner : nullptr, windowOptions);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <optional>
 
 #include "support/SaveProbe.h"
@@ -256,6 +257,33 @@ TEST_F(StoreFile, BackupOnFirstFlushThenOnlyAfterTheInterval) {
   store->Flush();
   EXPECT_EQ(testsupport::ProbeSave(backup).rows["Uang"].intValue, 3);
   EXPECT_FALSE(fs::exists(backup.string() + ".new"));
+}
+
+// The browser copies the save to lasting storage when told that a write reached the file; a
+// call before the file holds the write would copy the old state.
+TEST_F(StoreFile, AfterWriteComesOnceTheFileHoldsTheWrite) {
+  std::mutex mutex;
+  std::vector<std::int64_t> seen;
+  StoreOptions options;
+  options.afterWrite = [&] {
+    std::int64_t uang = testsupport::ProbeSave(path).rows["Uang"].intValue;
+    std::lock_guard lock(mutex);
+    seen.push_back(uang);
+  };
+  std::unique_ptr<Store> store = OpenQuietly(path, options);
+  store->SetInt("Uang", 1);
+  store->Save();
+  store->Flush();
+  {
+    std::lock_guard lock(mutex);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_THAT(seen, testing::Each(1));
+  }
+  // Written without a Save: the flush commits it, then tells.
+  store->SetInt("Uang", 2);
+  store->Flush();
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(seen.back(), 2);
 }
 
 TEST(StorePath, DefaultFollowsTheEnvironment) {

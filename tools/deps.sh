@@ -11,6 +11,13 @@ NOODLECART_RUNTIME_PACKAGES=(
 NOODLECART_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format sqlite3 xvfb xauth
 )
+# ./web: emscripten, and what building the libraries from Debian's sources needs
+# (dpkg-source unpacks them, tclsh makes SQLite's one-file source).
+NOODLECART_WEB_PACKAGES=(
+  emscripten cmake ninja-build dpkg-dev tcl python3 nlohmann-json3-dev fonts-dejavu-core
+)
+# ./test --web: Debian's chromium, driven from node.
+NOODLECART_WEB_TEST_PACKAGES=(chromium)
 
 noodlecart_ensure_packages() {
   local missing=()

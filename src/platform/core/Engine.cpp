@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Threads.h"
+
 namespace platform {
 
 Engine::Engine(Services services, std::vector<std::unique_ptr<SceneBuilder>> sceneList)
@@ -60,6 +62,11 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int index) {
   load->index = index;
   pendingLoad = load;
   SceneBuilder* builder = sceneList.at(static_cast<std::size_t>(index)).get();
+  if (!kThreadsAvailable) {
+    builder->Prepare();
+    load->prepared = true;
+    return load;
+  }
   loader = std::thread([builder, load] {
     builder->PrepareOnce();
     load->prepared = true;

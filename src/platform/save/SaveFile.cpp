@@ -119,11 +119,12 @@ std::string FormatFileTime(const fs::path& path, const char* format) {
   std::error_code error;
   fs::file_time_type written = fs::last_write_time(path, error);
   if (error) return "an unknown time";
-  auto system = std::chrono::file_clock::to_sys(written);
-  return FormatLocalTime(
-      std::chrono::system_clock::to_time_t(
-          std::chrono::time_point_cast<std::chrono::system_clock::duration>(system)),
-      format);
+  // Through the two clocks' present moments: file_clock::to_sys is missing from the older
+  // C++ library of the browser build, and a message needs seconds only.
+  auto age = std::chrono::file_clock::now() - written;
+  auto system = std::chrono::system_clock::now() -
+                std::chrono::duration_cast<std::chrono::system_clock::duration>(age);
+  return FormatLocalTime(std::chrono::system_clock::to_time_t(system), format);
 }
 
 // save.db.YYYYMMDD-HHMMSS.corrupt (or another ending), with -2, -3, ... when that name is taken.

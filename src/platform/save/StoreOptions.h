@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -12,6 +13,9 @@ struct StoreOptions {
   // Caps the database at this many pages so a test can fill the "disk" for real; 0 keeps
   // SQLite's own limit.
   std::uint32_t maxPageCount = 0;
+  // Called after a commit, checkpoint or backup has changed the files, on the writer's side
+  // (its thread, where it has one). The browser copies the save to lasting storage then.
+  std::function<void()> afterWrite;
 };
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/core/Threads.h"
+#include "platform/save/SaveFile.h"
+
 namespace platform {
 
 namespace {
@@ -19,10 +22,12 @@ StoreWriter::StoreWriter(OpenedSave opened, std::filesystem::path savePath,
       database(std::move(opened.database)),
       everything(opened.rows.values.begin(), opened.rows.values.end()),
       failing(opened.notSavingReported),
-      backupNeeded(opened.backupNeeded),
-      thread(&StoreWriter::Run, this) {}
+      backupNeeded(opened.backupNeeded) {
+  if (kThreadsAvailable) thread = std::thread(&StoreWriter::Run, this);
+}
 
 StoreWriter::~StoreWriter() {
+  if (!thread.joinable()) return;  // without a thread every batch is committed already
   {
     std::lock_guard lock(mutex);
     stopping = true;
@@ -33,6 +38,11 @@ StoreWriter::~StoreWriter() {
 
 void StoreWriter::Submit(StoreBatch& batch) {
   if (batch.empty()) return;
+  if (!thread.joinable()) {
+    Commit(batch);
+    batch.clear();
+    return;
+  }
   {
     std::lock_guard lock(mutex);
     if (queued.empty()) {
@@ -47,6 +57,13 @@ void StoreWriter::Submit(StoreBatch& batch) {
 }
 
 void StoreWriter::Flush() {
+  if (!thread.joinable()) {
+    // A flush retries what failed before even when nothing new came.
+    StoreBatch retry;
+    if (!unsaved.empty() || !database) Commit(retry);
+    FinishFlush();
+    return;
+  }
   std::unique_lock lock(mutex);
   std::uint64_t ticket = ++flushesAsked;
   wake.notify_one();
@@ -105,6 +122,7 @@ void StoreWriter::Commit(StoreBatch& batch) {
     if (!error) {
       unsaved.clear();
       failing = false;
+      if (options.afterWrite) options.afterWrite();
       return;
     }
     if (error.failure != SqliteFailure::Damage) {
@@ -160,18 +178,19 @@ void StoreWriter::NotSaving(const std::string& reason) {
 void StoreWriter::FinishFlush() {
   if (!database) return;
   database->Checkpoint();
-  if (!backupNeeded && !SaveFile::BackupDue(savePath, options.backupInterval)) return;
-  SaveError error = SaveFile::WriteBackup(*database, savePath);
-  backupNeeded = static_cast<bool>(error);
-  if (!error) return;
-  if (error.failure != SqliteFailure::Damage) {
-    Report("Could not write the backup of the save: " + error.message);
-    return;
+  if (backupNeeded || SaveFile::BackupDue(savePath, options.backupInterval)) {
+    SaveError error = SaveFile::WriteBackup(*database, savePath);
+    backupNeeded = static_cast<bool>(error);
+    if (error && error.failure == SqliteFailure::Damage) {
+      // The copy showed the open file damaged: the backups stay as they are, and the whole
+      // state goes into a new file at once.
+      StoreBatch none;
+      if (ReplaceDamaged()) Commit(none);
+      return;
+    }
+    if (error) Report("Could not write the backup of the save: " + error.message);
   }
-  // The copy showed the open file damaged: the backups stay as they are, and the whole state
-  // goes into a new file at once.
-  StoreBatch none;
-  if (ReplaceDamaged()) Commit(none);
+  if (options.afterWrite) options.afterWrite();
 }
 
 void StoreWriter::Report(std::string problem) {

@@ -1,7 +1,8 @@
 // The thread that owns the save's connection: it commits what the frame thread hands over,
 // checkpoints and writes backups, so the frame never waits for the disk. It keeps its own copy
 // of every value handed over, so that a file found damaged, or a disk that comes back, can be
-// given the whole state at once.
+// given the whole state at once. A build without threads (the browser) does the same work in
+// place, in Submit and Flush.
 #pragma once
 
 #include <condition_variable>

@@ -1,0 +1,156 @@
+#include "platform/web/PageLoop.h"
+
+#include <emscripten.h>
+#include <emscripten/heap.h>
+
+#include <cstdio>
+
+#include "platform/core/Engine.h"
+#include "platform/runner/Dump.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/Window.h"
+#include "platform/web/SaveSync.h"
+
+namespace platform::web {
+
+namespace {
+
+constexpr int kMainScene = 1;
+// The statistics line comes once a minute, each covering the minute before.
+constexpr double kStatsPeriodSeconds = 60.0;
+
+// Seconds since the page started loading: the browser's clock counts from the
+// navigation, so the first-frame figures include fetching and compiling.
+double Now() {
+  return emscripten_get_now() / 1000.0;
+}
+
+}  // namespace
+
+PageLoop::PageLoop(Engine& engine, std::unique_ptr<sdl::SdlLibraries> libraries,
+                   std::unique_ptr<sdl::Window> window,
+                   std::unique_ptr<sdl::SceneRenderer> renderer)
+    : engine(engine),
+      libraries(std::move(libraries)),
+      window(std::move(window)),
+      renderer(std::move(renderer)) {}
+
+PageLoop::~PageLoop() = default;
+
+void PageLoop::Start() {
+  lastFrame = Now();
+  statsSince = lastFrame;
+  // The page reaches the loop through this address (shell.html, Module.pageLoop).
+  EM_ASM({ Module.noodlecartStarted($0); }, this);
+  // 0 frames a second: the browser's animation frames set the pace, and a
+  // hidden tab gets none.
+  emscripten_set_main_loop_arg(&PageLoop::FrameCallback, this, 0, 1);
+}
+
+void PageLoop::FrameCallback(void* self) {
+  static_cast<PageLoop*>(self)->Frame();
+}
+
+void PageLoop::Frame() {
+  if (finished) return;
+  double frameStart = Now();
+  sdl::PointerSpace space = window->Space();
+  PollEvents(space);
+  if (!KeepRunning()) return Finish();
+  if (hidden) return;
+  RunFrame(frameStart);
+  renderer->Draw(engine.CurrentScene(), space.letterbox);
+  SDL_RenderPresent(window->Renderer());
+  renderer->EndFrame();
+  stats.AddFrameWork(Now() - frameStart);
+  NoteFirstFrames();
+  if (frameStart - statsSince >= kStatsPeriodSeconds) PrintStats();
+}
+
+void PageLoop::PollEvents(const sdl::PointerSpace& space) {
+  SDL_Event event;
+  // A closing page is seen through pagehide (SetHidden), which also keeps the
+  // game alive for a page the browser restores; SDL's quit event is not used.
+  while (SDL_PollEvent(&event)) pointer.Handle(event, space);
+}
+
+bool PageLoop::KeepRunning() const {
+  return !engine.QuitRequested();
+}
+
+void PageLoop::RunFrame(double frameStart) {
+  engine.RunFrame(frameStart - lastFrame, pointer.TakeFrame());
+  lastFrame = frameStart;
+}
+
+void PageLoop::NoteFirstFrames() {
+  if (!firstFrameNoted) {
+    firstFrameNoted = true;
+    firstFrameSeconds = Now();
+    stats.FirstFrameDrawn(firstFrameSeconds);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(window->Renderer(), &info);
+    std::printf("noodlecart: first frame drawn %.0f ms after the page began loading (%s)\n",
+                firstFrameSeconds * 1000.0, info.name ? info.name : "unknown renderer");
+  }
+  if (!mainSceneNoted && engine.CurrentScene().Index() == kMainScene) {
+    mainSceneNoted = true;
+    std::printf("noodlecart: main scene first drawn %.0f ms after the page began loading\n",
+                Now() * 1000.0);
+    EM_ASM({ Module.mainSceneDrawnMs = $0; }, Now() * 1000.0);
+  }
+}
+
+void PageLoop::SetHidden(bool hide) {
+  if (finished || hide == hidden) return;
+  hidden = hide;
+  if (hidden) {
+    engine.EnterBackground();
+    WriteSaveNow();
+    return;
+  }
+  // Game time stood still while away: the next frame's step starts from now.
+  lastFrame = Now();
+}
+
+const std::string& PageLoop::Dump() {
+  dump = DumpLine(engine);
+  return dump;
+}
+
+void PageLoop::PrintStats() {
+  // Wasm memory only grows, so its size is the peak.
+  double heapMegabytes = static_cast<double>(emscripten_get_heap_size()) / (1024.0 * 1024.0);
+  std::printf("%s\n", stats.Report(heapMegabytes).c_str());
+  stats = sdl::FrameStats();
+  if (firstFrameNoted) stats.FirstFrameDrawn(firstFrameSeconds);
+  statsSince = Now();
+}
+
+void PageLoop::Finish() {
+  finished = true;
+  engine.Shutdown();
+  WriteSaveNow();
+  emscripten_cancel_main_loop();
+  EM_ASM({ Module.noodlecartQuit(); });
+}
+
+}  // namespace platform::web
+
+// What the page calls; `loop` is the address the page was given at the start.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* noodlecart_dump(platform::web::PageLoop* loop) {
+  return loop->Dump().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void noodlecart_set_hidden(platform::web::PageLoop* loop, int hidden) {
+  loop->SetHidden(hidden != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void noodlecart_print_stats(platform::web::PageLoop* loop) {
+  loop->PrintStats();
+}
+
+}  // extern "C"

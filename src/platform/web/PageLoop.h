@@ -1,0 +1,74 @@
+// The page's frame loop: one game frame per animation frame of the browser,
+// with the pointer, the back key, the page being hidden and shown, and the
+// frame statistics printed to the console.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/FrameStats.h"
+#include "platform/sdl/PointerInput.h"
+
+namespace platform {
+class Engine;
+}  // namespace platform
+
+namespace platform::sdl {
+class SceneRenderer;
+class SdlLibraries;
+class Window;
+}  // namespace platform::sdl
+
+namespace platform::web {
+
+class PageLoop {
+ public:
+  PageLoop(Engine& engine, std::unique_ptr<sdl::SdlLibraries> libraries,
+           std::unique_ptr<sdl::Window> window, std::unique_ptr<sdl::SceneRenderer> renderer);
+  ~PageLoop();
+  PageLoop(const PageLoop&) = delete;
+  PageLoop& operator=(const PageLoop&) = delete;
+
+  // Tells the page about the loop (its dump, its statistics, its visibility
+  // calls) and runs it on the browser's animation frames. Never returns.
+  void Start();
+
+  // The page went out of sight (hidden tab, closed or left page) or came back.
+  // Hidden, game time stands still and everything written is committed and
+  // copied to the browser's storage, as when the desktop game goes to the
+  // background.
+  void SetHidden(bool hidden);
+  // The runner's dump line of this moment.
+  const std::string& Dump();
+  // Prints the frame statistics gathered since the last print to the console
+  // and starts afresh.
+  void PrintStats();
+
+ private:
+  static void FrameCallback(void* self);
+  void Frame();
+  void PollEvents(const sdl::PointerSpace& space);
+  bool KeepRunning() const;
+  void RunFrame(double frameStart);
+  void NoteFirstFrames();
+  void Finish();
+
+  Engine& engine;
+  std::unique_ptr<sdl::SdlLibraries> libraries;
+  std::unique_ptr<sdl::Window> window;
+  std::unique_ptr<sdl::SceneRenderer> renderer;
+  sdl::PointerInput pointer;
+  sdl::FrameStats stats;
+  std::string dump;
+  double lastFrame = 0.0;
+  double statsSince = 0.0;
+  double firstFrameSeconds = 0.0;  // after the page began loading
+  bool hidden = false;
+  bool finished = false;
+  bool firstFrameNoted = false;
+  bool mainSceneNoted = false;
+};
+
+}  // namespace platform::web
