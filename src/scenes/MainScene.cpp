@@ -24,6 +24,8 @@
 #include "scenes/MainSceneValues.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/UiFactory.h"
+#include "scenes/VisitorBuilder.h"
+#include "scenes/VisitorValues.h"
 
 namespace scenes {
 
@@ -68,15 +70,6 @@ GameObject& Tempelan(Scene& scene, std::string name, GameObject& parent, const R
   object.SetLocalPosition({rupa.geser.x, rupa.geser.y, 0.0f});
   Gambar(object, rupa.sprite, rupa.ukuran, order);
   return object;
-}
-
-// Street visitors until their own components exist: a picture that goes by
-// itself after `seconds`.
-platform::Template SebentarSaja(std::string name, Rupa rupa, float seconds) {
-  return platform::Template(std::move(name), [=](GameObject& root) {
-    Gambar(root, rupa.sprite, rupa.ukuran, kOrderAtas);
-    root.GetScene().Remove(root, seconds);
-  });
 }
 
 platform::Template UangPrefab(Rupa rupa) {
@@ -128,18 +121,21 @@ platform::Template PembeliPrefab(const PembeliValues& look, const MainSceneValue
 class Pembangun {
  public:
   Pembangun(Scene& scene, const MainSceneValues& values, const platform::DataNode& hudLayout,
-            const AudioValues& audioValues, const ShopValues& shopValues)
+            const AudioValues& audioValues, const ShopValues& shopValues,
+            const VisitorValues& visitorValues)
       : scene(scene),
         ui(scene),
         v(values),
         t(values.tata),
         hudLayout(hudLayout),
         audioValues(audioValues),
-        shopValues(shopValues) {}
+        shopValues(shopValues),
+        visitorValues(visitorValues) {}
 
   void Semua() {
     AudioManager& audio = MakeAudioManager(scene, audioValues);
     canvas = &ui.Canvas();
+    streetWords = &BuildStreetWords(scene, *canvas);
     Latar();
     Dapur();
     HudParts parts = BuildHud(ui, *canvas, hudLayout, harga);
@@ -244,8 +240,9 @@ class Pembangun {
     for (Text* text : {jam->jamText, jam->menitText}) text->bold = true;
     jam->background = scene.Find("background");
     jam->PositionSpawn = v.spawnTamu;
-    jam->pengemisPrefab = SebentarSaja("pengemis", v.pengemis, v.tamuDetik);
-    jam->tuyulPrefab = SebentarSaja("tuyul", v.tuyul, v.tamuDetik);
+    VisitorParts tamu = BuildVisitors(scene, visitorValues, *streetWords);
+    jam->pengemisPrefab = tamu.pengemisPrefab;
+    jam->tuyulPrefab = tamu.tuyulPrefab;
     gameManager->waktuManager = jam;
   }
 
@@ -344,7 +341,9 @@ class Pembangun {
   const platform::DataNode& hudLayout;
   const AudioValues& audioValues;
   const ShopValues& shopValues;
+  const VisitorValues& visitorValues;
   GameObject* canvas = nullptr;
+  GameObject* streetWords = nullptr;
   BahanManager* bahanManager = nullptr;
   MejaManager* mejaManager = nullptr;
   GameObject* hud = nullptr;
@@ -368,11 +367,13 @@ void MainScene::Prepare() {
   audio = std::make_unique<AudioValues>(LoadAudioValues());
   shops = std::make_unique<ShopValues>(
       ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));
+  visitors = std::make_unique<VisitorValues>(ReadVisitorValues(
+      platform::LoadDataFile(platform::AssetsDir(), "scenes/visitors.json"), root, *values));
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
-  Pembangun(scene, *values, *hud, *audio, *shops).Semua();
+  Pembangun(scene, *values, *hud, *audio, *shops, *visitors).Semua();
 }
 
 }  // namespace scenes

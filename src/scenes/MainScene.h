@@ -1,7 +1,8 @@
 // Scene 1, the street: the kitchen, the cart and its buying point, the chairs
 // and tables, the spawner and its customer templates, the day clock, the HUD,
-// the stock labels, the starter pack, the tap effect and the day-change panel.
-// Values come from assets/scenes/main.json and assets/scenes/hud.json.
+// the stock labels, the starter pack, the tap effect, the day-change panel and
+// the street visitors. Values come from assets/scenes/main.json, hud.json and
+// visitors.json.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@ namespace scenes {
 struct AudioValues;
 struct MainSceneValues;
 struct ShopValues;
+struct VisitorValues;
 
 class MainScene : public platform::SceneBuilder {
  public:
@@ -30,6 +32,7 @@ class MainScene : public platform::SceneBuilder {
   std::optional<platform::DataNode> hud;
   std::unique_ptr<AudioValues> audio;
   std::unique_ptr<ShopValues> shops;
+  std::unique_ptr<VisitorValues> visitors;
 };
 
 }  // namespace scenes

@@ -211,9 +211,6 @@ void ReadJam(const DataNode& root, MainSceneValues& values) {
   DataNode clock = root.Child("clock");
   values.waktu = Positive(clock, "waktu");
   values.spawnTamu = Titik2(clock, "visitorSpawnPoints");
-  values.tamuDetik = Positive(clock, "visitorSeconds");
-  values.pengemis = ReadRupa(clock, "beggar");
-  values.tuyul = ReadRupa(clock, "thief");
 }
 
 void ReadTata(const DataNode& root, MainSceneValues::Tata& tata) {

@@ -93,9 +93,6 @@ struct MainSceneValues {
   // Clock and visitors.
   float waktu = 0.0f;
   std::vector<platform::Vec3> spawnTamu;
-  float tamuDetik = 0.0f;
-  Rupa pengemis;
-  Rupa tuyul;
 
   // Screen layout in reference pixels.
   struct Tata {
