@@ -95,12 +95,13 @@ void Runner::Execute(const ScriptCommand& command, Engine& engine, double realSe
     waiting.objectName = args[0];
     waiting.framesLeft = static_cast<int>(std::lround(seconds * kFramesPerSecond));
   } else if (verb == "press") {
-    GameObject* element = ShownUiElement(engine, args[0]);
-    if (!element) {
-      Fail(command, "no shown UI element named '" + args[0] + "'");
-      return;
+    if (GameObject* element = ShownUiElement(engine, args[0])) {
+      PressAt(element->ScreenRect().Centre());
+    } else if (GameObject* target = ShownTapTarget(engine, args[0])) {
+      PressAt(Camera::WorldToScreen(Scene::TapCentre(*target)));
+    } else {
+      Fail(command, "no shown UI element or tappable object named '" + args[0] + "'");
     }
-    PressAt(element->ScreenRect().Centre());
   } else if (verb == "tap") {
     PressAt({std::strtof(args[0].c_str(), nullptr), std::strtof(args[1].c_str(), nullptr)});
   } else if (verb == "tapworld") {
@@ -138,6 +139,17 @@ void Runner::PressAt(Vec2 point) {
 GameObject* Runner::ShownUiElement(Engine& engine, const std::string& name) const {
   for (GameObject* object : engine.CurrentScene().Objects()) {
     if (object->IsUi() && object->ActiveInHierarchy() && object->PathEndsWith(name)) return object;
+  }
+  return nullptr;
+}
+
+// A world object with a tap area (the beggar's coin, the thief), pressed at
+// the centre of that area; the usual hit test still decides what it taps.
+GameObject* Runner::ShownTapTarget(Engine& engine, const std::string& name) const {
+  for (GameObject* object : engine.CurrentScene().Objects()) {
+    if (object->tapArea && object->ActiveInHierarchy() && object->PathEndsWith(name)) {
+      return object;
+    }
   }
   return nullptr;
 }
