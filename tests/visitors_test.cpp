@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "Scripts/Audio/AudioManager.h"
@@ -11,7 +14,12 @@
 #include "Scripts/Others/PengemisUang.h"
 #include "Scripts/Others/Tuyul.h"
 #include "platform/core/Animator.h"
+#include "platform/data/AssetsDir.h"
+#include "platform/data/DataError.h"
+#include "platform/data/DataFile.h"
 #include "scenes/AudioObjects.h"
+#include "scenes/MainSceneValues.h"
+#include "scenes/VisitorValues.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -337,6 +345,63 @@ TEST(Tuyul, ATenthTapInTheFrameOfTheTheftComesAfterItAndDoesNothing) {
   EXPECT_EQ(street.Thief(ref)->GetHP(), 10.0f);
   EXPECT_EQ(street.Hits(), 9u);
   EXPECT_EQ(street.world.GetStore().GetInt("Uang", -1), 900);
+}
+
+std::string Shipped(const char* file) {
+  std::ifstream in(platform::AssetsDir() / "scenes" / file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// Each change leaves a visitor off its goal's path from one spawn point, which
+// would leave a beggar or a thief walking for ever; the message names the place.
+TEST(VisitorValues, AGoalOffTheVisitorsPathStopsTheLoad) {
+  struct Case {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"visitors.json", "\"beggingSpot\": {\"x\": 1.0, \"y\": 0.0",
+       "\"beggingSpot\": {\"x\": 1.0, \"y\": 0.7",
+       "main.json: at /clock/visitorSpawnPoints/0/y: expected the begging spot of visitors.json "
+       "/beggingSpot at y 0.7 (height 0.8) on the path, found y 0"},
+      {"main.json", "{\"x\": 9.8, \"y\": 0.0}\n    ]\n  },",
+       "{\"x\": 9.8, \"y\": -0.7}\n    ]\n  },",
+       "main.json: at /clock/visitorSpawnPoints/1/y: expected the begging spot"},
+      {"main.json", "\"triggerBeli\": {\"x\": 0.0, \"y\": 0.0",
+       "\"triggerBeli\": {\"x\": 0.0, \"y\": -0.75",
+       "main.json: at /clock/visitorSpawnPoints/0/y: expected the buying point /street/triggerBeli "
+       "at "
+       "y -0.75 (height 0.8) on the path, found y 0"},
+  };
+  auto read = [](const std::string& main, const std::string& visitors) {
+    platform::DataNode root = platform::ParseDataText(main, "main.json");
+    scenes::MainSceneValues values = scenes::MainSceneValues::Read(root);
+    scenes::ReadVisitorValues(platform::ParseDataText(visitors, "visitors.json"), root, values);
+  };
+  const std::string main = Shipped("main.json");
+  const std::string visitors = Shipped("visitors.json");
+  EXPECT_NO_THROW(read(main, visitors));
+  for (const Case& c : cases) {
+    bool inMain = std::string(c.file) == "main.json";
+    try {
+      read(inMain ? Replaced(main, c.from, c.to) : main,
+           inMain ? visitors : Replaced(visitors, c.from, c.to));
+      ADD_FAILURE() << "accepted " << c.to;
+    } catch (const platform::DataError& error) {
+      EXPECT_THAT(error.Message(), testing::HasSubstr(c.message)) << c.to;
+    }
+  }
 }
 
 }  // namespace
