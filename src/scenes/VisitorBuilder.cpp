@@ -25,7 +25,9 @@ using platform::Vec2;
 
 // The street draws, back to front: background -10, tables 0, cart and chairs 1,
 // customers 2, bowls 3, pop-ups 5. The beggar stands behind the cart and the
-// customers; the thief creeps among the customers; the ask panel is on top.
+// customers, on the shop's front step; the thief creeps among the customers;
+// the ask panel is on top.
+constexpr int kOrderEmper = -1;
 constexpr int kOrderPengemis = 0;
 constexpr int kOrderKucing = 1;
 constexpr int kOrderTuyul = 2;
@@ -117,6 +119,10 @@ VisitorParts BuildVisitors(Scene& scene, const VisitorValues& values, GameObject
   ngemis.SetTag("Trigger Ngemis");
   ngemis.SetPosition({spot.x, spot.y, 0.0f});
   Area(ngemis, {spot.w, spot.h});
+
+  GameObject& emper = scene.CreateObject("emper");
+  emper.SetPosition(values.porchPosition);
+  Picture(emper, values.porch.sprite, values.porch.ukuran, kOrderEmper);
 
   GameObject& kucing = scene.CreateObject("kucing");
   kucing.SetPosition(values.catPosition);

@@ -85,6 +85,9 @@ VisitorValues ReadVisitorValues(const DataNode& visitors, const DataNode& mainRo
   values.beggar = ReadBeggar(visitors.Child("beggar"));
   DataNode spot = visitors.Child("beggingSpot");
   values.beggingSpot = {spot.Float("x"), spot.Float("y"), Positive(spot, "w"), Positive(spot, "h")};
+  DataNode porch = visitors.Child("porch");
+  values.porch = {porch.String("sprite"), {}, {Positive(porch, "w"), Positive(porch, "h")}};
+  values.porchPosition = {porch.Float("x"), porch.Float("y"), 0.0f};
   values.thief = ReadThief(visitors.Child("thief"));
   DataNode cat = visitors.Child("cat");
   values.cat = {cat.String("sprite"), {}, {Positive(cat, "w"), Positive(cat, "h")}};

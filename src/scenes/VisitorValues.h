@@ -33,6 +33,9 @@ struct VisitorValues {
     float labelFont = 0.0f;
   } beggar;
   Kotak beggingSpot;
+  // The shop's raised front step where the asking beggar stands.
+  Rupa porch;
+  platform::Vec3 porchPosition;
 
   struct Thief {
     std::vector<std::string> creep;
