@@ -10,15 +10,21 @@
 #include <vector>
 
 #include "Scripts/Audio/AudioManager.h"
+#include "Scripts/GameManager/WaktuManager.h"
+#include "Scripts/Others/KedipTuyul.h"
+#include "Scripts/Others/Kucing.h"
 #include "Scripts/Others/Pengemis.h"
 #include "Scripts/Others/PengemisUang.h"
 #include "Scripts/Others/Tuyul.h"
 #include "platform/core/Animator.h"
+#include "platform/core/SpriteRenderer.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataFile.h"
+#include "platform/ui/Text.h"
 #include "scenes/AudioObjects.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/SceneList.h"
 #include "scenes/VisitorValues.h"
 #include "support/TestWorld.h"
 
@@ -402,6 +408,50 @@ TEST(VisitorValues, AGoalOffTheVisitorsPathStopsTheLoad) {
       EXPECT_THAT(error.Message(), testing::HasSubstr(c.message)) << c.to;
     }
   }
+}
+
+// The visitors as the main scene builds them: untagged (so they neither hold
+// up the day change nor meet the spawner), the coin under the ask panel, the
+// word hidden with the panel, the thief's hit flash, the spot and the cat.
+TEST(VisitorScene, TheMainSceneWiresTheVisitorsTheSpotAndTheCat) {
+  TestWorld world;
+  world.GetStore().SetInt("Tutorial", 1);
+  world.GetStore().SetInt("Uang", 1000);
+  // The spawner's first customer (a passer-by), then a roll that brings nobody.
+  for (int value : {0, 0, 99, 9, 6}) world.GetRandom().QueueInt(value);
+  world.StartList(scenes::MakeSceneList(), 1);
+  Scene& scene = world.GetScene();
+  EXPECT_EQ(scene.Find("triggerNgemis")->Tag(), "Trigger Ngemis");
+  EXPECT_NE(scene.Find("kucing")->GetComponent<Kucing>(), nullptr);
+  WaktuManager& jam = *scene.FindComponent<WaktuManager>();
+  jam.tokoTerbuka = false;  // no more customers or rolls while the beggar walks
+
+  GameObject& pengemis = scene.Instantiate(jam.pengemisPrefab, jam.PositionSpawn.back());
+  GameObject& tuyul = scene.Instantiate(jam.tuyulPrefab, jam.PositionSpawn.front());
+  EXPECT_EQ(pengemis.Name(), "pengemis");
+  EXPECT_EQ(tuyul.Name(), "tuyul");
+  EXPECT_EQ(pengemis.Tag(), "");
+  EXPECT_EQ(tuyul.Tag(), "");
+  GameObject* uang = scene.Find("pengemis/mintapanel/pengemisUang");
+  ASSERT_NE(uang, nullptr);
+  EXPECT_TRUE(uang->tapArea.has_value());
+  EXPECT_TRUE(tuyul.tapArea.has_value());
+  world.Frames(1);
+  EXPECT_EQ(scene.Find("mintaLabel/teks", true), nullptr);
+
+  // The thief flashes for a moment after a hit, then shows its own colours.
+  auto* gambar = tuyul.GetComponent<platform::SpriteRenderer>();
+  world.TapWorld({tuyul.Position().x, tuyul.Position().y});
+  EXPECT_EQ(gambar->color, KedipTuyul::kWarnaKedip);
+  world.Frames(10);
+  EXPECT_EQ(gambar->color, platform::Color{});
+
+  ASSERT_TRUE(
+      world.FramesUntil([&] { return pengemis.GetComponent<Pengemis>()->nunggu; }, 60 * 60));
+  GameObject* teks = scene.Find("mintaLabel/teks", true);
+  ASSERT_NE(teks, nullptr);
+  EXPECT_EQ(teks->GetComponent<platform::Text>()->entry, "mintaSedekah");
+  EXPECT_EQ(world.GetRandom().Failures(), "");
 }
 
 }  // namespace
