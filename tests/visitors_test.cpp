@@ -423,6 +423,9 @@ TEST(VisitorScene, TheMainSceneWiresTheVisitorsTheSpotAndTheCat) {
   Scene& scene = world.GetScene();
   EXPECT_EQ(scene.Find("triggerNgemis")->Tag(), "Trigger Ngemis");
   EXPECT_NE(scene.Find("kucing")->GetComponent<Kucing>(), nullptr);
+  // The front step darkens with the street (here it is day's tint, not white).
+  EXPECT_EQ(scene.Find("emper")->GetComponent<platform::SpriteRenderer>()->color,
+            WaktuManager::kWarnaSiang);
   WaktuManager& jam = *scene.FindComponent<WaktuManager>();
   jam.tokoTerbuka = false;  // no more customers or rolls while the beggar walks
 

@@ -240,7 +240,7 @@ class Pembangun {
     for (Text* text : {jam->jamText, jam->menitText}) text->bold = true;
     jam->background = scene.Find("background");
     jam->PositionSpawn = v.spawnTamu;
-    VisitorParts tamu = BuildVisitors(scene, visitorValues, *streetWords);
+    VisitorParts tamu = BuildVisitors(scene, visitorValues, *jam->background, *streetWords);
     jam->pengemisPrefab = tamu.pengemisPrefab;
     jam->tuyulPrefab = tamu.tuyulPrefab;
     gameManager->waktuManager = jam;

@@ -10,6 +10,7 @@
 #include "Scripts/Others/Tuyul.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SharedTint.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/ui/ScreenAnchor.h"
 #include "scenes/UiFactory.h"
@@ -113,7 +114,8 @@ GameObject& BuildStreetWords(Scene& scene, GameObject& canvas) {
   return scene.CreateUi("streetWords", &canvas, {0, 0, 1920, 1080});
 }
 
-VisitorParts BuildVisitors(Scene& scene, const VisitorValues& values, GameObject& streetWords) {
+VisitorParts BuildVisitors(Scene& scene, const VisitorValues& values, GameObject& background,
+                           GameObject& streetWords) {
   const Kotak& spot = values.beggingSpot;
   GameObject& ngemis = scene.CreateObject("triggerNgemis");
   ngemis.SetTag("Trigger Ngemis");
@@ -123,6 +125,7 @@ VisitorParts BuildVisitors(Scene& scene, const VisitorValues& values, GameObject
   GameObject& emper = scene.CreateObject("emper");
   emper.SetPosition(values.porchPosition);
   Picture(emper, values.porch.sprite, values.porch.ukuran, kOrderEmper);
+  emper.AddComponent<platform::SharedTint>().source = &background;
 
   GameObject& kucing = scene.CreateObject("kucing");
   kucing.SetPosition(values.catPosition);

@@ -23,9 +23,9 @@ struct VisitorParts {
 // HUD so that every screen covers them.
 platform::GameObject& BuildStreetWords(platform::Scene& scene, platform::GameObject& canvas);
 
-// The begging spot and the cat; the templates put the ask panel's word under
-// `streetWords`.
+// The begging spot, the shop's front step (tinted with `background`) and the
+// cat; the templates put the ask panel's word under `streetWords`.
 VisitorParts BuildVisitors(platform::Scene& scene, const VisitorValues& values,
-                           platform::GameObject& streetWords);
+                           platform::GameObject& background, platform::GameObject& streetWords);
 
 }  // namespace scenes
