@@ -23,6 +23,7 @@
 #endif
 #ifdef NOODLECART_HAS_SDL_AUDIO
 #include "platform/sdl/SdlAudio.h"
+#include "sound/GameSounds.h"
 #endif
 
 namespace {
@@ -113,7 +114,7 @@ bool LoadData(platform::Localization& localization,
               std::vector<std::unique_ptr<platform::SceneBuilder>>& sceneList) {
   try {
     localization.Load(platform::AssetsDir() / "text");
-    for (auto& builder : sceneList) builder->Prepare();
+    for (auto& builder : sceneList) builder->PrepareOnce();
   } catch (const platform::DataError& error) {
     std::fprintf(stderr, "noodlecart: bad data file: %s\n", error.Message().c_str());
     return false;
@@ -132,7 +133,8 @@ int StartupLocale(const platform::Store& store) {
 // The speakers with the window; headless runs only record what would play.
 std::unique_ptr<platform::Audio> OpenAudio(bool headless, platform::Log& log) {
 #ifdef NOODLECART_HAS_SDL_AUDIO
-  if (!headless) return std::make_unique<platform::sdl::SdlAudio>(log);
+  static const sound::GameSounds sounds;
+  if (!headless) return std::make_unique<platform::sdl::SdlAudio>(log, sounds);
 #else
   (void)headless;
   (void)log;

@@ -384,11 +384,10 @@ TEST(VisitorValues, AGoalOffTheVisitorsPathStopsTheLoad) {
       {"main.json", "{\"x\": 9.8, \"y\": 0.0}\n    ]\n  },",
        "{\"x\": 9.8, \"y\": -0.7}\n    ]\n  },",
        "main.json: at /clock/visitorSpawnPoints/1/y: expected the begging spot"},
-      {"main.json", "\"triggerBeli\": {\"x\": 0.0, \"y\": 0.0",
-       "\"triggerBeli\": {\"x\": 0.0, \"y\": -0.75",
-       "main.json: at /clock/visitorSpawnPoints/0/y: expected the buying point /street/triggerBeli "
-       "at "
-       "y -0.75 (height 0.8) on the path, found y 0"},
+      {"main.json", "\"buyPoint\": {\"x\": 0.0, \"y\": 0.0",
+       "\"buyPoint\": {\"x\": 0.0, \"y\": -0.75",
+       "main.json: at /clock/visitorSpawnPoints/0/y: expected the buying point /street/buyPoint "
+       "at y -0.75 (height 0.8) on the path, found y 0"},
   };
   auto read = [](const std::string& main, const std::string& visitors) {
     platform::DataNode root = platform::ParseDataText(main, "main.json");
@@ -424,7 +423,7 @@ TEST(VisitorScene, TheMainSceneWiresTheVisitorsTheSpotAndTheCat) {
   EXPECT_EQ(scene.Find("triggerNgemis")->Tag(), "Trigger Ngemis");
   EXPECT_NE(scene.Find("kucing")->GetComponent<Kucing>(), nullptr);
   // The front step darkens with the street (here it is day's tint, not white).
-  EXPECT_EQ(scene.Find("emper")->GetComponent<platform::SpriteRenderer>()->color,
+  EXPECT_EQ(scene.Find("porch")->GetComponent<platform::SpriteRenderer>()->color,
             WaktuManager::kWarnaSiang);
   WaktuManager& jam = *scene.FindComponent<WaktuManager>();
   jam.tokoTerbuka = false;  // no more customers or rolls while the beggar walks
@@ -440,7 +439,7 @@ TEST(VisitorScene, TheMainSceneWiresTheVisitorsTheSpotAndTheCat) {
   EXPECT_TRUE(uang->tapArea.has_value());
   EXPECT_TRUE(tuyul.tapArea.has_value());
   world.Frames(1);
-  EXPECT_EQ(scene.Find("mintaLabel/teks", true), nullptr);
+  EXPECT_EQ(scene.Find("askWord/label", true), nullptr);
 
   // The thief flashes for a moment after a hit, then shows its own colours.
   auto* gambar = tuyul.GetComponent<platform::SpriteRenderer>();
@@ -451,7 +450,7 @@ TEST(VisitorScene, TheMainSceneWiresTheVisitorsTheSpotAndTheCat) {
 
   ASSERT_TRUE(
       world.FramesUntil([&] { return pengemis.GetComponent<Pengemis>()->nunggu; }, 60 * 60));
-  GameObject* teks = scene.Find("mintaLabel/teks", true);
+  GameObject* teks = scene.Find("askWord/label", true);
   ASSERT_NE(teks, nullptr);
   EXPECT_EQ(teks->GetComponent<platform::Text>()->entry, "mintaSedekah");
   EXPECT_EQ(world.GetRandom().Failures(), "");

@@ -5,8 +5,8 @@
 
 #include "Scripts/Others/KedipTuyul.h"
 #include "Scripts/Others/Kucing.h"
-#include "Scripts/Others/Pengemis.h"
 #include "Scripts/Others/PengemisUang.h"
+#include "Scripts/Others/Pengemis.h"
 #include "Scripts/Others/Tuyul.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Scene.h"
@@ -28,15 +28,15 @@ using platform::Vec2;
 // customers 2, bowls 3, pop-ups 5. The beggar stands behind the cart and the
 // customers, on the shop's front step; the thief creeps among the customers;
 // the ask panel is on top.
-constexpr int kOrderEmper = -1;
-constexpr int kOrderPengemis = 0;
-constexpr int kOrderKucing = 1;
-constexpr int kOrderTuyul = 2;
+constexpr int kOrderPorch = -1;
+constexpr int kOrderBeggar = 0;
+constexpr int kOrderCat = 1;
+constexpr int kOrderThief = 2;
 constexpr int kOrderPanel = 5;
-constexpr int kOrderKoin = 6;
+constexpr int kOrderCoin = 6;
 
-platform::SpriteRenderer& Picture(GameObject& object, const std::string& sprite, Vec2 size,
-                                  int order) {
+platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& sprite, Vec2 size,
+                                    int order) {
   auto& renderer = object.AddComponent<platform::SpriteRenderer>();
   renderer.sprite.name = sprite;
   renderer.size = size;
@@ -44,10 +44,11 @@ platform::SpriteRenderer& Picture(GameObject& object, const std::string& sprite,
   return renderer;
 }
 
-GameObject& Child(GameObject& parent, const std::string& name, const Rupa& look, int order) {
+GameObject& AttachPicture(GameObject& parent, const std::string& name, const Picture& look,
+                          int order) {
   GameObject& object = parent.GetScene().CreateObject(name, &parent);
-  object.SetLocalPosition({look.geser.x, look.geser.y, 0.0f});
-  Picture(object, look.sprite, look.ukuran, order);
+  object.SetLocalPosition({look.offset.x, look.offset.y, 0.0f});
+  AddSprite(object, look.sprite, look.size, order);
   return object;
 }
 
@@ -70,8 +71,8 @@ void Area(GameObject& object, Vec2 size) {
 void PanelWord(GameObject& streetWords, GameObject& panel, const VisitorValues::Beggar& beggar) {
   Scene& scene = streetWords.GetScene();
   Vec2 size = beggar.labelSize;
-  GameObject& anchor = scene.CreateUi("mintaLabel", &streetWords, {0, 0, size.x, size.y});
-  UiFactory(scene).Label(anchor, "teks", {0, 0, size.x, size.y}, "mintaSedekah", beggar.labelFont);
+  GameObject& anchor = scene.CreateUi("askWord", &streetWords, {0, 0, size.x, size.y});
+  UiFactory(scene).Label(anchor, "label", {0, 0, size.x, size.y}, "mintaSedekah", beggar.labelFont);
   auto& follow = anchor.AddComponent<platform::ScreenAnchor>();
   follow.target = panel.Ref();
   follow.offset = beggar.labelOffset;
@@ -81,12 +82,12 @@ platform::Template PengemisPrefab(const VisitorValues::Beggar& beggar, GameObjec
   GameObject* words = &streetWords;
   return platform::Template("pengemis", [beggar, words](GameObject& root) {
     Area(root, beggar.trigger);
-    Picture(root, beggar.walk.front(), beggar.size, kOrderPengemis);
+    AddSprite(root, beggar.walk.front(), beggar.size, kOrderBeggar);
     auto& anim = root.AddComponent<platform::Animator>();
     anim.states = {State("isMinta", {beggar.ask}, 6.0f), State("isJalan", beggar.walk, 4.0f),
                    State("", {beggar.walk.front()}, 6.0f)};
-    GameObject& panel = Child(root, "mintapanel", beggar.bubble, kOrderPanel);
-    GameObject& uang = Child(panel, "pengemisUang", beggar.coin, kOrderKoin);
+    GameObject& panel = AttachPicture(root, "mintapanel", beggar.mintapanel, kOrderPanel);
+    GameObject& uang = AttachPicture(panel, "pengemisUang", beggar.coin, kOrderCoin);
     uang.tapArea = platform::TapArea{beggar.coinTap, {}};
     auto& pengemis = root.AddComponent<Pengemis>();
     pengemis.mintapanel = &panel;
@@ -99,7 +100,7 @@ platform::Template TuyulPrefab(const VisitorValues::Thief& thief) {
   return platform::Template("tuyul", [thief](GameObject& root) {
     Area(root, thief.trigger);
     root.tapArea = platform::TapArea{thief.tap, {}};
-    Picture(root, thief.creep.front(), thief.size, kOrderTuyul);
+    AddSprite(root, thief.creep.front(), thief.size, kOrderThief);
     auto& anim = root.AddComponent<platform::Animator>();
     anim.states = {State("isLari", thief.run, 8.0f), State("isJalan", thief.creep, 3.0f),
                    State("", {thief.creep.front()}, 6.0f)};
@@ -116,21 +117,21 @@ GameObject& BuildStreetWords(Scene& scene, GameObject& canvas) {
 
 VisitorParts BuildVisitors(Scene& scene, const VisitorValues& values, GameObject& background,
                            GameObject& streetWords) {
-  const Kotak& spot = values.beggingSpot;
-  GameObject& ngemis = scene.CreateObject("triggerNgemis");
-  ngemis.SetTag("Trigger Ngemis");
-  ngemis.SetPosition({spot.x, spot.y, 0.0f});
-  Area(ngemis, {spot.w, spot.h});
+  const Placement& spot = values.beggingSpot;
+  GameObject& spotObject = scene.CreateObject("triggerNgemis");
+  spotObject.SetTag("Trigger Ngemis");
+  spotObject.SetPosition(spot.position);
+  Area(spotObject, spot.size);
 
-  GameObject& emper = scene.CreateObject("emper");
-  emper.SetPosition(values.porchPosition);
-  Picture(emper, values.porch.sprite, values.porch.ukuran, kOrderEmper);
-  emper.AddComponent<platform::SharedTint>().source = &background;
+  GameObject& porch = scene.CreateObject("porch");
+  porch.SetPosition(values.porchPosition);
+  AddSprite(porch, values.porch.sprite, values.porch.size, kOrderPorch);
+  porch.AddComponent<platform::SharedTint>().source = &background;
 
-  GameObject& kucing = scene.CreateObject("kucing");
-  kucing.SetPosition(values.catPosition);
-  Picture(kucing, values.cat.sprite, values.cat.ukuran, kOrderKucing);
-  kucing.AddComponent<Kucing>();
+  GameObject& cat = scene.CreateObject("kucing");
+  cat.SetPosition(values.catPosition);
+  AddSprite(cat, values.cat.sprite, values.cat.size, kOrderCat);
+  cat.AddComponent<Kucing>();
 
   return {PengemisPrefab(values.beggar, streetWords), TuyulPrefab(values.thief)};
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/data/DataFile.h"
+#include "scenes/ValueReaders.h"
 
 namespace scenes {
 
@@ -12,18 +13,12 @@ namespace {
 
 using platform::DataNode;
 
-float Positive(const DataNode& node, std::string_view path) {
-  float value = node.Float(path);
-  if (!(value > 0.0f)) throw node.Error(path, "a number above 0, found " + std::to_string(value));
-  return value;
-}
-
 platform::Vec2 Size(const DataNode& node, std::string_view path) {
   DataNode size = node.Child(path);
   return {Positive(size, "w"), Positive(size, "h")};
 }
 
-Rupa Look(const DataNode& node, std::string_view path) {
+Picture Look(const DataNode& node, std::string_view path) {
   DataNode look = node.Child(path);
   return {look.String("sprite"),
           {look.Float("dx"), look.Float("dy")},
@@ -46,12 +41,13 @@ std::string Number(float value) {
 // A visitor walks level from its spawn point towards `goal`; it meets the goal
 // only if their areas overlap in height on the way.
 void CheckOnPath(const DataNode& spawnPoints, const std::vector<platform::Vec3>& spawns,
-                 float areaHeight, const Kotak& goal, const std::string& what) {
+                 float areaHeight, const Placement& goal, const std::string& what) {
+  float y = goal.position.y;
+  float height = goal.size.y;
   for (std::size_t i = 0; i < spawns.size(); ++i) {
-    float gap = std::fabs(spawns[i].y - goal.y);
-    if (gap < (areaHeight + goal.h) / 2.0f) continue;
+    if (std::fabs(spawns[i].y - y) < (areaHeight + height) / 2.0f) continue;
     throw spawnPoints.Error(std::to_string(i) + "/y",
-                            what + " at y " + Number(goal.y) + " (height " + Number(goal.h) +
+                            what + " at y " + Number(y) + " (height " + Number(height) +
                                 ") on the path, found y " + Number(spawns[i].y));
   }
 }
@@ -62,7 +58,7 @@ VisitorValues::Beggar ReadBeggar(const DataNode& node) {
   beggar.ask = node.String("ask");
   beggar.size = Size(node, "size");
   beggar.trigger = Size(node, "trigger");
-  beggar.bubble = Look(node, "bubble");
+  beggar.mintapanel = Look(node, "mintapanel");
   beggar.coin = Look(node, "coin");
   beggar.coinTap = Size(node, "coinTap");
   DataNode label = node.Child("label");
@@ -84,7 +80,8 @@ VisitorValues ReadVisitorValues(const DataNode& visitors, const DataNode& mainRo
   VisitorValues values;
   values.beggar = ReadBeggar(visitors.Child("beggar"));
   DataNode spot = visitors.Child("beggingSpot");
-  values.beggingSpot = {spot.Float("x"), spot.Float("y"), Positive(spot, "w"), Positive(spot, "h")};
+  values.beggingSpot = {{spot.Float("x"), spot.Float("y"), 0.0f},
+                        {Positive(spot, "w"), Positive(spot, "h")}};
   DataNode porch = visitors.Child("porch");
   values.porch = {porch.String("sprite"), {}, {Positive(porch, "w"), Positive(porch, "h")}};
   values.porchPosition = {porch.Float("x"), porch.Float("y"), 0.0f};
@@ -96,10 +93,10 @@ VisitorValues ReadVisitorValues(const DataNode& visitors, const DataNode& mainRo
   // A beggar that never meets the spot walks on and is never removed; a thief
   // that never meets the buying point creeps on for ever.
   DataNode spawnPoints = mainRoot.Child("clock/visitorSpawnPoints");
-  CheckOnPath(spawnPoints, main.spawnTamu, values.beggar.trigger.y, values.beggingSpot,
+  CheckOnPath(spawnPoints, main.visitorSpawnPoints, values.beggar.trigger.y, values.beggingSpot,
               "the begging spot of " + visitors.File() + " /beggingSpot");
-  CheckOnPath(spawnPoints, main.spawnTamu, values.thief.trigger.y, main.triggerBeli,
-              "the buying point /street/triggerBeli");
+  CheckOnPath(spawnPoints, main.visitorSpawnPoints, values.thief.trigger.y, main.buyPoint,
+              "the buying point /street/buyPoint");
   return values;
 }
 

@@ -22,9 +22,10 @@ struct VisitorValues {
     std::string ask;
     platform::Vec2 size;
     platform::Vec2 trigger;
-    // Children of the beggar, in its own (mirrored) units.
-    Rupa bubble;
-    Rupa coin;
+    // Children of the beggar, in its own (mirrored) units; the ask panel is
+    // keyed by the field that refers to it.
+    Picture mintapanel;
+    Picture coin;
     platform::Vec2 coinTap;
     // The word on the bubble: a box in reference pixels, centred on the
     // bubble plus the offset.
@@ -32,9 +33,9 @@ struct VisitorValues {
     platform::Vec2 labelOffset;
     float labelFont = 0.0f;
   } beggar;
-  Kotak beggingSpot;
+  Placement beggingSpot;
   // The shop's raised front step where the asking beggar stands.
-  Rupa porch;
+  Picture porch;
   platform::Vec3 porchPosition;
 
   struct Thief {
@@ -45,7 +46,7 @@ struct VisitorValues {
     platform::Vec2 tap;
   } thief;
 
-  Rupa cat;
+  Picture cat;
   platform::Vec3 catPosition;
 };
 
