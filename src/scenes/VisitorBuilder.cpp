@@ -5,8 +5,8 @@
 
 #include "Scripts/Others/KedipTuyul.h"
 #include "Scripts/Others/Kucing.h"
-#include "Scripts/Others/PengemisUang.h"
 #include "Scripts/Others/Pengemis.h"
+#include "Scripts/Others/PengemisUang.h"
 #include "Scripts/Others/Tuyul.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Scene.h"
