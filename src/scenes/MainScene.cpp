@@ -23,6 +23,8 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/HudValues.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/QuestBuilder.h"
+#include "scenes/SaveBounds.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/UiFactory.h"
 #include "scenes/VisitorBuilder.h"
@@ -125,7 +127,7 @@ class Builder {
  public:
   Builder(Scene& scene, const MainSceneValues& values, const HudValues& hudValues,
           const AudioValues& audioValues, const ShopValues& shopValues,
-          const VisitorValues& visitorValues)
+          const QuestValues& questValues, const VisitorValues& visitorValues)
       : scene(scene),
         ui(scene),
         v(values),
@@ -133,6 +135,7 @@ class Builder {
         hudValues(hudValues),
         audioValues(audioValues),
         shopValues(shopValues),
+        questValues(questValues),
         visitorValues(visitorValues) {}
 
   void BuildAll() {
@@ -156,6 +159,8 @@ class Builder {
     ShopParts shops = BuildShops(ui, *canvas, *hud, shopValues,
                                  {hargaMieAyam, bahanManager, waktuMakanPembeli, mejaManager});
     pembeliManager->spawnPembeli = shops.spawnPembeli;
+    // questParts.koleksiManager takes the album items the slot machine hands out.
+    questParts = BuildQuests(ui, *canvas, *hud, questValues);
     StreetTaps();
     DayChangePanel();
     // The tutorial covers every screen, and the back key's quit panel covers the tutorial.
@@ -358,6 +363,8 @@ class Builder {
   const HudValues& hudValues;
   const AudioValues& audioValues;
   const ShopValues& shopValues;
+  const QuestValues& questValues;
+  QuestParts questParts;
   const VisitorValues& visitorValues;
   GameObject* canvas = nullptr;
   GameObject* streetWords = nullptr;
@@ -380,18 +387,20 @@ MainScene::~MainScene() = default;
 void MainScene::Prepare() {
   platform::DataNode root = platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json");
   values = std::make_unique<MainSceneValues>(MainSceneValues::Read(root));
-  hud = std::make_unique<HudValues>(
-      ReadHudValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json")));
+  platform::DataNode hudRoot = platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json");
+  hud = std::make_unique<HudValues>(ReadHudValues(hudRoot));
   audio = std::make_unique<AudioValues>(LoadAudioValues());
   shops = std::make_unique<ShopValues>(
       ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));
+  quests = std::make_unique<QuestValues>(LoadQuestValues(hudRoot));
   visitors = std::make_unique<VisitorValues>(ReadVisitorValues(
       platform::LoadDataFile(platform::AssetsDir(), "scenes/visitors.json"), root, *values));
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
-  Builder(scene, *values, *hud, *audio, *shops, *visitors).BuildAll();
+  BringSaveIntoRange(scene.GetEngine(), *values);
+  Builder(scene, *values, *hud, *audio, *shops, *quests, *visitors).BuildAll();
 }
 
 }  // namespace scenes

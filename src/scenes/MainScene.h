@@ -14,6 +14,7 @@ namespace scenes {
 struct AudioValues;
 struct HudValues;
 struct MainSceneValues;
+struct QuestValues;
 struct ShopValues;
 struct VisitorValues;
 
@@ -32,6 +33,7 @@ class MainScene : public platform::SceneBuilder {
   std::unique_ptr<HudValues> hud;
   std::unique_ptr<AudioValues> audio;
   std::unique_ptr<ShopValues> shops;
+  std::unique_ptr<QuestValues> quests;
   std::unique_ptr<VisitorValues> visitors;
 };
 
