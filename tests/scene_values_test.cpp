@@ -19,6 +19,7 @@
 #include "scenes/HudValues.h"
 #include "scenes/LoadingValues.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/MiniGameValues.h"
 #include "scenes/QuestValues.h"
 #include "scenes/ShopValues.h"
 #include "scenes/VisitorValues.h"
@@ -66,6 +67,9 @@ std::vector<ValuesFile> Files() {
          scenes::ReadHudValues(node);
          ReadQuests(nullptr, nullptr, &node);
        },
+       {}},
+      {"scenes/minigames.json",
+       [](const platform::DataNode& node) { scenes::ReadMiniGameValues(node); },
        {}},
       {"scenes/quests.json",
        [](const platform::DataNode& node) { ReadQuests(&node, nullptr, nullptr); },

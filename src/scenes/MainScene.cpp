@@ -23,6 +23,7 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/HudValues.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/MiniGameBuilder.h"
 #include "scenes/QuestBuilder.h"
 #include "scenes/SaveBounds.h"
 #include "scenes/ShopBuilder.h"
@@ -127,7 +128,8 @@ class Builder {
  public:
   Builder(Scene& scene, const MainSceneValues& values, const HudValues& hudValues,
           const AudioValues& audioValues, const ShopValues& shopValues,
-          const QuestValues& questValues, const VisitorValues& visitorValues)
+          const QuestValues& questValues, const MiniGameValues& miniGameValues,
+          const VisitorValues& visitorValues)
       : scene(scene),
         ui(scene),
         v(values),
@@ -136,6 +138,7 @@ class Builder {
         audioValues(audioValues),
         shopValues(shopValues),
         questValues(questValues),
+        miniGameValues(miniGameValues),
         visitorValues(visitorValues) {}
 
   void BuildAll() {
@@ -161,6 +164,7 @@ class Builder {
     pembeliManager->spawnPembeli = shops.spawnPembeli;
     // questParts.koleksiManager takes the album items the slot machine hands out.
     questParts = BuildQuests(ui, *canvas, *hud, questValues);
+    BuildMiniGames(ui, *canvas, *hud, miniGameValues, &audio);
     StreetTaps();
     DayChangePanel();
     // The tutorial covers every screen, and the back key's quit panel covers the tutorial.
@@ -365,6 +369,7 @@ class Builder {
   const ShopValues& shopValues;
   const QuestValues& questValues;
   QuestParts questParts;
+  const MiniGameValues& miniGameValues;
   const VisitorValues& visitorValues;
   GameObject* canvas = nullptr;
   GameObject* streetWords = nullptr;
@@ -393,6 +398,7 @@ void MainScene::Prepare() {
   shops = std::make_unique<ShopValues>(
       ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));
   quests = std::make_unique<QuestValues>(LoadQuestValues(hudRoot));
+  miniGames = std::make_unique<MiniGameValues>(LoadMiniGameValues());
   visitors = std::make_unique<VisitorValues>(ReadVisitorValues(
       platform::LoadDataFile(platform::AssetsDir(), "scenes/visitors.json"), root, *values));
 }
@@ -400,7 +406,7 @@ void MainScene::Prepare() {
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
   BringSaveIntoRange(scene.GetEngine(), *values);
-  Builder(scene, *values, *hud, *audio, *shops, *quests, *visitors).BuildAll();
+  Builder(scene, *values, *hud, *audio, *shops, *quests, *miniGames, *visitors).BuildAll();
 }
 
 }  // namespace scenes

@@ -1,7 +1,8 @@
 // Scene 1, the street: the kitchen, the cart and its buying point, the chairs
 // and tables, the spawner and its customer templates, the day clock, the HUD,
-// the stock labels, the starter pack, the tap effect, the day-change panel and
-// the street visitors. Values come from assets/scenes/main.json, hud.json and
+// the stock labels, the starter pack, the tap effect, the day-change panel,
+// the mini-games and the street visitors. Values come from
+// assets/scenes/main.json, hud.json, shops.json, minigames.json and
 // visitors.json.
 #pragma once
 
@@ -14,6 +15,7 @@ namespace scenes {
 struct AudioValues;
 struct HudValues;
 struct MainSceneValues;
+struct MiniGameValues;
 struct QuestValues;
 struct ShopValues;
 struct VisitorValues;
@@ -34,6 +36,7 @@ class MainScene : public platform::SceneBuilder {
   std::unique_ptr<AudioValues> audio;
   std::unique_ptr<ShopValues> shops;
   std::unique_ptr<QuestValues> quests;
+  std::unique_ptr<MiniGameValues> miniGames;
   std::unique_ptr<VisitorValues> visitors;
 };
 
