@@ -219,4 +219,15 @@ TEST(DayClock, ATimeAtOrAfterClosingLoadsClosedAndAnEmptyTemplateMakesNobody) {
   EXPECT_EQ(empty.world.GetScene().Objects().size(), 6u);
 }
 
+// The roll due with the closing tick finds the shop closed: nobody comes and
+// no number is drawn (the scripted source would report a draw from nothing).
+TEST(DayClock, AClosedShopRollsForNobodyAndDrawsNothing) {
+  ClockScene clock;
+  clock.Stored(21, 59);
+  clock.Start();
+  clock.world.Frames(60 * 121);
+  EXPECT_FALSE(clock.jam->tokoTerbuka);
+  EXPECT_EQ(clock.Count("pengemis") + clock.Count("tuyul"), 0);
+}
+
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(RunnerTest, AFailingLineIsNamedWithWhatWasFound) {
       {"expect store Uang 5\n", "test.txt:1: store holds - under 'Uang', expected 5"},
       {"frames 1\npress TambahUang\nexpect store Uang 1.0\n",
        "test.txt:3: store holds 1 under 'Uang', expected 1.0"},
-      {"press Nothing\n", "test.txt:1: no shown UI element named 'Nothing'"},
+      {"press Nothing\n", "test.txt:1: no shown UI element or tappable object named 'Nothing'"},
       {"frames 1\nexpect text uangText Uang 9\n",
        "test.txt:2: 'uangText' shows \"Uang 0\", expected \"Uang 9\""},
       {"waitfor panelQuit 0.5\n", "test.txt:1: no object named 'panelQuit' was shown in time"},
@@ -122,6 +122,38 @@ TEST_F(RunnerTest, AFailingLineIsNamedWithWhatWasFound) {
     SetUp();
     EXPECT_EQ(Play(c.script), c.failure) << c.script;
   }
+}
+
+// Counts the taps that reach its object.
+class Taps : public platform::Component {
+ public:
+  int count = 0;
+  void OnTap() override { ++count; }
+};
+
+// A world object with a tap area is pressed at the centre of that area (here
+// offset from a mirrored object), and only while it is shown.
+TEST_F(RunnerTest, PressTapsAShownWorldObjectAtItsTapArea) {
+  holder = std::make_unique<TestWorld>();
+  Taps* coin = nullptr;
+  GameObject* hidden = nullptr;
+  holder->Start([&](Scene& scene) {
+    GameObject& beggar = scene.CreateObject("beggar");
+    beggar.SetPosition({2.0f, 1.0f, 0.0f});
+    beggar.SetLocalScale({-1.0f, 1.0f});
+    GameObject& target = scene.CreateObject("coin", &beggar);
+    target.SetLocalPosition({-3.0f, 0.0f, 0.0f});
+    target.tapArea = platform::TapArea{{0.2f, 0.2f}, {1.0f, 0.5f}};
+    coin = &target.AddComponent<Taps>();
+    hidden = &scene.CreateObject("thief");
+    hidden->tapArea = platform::TapArea{};
+    hidden->SetActive(false);
+  });
+  EXPECT_EQ(Play("press beggar/coin\ndump\npress thief\n"),
+            "test.txt:3: no shown UI element or tappable object named 'thief'");
+  EXPECT_EQ(coin->count, 1);
+  EXPECT_THAT(Output(), HasSubstr("\"path\": \"beggar/coin\", \"name\": \"coin\", \"tag\": \"\", "
+                                  "\"pos\": [5.0, 1.0, 0.0], \"tappable\": true}"));
 }
 
 TEST(RunnerScript, MalformedLinesAreRefusedBeforeAnythingRuns) {

@@ -22,6 +22,7 @@
 #include "scenes/MiniGameValues.h"
 #include "scenes/QuestValues.h"
 #include "scenes/ShopValues.h"
+#include "scenes/VisitorValues.h"
 
 namespace {
 
@@ -81,6 +82,13 @@ std::vector<ValuesFile> Files() {
        {}},
       {"scenes/audio.json",
        [](const platform::DataNode& node) { scenes::ReadAudioValues(node); },
+       {}},
+      {"scenes/visitors.json",
+       [](const platform::DataNode& node) {
+         platform::DataNode main =
+             platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json");
+         scenes::ReadVisitorValues(node, main, scenes::MainSceneValues::Read(main));
+       },
        {}},
   };
 }

@@ -24,7 +24,7 @@ std::string DayScript() {
       "press StarterPack\n"
       "expect store Uang 50000\n";
   for (int minute = 0; minute < 15; ++minute) {
-    script += "wait 30\ntapworld 5.35 -0.3\nwait 30\ntapworld 5.35 -0.3\ndump\n";
+    script += "wait 30\ntapworld 6.35 -0.3\nwait 30\ntapworld 6.35 -0.3\ndump\n";
   }
   script +=
       "waitfor panelGantiHari 120\n"

@@ -28,6 +28,8 @@
 #include "scenes/SaveBounds.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/UiFactory.h"
+#include "scenes/VisitorBuilder.h"
+#include "scenes/VisitorValues.h"
 
 namespace scenes {
 
@@ -72,15 +74,6 @@ GameObject& AttachPicture(Scene& scene, std::string name, GameObject& parent,
   object.SetLocalPosition({picture.offset.x, picture.offset.y, 0.0f});
   AddSprite(object, picture.sprite, picture.size, order);
   return object;
-}
-
-// Street visitors until their own components exist: a picture that goes by
-// itself after `seconds`.
-platform::Template PassingVisitor(std::string name, Picture picture, float seconds) {
-  return platform::Template(std::move(name), [=](GameObject& root) {
-    AddSprite(root, picture.sprite, picture.size, kOrderTop);
-    root.GetScene().Remove(root, seconds);
-  });
 }
 
 platform::Template MoneyPopupTemplate(Picture picture) {
@@ -135,7 +128,8 @@ class Builder {
  public:
   Builder(Scene& scene, const MainSceneValues& values, const HudValues& hudValues,
           const AudioValues& audioValues, const ShopValues& shopValues,
-          const QuestValues& questValues, const MiniGameValues& miniGameValues)
+          const QuestValues& questValues, const MiniGameValues& miniGameValues,
+          const VisitorValues& visitorValues)
       : scene(scene),
         ui(scene),
         v(values),
@@ -144,11 +138,13 @@ class Builder {
         audioValues(audioValues),
         shopValues(shopValues),
         questValues(questValues),
-        miniGameValues(miniGameValues) {}
+        miniGameValues(miniGameValues),
+        visitorValues(visitorValues) {}
 
   void BuildAll() {
     AudioManager& audio = MakeAudioManager(scene, audioValues);
     canvas = &ui.Canvas();
+    streetWords = &BuildStreetWords(scene, *canvas);
     Background();
     Kitchen();
     HudParts parts = BuildHud(ui, *canvas, hudValues, hargaMieAyam);
@@ -264,8 +260,10 @@ class Builder {
     for (Text* text : {waktuManager->jamText, waktuManager->menitText}) text->bold = true;
     waktuManager->background = scene.Find("background");
     waktuManager->PositionSpawn = v.visitorSpawnPoints;
-    waktuManager->pengemisPrefab = PassingVisitor("pengemis", v.beggar, v.visitorSeconds);
-    waktuManager->tuyulPrefab = PassingVisitor("tuyul", v.thief, v.visitorSeconds);
+    VisitorParts visitors =
+        BuildVisitors(scene, visitorValues, *waktuManager->background, *streetWords);
+    waktuManager->pengemisPrefab = visitors.pengemisPrefab;
+    waktuManager->tuyulPrefab = visitors.tuyulPrefab;
     gameManager->waktuManager = waktuManager;
   }
 
@@ -372,7 +370,9 @@ class Builder {
   const QuestValues& questValues;
   QuestParts questParts;
   const MiniGameValues& miniGameValues;
+  const VisitorValues& visitorValues;
   GameObject* canvas = nullptr;
+  GameObject* streetWords = nullptr;
   GameObject* hud = nullptr;
   BahanManager* bahanManager = nullptr;
   MejaManager* mejaManager = nullptr;
@@ -399,12 +399,14 @@ void MainScene::Prepare() {
       ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));
   quests = std::make_unique<QuestValues>(LoadQuestValues(hudRoot));
   miniGames = std::make_unique<MiniGameValues>(LoadMiniGameValues());
+  visitors = std::make_unique<VisitorValues>(ReadVisitorValues(
+      platform::LoadDataFile(platform::AssetsDir(), "scenes/visitors.json"), root, *values));
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
   BringSaveIntoRange(scene.GetEngine(), *values);
-  Builder(scene, *values, *hud, *audio, *shops, *quests, *miniGames).BuildAll();
+  Builder(scene, *values, *hud, *audio, *shops, *quests, *miniGames, *visitors).BuildAll();
 }
 
 }  // namespace scenes

@@ -1,8 +1,9 @@
 // Scene 1, the street: the kitchen, the cart and its buying point, the chairs
 // and tables, the spawner and its customer templates, the day clock, the HUD,
-// the stock labels, the starter pack, the tap effect, the day-change panel and
-// the mini-games. Values come from assets/scenes/main.json, hud.json, shops.json
-// and minigames.json.
+// the stock labels, the starter pack, the tap effect, the day-change panel,
+// the mini-games and the street visitors. Values come from
+// assets/scenes/main.json, hud.json, shops.json, minigames.json and
+// visitors.json.
 #pragma once
 
 #include <memory>
@@ -17,14 +18,15 @@ struct MainSceneValues;
 struct MiniGameValues;
 struct QuestValues;
 struct ShopValues;
+struct VisitorValues;
 
 class MainScene : public platform::SceneBuilder {
  public:
   MainScene();
   ~MainScene() override;
 
-  // Reads and checks main.json, hud.json, audio.json and shops.json; throws
-  // platform::DataError.
+  // Reads and checks main.json, hud.json, audio.json, shops.json and
+  // visitors.json; throws platform::DataError.
   void Prepare() override;
   void Build(platform::Scene& scene) override;
 
@@ -35,6 +37,7 @@ class MainScene : public platform::SceneBuilder {
   std::unique_ptr<ShopValues> shops;
   std::unique_ptr<QuestValues> quests;
   std::unique_ptr<MiniGameValues> miniGames;
+  std::unique_ptr<VisitorValues> visitors;
 };
 
 }  // namespace scenes

@@ -218,9 +218,6 @@ void ReadClock(const DataNode& root, MainSceneValues& values) {
   DataNode clock = root.Child("clock");
   values.waktu = Positive(clock, "waktu");
   values.visitorSpawnPoints = Points(clock, "visitorSpawnPoints");
-  values.visitorSeconds = Positive(clock, "visitorSeconds");
-  values.beggar = ReadPicture(clock, "beggar");
-  values.thief = ReadPicture(clock, "thief");
 }
 
 MainSceneValues::Layout::PlateInsets ReadInsets(const DataNode& node) {

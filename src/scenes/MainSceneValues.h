@@ -99,9 +99,6 @@ struct MainSceneValues {
   // Clock and visitors.
   float waktu = 0.0f;
   std::vector<platform::Vec3> visitorSpawnPoints;
-  float visitorSeconds = 0.0f;
-  Picture beggar;
-  Picture thief;
 
   // Screen layout in reference pixels.
   struct Layout {

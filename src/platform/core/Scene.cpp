@@ -279,6 +279,10 @@ UiElement* Scene::TopUiTarget(Vec2 screenPoint) const {
   return nullptr;
 }
 
+Vec2 Scene::TapCentre(const GameObject& object) {
+  return AreaCentre(object, object.tapArea->offset);
+}
+
 GameObject* Scene::TopTapTarget(Vec2 worldPoint) const {
   GameObject* best = nullptr;
   int bestOrder = 0;

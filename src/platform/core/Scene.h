@@ -46,6 +46,9 @@ class Scene {
   // Removal after `delay` seconds of game time, with the children, in step 7.
   void Remove(GameObject& object, double delay = 0.0);
 
+  // The world point at the centre of the object's tap area (which it must have).
+  static Vec2 TapCentre(const GameObject& object);
+
   // The first active object with the tag, in creation order, or null.
   GameObject* FindWithTag(std::string_view tag) const;
   // Every active object with the tag, in creation order.

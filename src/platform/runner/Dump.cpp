@@ -62,6 +62,7 @@ std::string ObjectEntry(const GameObject& object) {
   if (const auto* slider = object.GetComponent<Slider>()) {
     entry += ", \"value\": " + ShortestFloat(slider->Value());
   }
+  if (object.tapArea) entry += ", \"tappable\": true";
   return entry + "}";
 }
 

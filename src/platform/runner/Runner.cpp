@@ -210,12 +210,14 @@ void Runner::RunWaitFor(const ScriptCommand& command, Engine&, double) {
 }
 
 void Runner::RunPress(const ScriptCommand& command, Engine& engine, double) {
-  GameObject* element = ShownUiElement(engine, command.args[0]);
-  if (!element) {
-    Fail(command, "no shown UI element named '" + command.args[0] + "'");
-    return;
+  const std::string& name = command.args[0];
+  if (GameObject* element = ShownUiElement(engine, name)) {
+    PressAt(element->ScreenRect().Centre());
+  } else if (GameObject* target = ShownTapTarget(engine, name)) {
+    PressAt(Camera::WorldToScreen(Scene::TapCentre(*target)));
+  } else {
+    Fail(command, "no shown UI element or tappable object named '" + name + "'");
   }
-  PressAt(element->ScreenRect().Centre());
 }
 
 void Runner::RunTap(const ScriptCommand& command, Engine&, double) {
@@ -268,6 +270,17 @@ void Runner::PressAt(Vec2 point) {
 GameObject* Runner::ShownUiElement(Engine& engine, const std::string& name) const {
   for (GameObject* object : engine.CurrentScene().Objects()) {
     if (object->IsUi() && object->ActiveInHierarchy() && object->PathEndsWith(name)) return object;
+  }
+  return nullptr;
+}
+
+// A world object with a tap area (the beggar's coin, the thief), pressed at
+// the centre of that area; the usual hit test still decides what it taps.
+GameObject* Runner::ShownTapTarget(Engine& engine, const std::string& name) const {
+  for (GameObject* object : engine.CurrentScene().Objects()) {
+    if (object->tapArea && object->ActiveInHierarchy() && object->PathEndsWith(name)) {
+      return object;
+    }
   }
   return nullptr;
 }

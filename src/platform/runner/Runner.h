@@ -87,6 +87,7 @@ class Runner {
   void PressAt(Vec2 point);
   void Fail(const ScriptCommand& command, const std::string& what);
   GameObject* ShownUiElement(Engine& engine, const std::string& name) const;
+  GameObject* ShownTapTarget(Engine& engine, const std::string& name) const;
 
   Script script;
   Options options;

@@ -1,0 +1,52 @@
+#include "Scripts/Others/Tuyul.h"
+
+#include <cmath>
+
+#include "Scripts/Audio/AudioManager.h"
+#include "platform/core/Animator.h"
+#include "platform/core/Engine.h"
+
+void Tuyul::OnCreate() {
+  HP = kHPAwal;
+  triggerGerobak = GetScene().FindWithTag("Trigger Beli");
+  audioManager = GetScene().FindComponent<AudioManager>();
+  rb = &Object();
+  anim = Object().GetComponent<platform::Animator>();
+  JalanKanan = Object().Position().x < triggerGerobak->Position().x;
+  if (!JalanKanan) Cermin();
+  anim->SetBool("isJalan", true);
+}
+
+void Tuyul::Update() {
+  // The thief never turns: after the theft it runs on through the cart.
+  platform::Vec3 posisi = Object().Position();
+  float langkah = speed * DeltaTime();
+  posisi.x += JalanKanan ? langkah : -langkah;
+  Object().SetPosition(posisi);
+  if (berhasilCuri) speed = kSpeedLari;
+  if (HP <= 0.0f) GetScene().Remove(Object());
+}
+
+void Tuyul::OnTriggerStart(platform::GameObject& other) {
+  if (other.Tag() != "Trigger Beli") return;
+  // Like the beggar's gift, the theft writes without a save.
+  platform::Store& store = GetEngine().GetStore();
+  int uang = store.GetInt("Uang", 0);
+  int curian = static_cast<int>(static_cast<float>(uang) * kBagianCuri);
+  store.SetInt("Uang", uang - curian);
+  berhasilCuri = true;
+  anim->SetBool("isJalan", false);
+  anim->SetBool("isLari", true);
+  GetScene().Remove(Object(), kHapusLari);
+}
+
+void Tuyul::OnTap() {
+  if (berhasilCuri) return;
+  audioManager->PlaySFX(audioManager->tuyulDipukul);
+  HP -= kPukulan;
+}
+
+void Tuyul::Cermin() {
+  platform::Vec2 skala = Object().LocalScale();
+  Object().SetLocalScale({-std::fabs(skala.x), skala.y});
+}
