@@ -3,6 +3,7 @@
 #include "Scripts/GameManager/BahasaManager.h"
 #include "Scripts/GameManager/CanvasManager.h"
 #include "Scripts/GameManager/ScreenManager.h"
+#include "scenes/AdsBuilder.h"
 
 namespace scenes {
 
@@ -103,6 +104,7 @@ HudParts BuildHud(UiFactory& ui, GameObject& canvas, const DataNode& layout,
   GameObject* setting = parts.panelSetting;
   open.AddListener([setting] { setting->SetActive(true); });
   ui.Image(open.Object(), "icon", {16, 16, 88, 88}, "icon_settings");
+  parts.iklanButton = &BuildAdButton(ui, hud, layout.Child("iklanButton"));
   manager.panelTutorial = &TutorialPanel(ui, canvas, layout.Child("panelTutorial"), manager);
   manager.panelQuit = &QuitPanel(ui, canvas, layout.Child("panelQuit"), manager);
   parts.canvasManager = &manager;

@@ -19,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/data/AssetsDir.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/AudioObjects.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/MainSceneValues.h"
@@ -368,11 +369,13 @@ void MainScene::Prepare() {
   audio = std::make_unique<AudioValues>(LoadAudioValues());
   shops = std::make_unique<ShopValues>(
       ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));
+  ads = std::make_unique<AdsValues>(LoadAdsValues());
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
   Pembangun(scene, *values, *hud, *audio, *shops).Semua();
+  BuildAds(scene, *ads);
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 
 namespace scenes {
 
+struct AdsValues;
 struct AudioValues;
 struct MainSceneValues;
 struct ShopValues;
@@ -30,6 +31,7 @@ class MainScene : public platform::SceneBuilder {
   std::optional<platform::DataNode> hud;
   std::unique_ptr<AudioValues> audio;
   std::unique_ptr<ShopValues> shops;
+  std::unique_ptr<AdsValues> ads;
 };
 
 }  // namespace scenes

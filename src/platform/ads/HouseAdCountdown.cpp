@@ -26,6 +26,7 @@ void HouseAdCountdown::Update() {
   if (countdownText) countdownText->Object().SetActive(false);
   if (watchCaption) watchCaption->SetActive(false);
   if (earnedCaption) earnedCaption->SetActive(true);
+  if (earnedMark) earnedMark->SetActive(true);
   if (onEnded) onEnded();
 }
 

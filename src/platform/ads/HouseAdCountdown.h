@@ -17,9 +17,11 @@ class HouseAdCountdown : public Component {
   // Seconds to run, from the creation call.
   double seconds = 5.0;
   Text* countdownText = nullptr;
-  // Swapped in when the countdown ends: the waiting caption and the earned one.
+  // Swapped when the countdown ends: the waiting caption for the earned one,
+  // the seconds for a tick.
   GameObject* watchCaption = nullptr;
   GameObject* earnedCaption = nullptr;
+  GameObject* earnedMark = nullptr;
   std::function<void()> onEnded;
 
   void OnCreate() override;

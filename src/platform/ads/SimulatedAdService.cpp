@@ -61,12 +61,11 @@ Template BannerLook(Rect rect) {
     back.blocksInput = true;
     float h = rect.height;
     AddImage(scene, root, "bowl", {h * 0.35f, h * 0.18f, h * 0.96f, h * 0.64f}, "bowl_full");
-    AddLabel(scene, root, "slogan", {h * 1.45f, 0, rect.width - h * 2.45f, h}, "iklanBanner",
-             h * 0.3f);
-    Rect badge{rect.width - h * 0.95f, h * 0.26f, h * 0.62f, h * 0.44f};
+    Rect badge{rect.width - h * 1.05f, h * 0.28f, h * 0.9f, h * 0.44f};
+    AddLabel(scene, root, "slogan", {h * 1.4f, 0, badge.x - h * 1.5f, h}, "iklanBanner", h * 0.26f);
     Image& tanda = AddImage(scene, root, "badge", badge, "ui_button_green");
     AddLabel(scene, tanda.Object(), "label", {0, 0, badge.width, badge.height}, "iklanTanda",
-             h * 0.24f, kCream);
+             h * 0.22f, kCream);
     root.SetActive(false);
   });
 }
@@ -318,15 +317,16 @@ void SimulatedAdService::ShowScreen(RewardedAd handle, Ad& ad) {
     });
     AddImage(s, content, "logo", {300, 40, 600, 240}, "ui_logo");
     AddImage(s, content, "cart", {120, 300, 300, 262}, "cart");
-    AddLabel(s, content, "headline", {460, 300, 680, 120}, "iklanJudul", 56);
-    AddLabel(s, content, "body", {460, 430, 680, 160}, "iklanIsi", 40);
-    Text& watch =
-        AddLabel(s, root, "watchCaption", {360, 880, 1200, 90}, "iklanTonton", 44, kCream);
-    Text& earned =
-        AddLabel(s, root, "earnedCaption", {360, 880, 1200, 90}, "iklanDapat", 44, kCream);
+    AddLabel(s, content, "headline", {440, 300, 720, 120}, "iklanJudul", 48);
+    AddLabel(s, content, "body", {440, 430, 720, 160}, "iklanIsi", 40);
+    Rect caption{260, 920, 1400, 100};
+    Text& watch = AddLabel(s, root, "watchCaption", caption, "iklanTonton", 48, kCream);
+    Text& earned = AddLabel(s, root, "earnedCaption", caption, "iklanDapat", 48, kCream);
     earned.Object().SetActive(false);
-    AddImage(s, root, "countdownBadge", {1624, 36, 120, 120}, "ui_round_button");
-    Text& left = AddLabel(s, root, "countdown", {1624, 36, 120, 120}, "", 56, kOrange);
+    Image& badge = AddImage(s, root, "countdownBadge", {1624, 36, 120, 120}, "ui_round_button");
+    Text& left = AddLabel(s, badge.Object(), "countdown", {0, 0, 120, 120}, "", 56, kOrange);
+    GameObject& tick = AddImage(s, badge.Object(), "tick", {20, 20, 80, 80}, "icon_tick").Object();
+    tick.SetActive(false);
     GameObject& close = s.CreateUi("closeAd", &root, {1776, 36, 120, 120});
     close.AddComponent<Image>().sprite = {"ui_round_button"};
     close.AddComponent<Button>().AddListener([this, handle] { Close(handle); });
@@ -336,6 +336,7 @@ void SimulatedAdService::ShowScreen(RewardedAd handle, Ad& ad) {
     timer.countdownText = &left;
     timer.watchCaption = &watch.Object();
     timer.earnedCaption = &earned.Object();
+    timer.earnedMark = &tick;
     timer.onEnded = [this, handle] { CountdownEnded(handle); };
   });
   ad.screen = scene.Instantiate(look, {}).Ref();
