@@ -38,7 +38,8 @@ class AdsScript : public ::testing::Test {
   }
 
   int Run(const char* script, const std::string& arguments) {
-    std::filesystem::path file = std::filesystem::path(NOODLECART_TEST_DATA) / "../scripts" / script;
+    std::filesystem::path file =
+        std::filesystem::path(NOODLECART_TEST_DATA) / "../scripts" / script;
     std::string command = std::string(NOODLECART_BINARY) + " --headless --seed 1 " + arguments +
                           " --script " + file.string() + " --save " +
                           (folder / "save.db").string() + " >" + (folder / "out.txt").string() +
@@ -76,6 +77,24 @@ TEST_F(AdsScript, OfflineAMinutePaysNothingAndLogsOnlyTheLoadLines) {
   // load delay of 1.5 s one every 1.5 s at least.
   EXPECT_GE(failures, 38);
   EXPECT_LE(failures, 62);
+}
+
+// Advertisements are simulated: no source of the game reaches for the network.
+TEST(AdsPrivacy, NoSourceIncludesANetworkHeader) {
+  const std::filesystem::path source = std::filesystem::path(NOODLECART_SOURCE_ASSETS) / "../src";
+  const char* const network[] = {"<sys/socket.h>", "<netinet/", "<netdb.h>",
+                                 "<arpa/inet.h>",  "<curl/",    "<SDL_net.h>"};
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    const std::string text = Read(entry.path());
+    for (const char* header : network) {
+      EXPECT_EQ(text.find(std::string("#include ") + header), std::string::npos)
+          << entry.path().filename() << " includes " << header;
+    }
+  }
+  EXPECT_GT(files, 50);
 }
 
 TEST(AdsCommandLine, AnUnknownNetworkIsABadArgument) {

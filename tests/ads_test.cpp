@@ -215,6 +215,23 @@ TEST_F(AdsTest, ManyLoadsAtOnceStillGetAtMostOneFailureASecond) {
   EXPECT_GE(Lines(LogLevel::Error).size(), 4u);
 }
 
+TEST_F(AdsTest, AnAdvertisementCanBeShownOnceAndInitialisationNeedsNoNetwork) {
+  Start(AdNetwork::Offline);
+  world.Frames(kInit + 1);
+  EXPECT_TRUE(ads->HasBanner()) << "initialised with no network";
+  world.GetAds().SetNetwork(AdNetwork::Online);
+  std::optional<platform::RewardedAd> loaded;
+  world.GetAds().LoadRewardedAd(*ads, "probe", {},
+                                [&](std::optional<platform::RewardedAd> ad,
+                                    std::optional<platform::AdError>) { loaded = ad; });
+  ASSERT_TRUE(world.FramesUntil([&] { return loaded.has_value(); }, kLoad + 2));
+  EXPECT_TRUE(world.GetAds().CanShowAd(*loaded));
+  world.GetAds().Show(*loaded, [](const platform::AdReward&) {});
+  EXPECT_FALSE(world.GetAds().CanShowAd(*loaded));
+  world.GetAds().DestroyRewardedAd(*loaded);
+  EXPECT_FALSE(world.GetAds().CanShowAd(*loaded));
+}
+
 TEST_F(AdsTest, APressBeforeTheFirstLoadDoesNothing) {
   Start(AdNetwork::Online, /*buttonStartsOn=*/true);
   world.Frames(kInit + 2);
