@@ -51,7 +51,7 @@ struct SimulatedAdSettings {
   // How long the full-screen advertisement runs before the reward is earned.
   double countdown = 5.0;
   // Where the standard banner (320 by 50, so 6.4 to 1) lands on the canvas.
-  Rect banner{576.0f, 960.0f, 768.0f, 120.0f};
+  Rect banner{640.0f, 980.0f, 640.0f, 100.0f};
   // The revenue a shown advertisement reports.
   AdValue paid{0, "IDR"};
 };
