@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/ClipSynth.h"
-#include "platform/audio/TuneSynth.h"
+#include "sound/ClipSynth.h"
+#include "sound/TuneSynth.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int kBufferFrames = 1024;
 // One buffer of 1024 frames lasts 23.2 ms; the time per iteration against
 // that is the share of one core the music takes.
 void BM_TuneBuffer(benchmark::State& state) {
-  platform::TuneSynth tune(kRate, true);
+  sound::TuneSynth tune(kRate, true);
   std::vector<float> buffer(kBufferFrames);
   for (auto _ : state) {
     tune.Render(buffer.data(), kBufferFrames);
@@ -31,8 +31,8 @@ BENCHMARK(BM_TuneBuffer)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderEveryEffect(benchmark::State& state) {
   for (auto _ : state) {
-    for (std::string_view name : platform::EffectClipNames()) {
-      benchmark::DoNotOptimize(platform::RenderClip(name, kRate));
+    for (std::string_view name : sound::EffectClipNames()) {
+      benchmark::DoNotOptimize(sound::RenderClip(name, kRate));
     }
   }
 }

@@ -25,6 +25,7 @@
 #endif
 #ifdef NOODLECART_HAS_SDL_AUDIO
 #include "platform/sdl/SdlAudio.h"
+#include "sound/GameSounds.h"
 #endif
 
 namespace {
@@ -128,7 +129,7 @@ bool LoadData(platform::Localization& localization,
               platform::SimulatedAdSettings& adSettings) {
   try {
     localization.Load(platform::AssetsDir() / "text");
-    for (auto& builder : sceneList) builder->Prepare();
+    for (auto& builder : sceneList) builder->PrepareOnce();
     adSettings = platform::ReadSimulatedAdSettings(
         platform::LoadDataFile(platform::AssetsDir(), "scenes/ads.json").Child("service"));
   } catch (const platform::DataError& error) {
@@ -149,7 +150,8 @@ int StartupLocale(const platform::Store& store) {
 // The speakers with the window; headless runs only record what would play.
 std::unique_ptr<platform::Audio> OpenAudio(bool headless, platform::Log& log) {
 #ifdef NOODLECART_HAS_SDL_AUDIO
-  if (!headless) return std::make_unique<platform::sdl::SdlAudio>(log);
+  static const sound::GameSounds sounds;
+  if (!headless) return std::make_unique<platform::sdl::SdlAudio>(log, sounds);
 #else
   (void)headless;
   (void)log;

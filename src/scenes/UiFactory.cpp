@@ -70,6 +70,19 @@ platform::Button& UiFactory::Button(platform::GameObject& parent, const std::str
   return button;
 }
 
+platform::Button& UiFactory::IconButton(platform::GameObject& parent, const std::string& name,
+                                        platform::Rect rect, const std::string& icon,
+                                        platform::Rect iconRect, std::function<void()> onPress) {
+  platform::Button& button = Button(parent, name, rect, "ui_round_button", "", std::move(onPress));
+  Image(button.Object(), "icon", iconRect, icon);
+  return button;
+}
+
+platform::Rect UiFactory::Inset(platform::Rect button, float fraction) {
+  float inset = button.width * fraction;
+  return {inset, inset, button.width - 2 * inset, button.height - 2 * inset};
+}
+
 platform::Slider& UiFactory::Slider(platform::GameObject& parent, const std::string& name,
                                     platform::Rect rect, float min, float max, float value) {
   platform::GameObject& object = scene.CreateUi(name, &parent, rect);

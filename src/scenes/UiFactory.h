@@ -43,6 +43,12 @@ class UiFactory {
   platform::Button& Button(platform::GameObject& parent, const std::string& name,
                            platform::Rect rect, const std::string& sprite, const std::string& entry,
                            std::function<void()> onPress, float fontSize = 40.0f);
+  // A round button with an icon at `iconRect`, relative to the button.
+  platform::Button& IconButton(platform::GameObject& parent, const std::string& name,
+                               platform::Rect rect, const std::string& icon,
+                               platform::Rect iconRect, std::function<void()> onPress);
+  // The rectangle of an icon inset by `fraction` of the button's width on every side.
+  static platform::Rect Inset(platform::Rect button, float fraction);
   // A slider with a track, a fill and a knob drawn by the backend.
   platform::Slider& Slider(platform::GameObject& parent, const std::string& name,
                            platform::Rect rect, float min, float max, float value);

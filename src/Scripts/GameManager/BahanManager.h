@@ -20,6 +20,8 @@ struct Gerobak {
   int hargaUpgrade = 0;
   int batasStokDitambah = 0;
   int batasStokDitambahPerLevel = 0;
+  // What each level costs: the next level's price is level × this.
+  int hargaUpgradePerLevel = 0;
 
   int GetJumlahBatasStok() const { return level * batasStokDitambahPerLevel; }
   void UpgradeGerobak() { level += 1; }
