@@ -18,6 +18,7 @@ int Tambah(int value, int amount) {
 
 }  // namespace
 
+// An engine without an advertising service (a test's small scene) shows none.
 platform::AdService* AdmobBanner::Ads() const {
   return GetEngine().GetAds();
 }
@@ -31,6 +32,7 @@ void AdmobBanner::OnCreate() {
 }
 
 void AdmobBanner::CreateBannerView() {
+  if (!Ads()) return;
   GetEngine().GetLog().Info("Creating banner view");
   if (_bannerView) DestroyAd();
   _bannerView = Ads()->CreateBannerView(*this, _bannerID, platform::AdSize::Banner,
@@ -39,6 +41,7 @@ void AdmobBanner::CreateBannerView() {
 }
 
 void AdmobBanner::LoadAd() {
+  if (!Ads()) return;
   if (!_bannerView) CreateBannerView();
   platform::AdRequest request;
   GetEngine().GetLog().Info("Loading banner ad.");
@@ -46,13 +49,14 @@ void AdmobBanner::LoadAd() {
 }
 
 void AdmobBanner::DestroyAd() {
-  if (!_bannerView) return;
+  if (!Ads() || !_bannerView) return;
   GetEngine().GetLog().Info("Destroying banner view.");
   Ads()->DestroyBanner(*_bannerView);
   _bannerView.reset();
 }
 
 void AdmobBanner::LoadRewardedAd() {
+  if (!Ads()) return;
   if (_rewardedAd) {
     Ads()->DestroyRewardedAd(*_rewardedAd);
     _rewardedAd.reset();

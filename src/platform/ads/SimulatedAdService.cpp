@@ -70,6 +70,14 @@ Template BannerLook(Rect rect) {
   });
 }
 
+// Hidden at once (its countdown stops), removed at the end of the frame.
+void TakeOffScreen(const ObjectRef& ref) {
+  if (GameObject* object = ref.Get()) {
+    object->SetActive(false);
+    object->GetScene().Remove(*object);
+  }
+}
+
 std::string Number(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", value);
@@ -233,10 +241,7 @@ void SimulatedAdService::LoadBanner(BannerView banner, const AdRequest&) {
 void SimulatedAdService::DestroyBanner(BannerView banner) {
   auto found = banners.find(banner.id);
   if (found == banners.end()) return;
-  if (GameObject* view = found->second.view.Get()) {
-    view->SetActive(false);
-    view->GetScene().Remove(*view);
-  }
+  TakeOffScreen(found->second.view);
   banners.erase(found);
 }
 
@@ -356,10 +361,7 @@ void SimulatedAdService::CountdownEnded(RewardedAd handle) {
 void SimulatedAdService::Close(RewardedAd handle) {
   auto found = ads.find(handle.id);
   if (found == ads.end()) return;
-  if (GameObject* screen = found->second.screen.Get()) {
-    screen->SetActive(false);
-    screen->GetScene().Remove(*screen);
-  }
+  TakeOffScreen(found->second.screen);
   found->second.onReward = nullptr;
   Raise(handle, [](const RewardedAdEvents& events) {
     if (events.fullScreenClosed) events.fullScreenClosed();
