@@ -14,6 +14,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;
 
+// Target: under 2.3 ms, a tenth of the buffer's own length.
 // One buffer of 1024 frames lasts 23.2 ms; the time per iteration against
 // that is the share of one core the music takes.
 void BM_TuneBuffer(benchmark::State& state) {
@@ -29,6 +30,7 @@ void BM_TuneBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_TuneBuffer)->Unit(benchmark::kMicrosecond);
 
+// Target: under 200 ms; it runs once, when the sound device opens.
 void BM_RenderEveryEffect(benchmark::State& state) {
   for (auto _ : state) {
     for (std::string_view name : sound::EffectClipNames()) {

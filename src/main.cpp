@@ -2,6 +2,7 @@
 // the game in the window or headless.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -87,6 +88,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       if (!value(options.script)) return false;
     } else if (arg == "--save") {
       if (!value(options.save)) return false;
+      if (options.save.empty()) {
+        error = "--save needs a file path, not an empty one";
+        return false;
+      }
     } else if (arg == "--seed") {
       std::string text;
       if (!value(text)) return false;
@@ -115,6 +120,16 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     return false;
   }
   return true;
+}
+
+// The save and its companions (-wal, -shm, .bak, .lock) go beside a regular
+// file; a folder or a device such as /dev/null would get them beside it.
+bool SavePathUsable(const std::string& path, std::string& error) {
+  std::error_code ignored;
+  const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+  if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return true;
+  error = "the save '" + path + "' is not a regular file";
+  return false;
 }
 
 int BadArguments(const std::string& error) {
@@ -169,6 +184,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (!options.save.empty() && !SavePathUsable(options.save, error)) return BadArguments(error);
 #ifndef NOODLECART_HAS_WINDOW
   if (!options.headless) return BadArguments("this build has no window; use --headless");
 #endif
@@ -193,6 +209,10 @@ int main(int argc, char** argv) {
   platform::Log log;
   std::string savePath =
       options.save.empty() ? platform::Store::DefaultPath().string() : options.save;
+  if (!SavePathUsable(savePath, error)) {
+    std::fprintf(stderr, "noodlecart: %s\n", error.c_str());
+    return kBadArguments;
+  }
   std::string notice;
   std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice);
   if (!notice.empty()) log.Error(notice);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Scripts/Ads/AdmobBanner.h"
+#include "Scripts/Quest/QuestPlayer.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MainThreadQueue.h"
@@ -99,8 +100,14 @@ int QuestTarget(int position) {
 TEST_F(AdsTest, AWatchedAdPaysFiftyThousandAndCountsForTheFirstAdQuest) {
   world.GetStore().SetInt("Uang", 10000);
   world.GetStore().SetInt("IklanDitonton", 9);
-  Start();
+  QuestPlayer* quests = nullptr;
+  world.Start([&](Scene& scene) {
+    BuildAdScene(scene, false, &ads);
+    quests = &scene.CreateObject("questPlayer").AddComponent<QuestPlayer>();
+    quests->quest.resize(QuestPlayer::kJumlahQuest);
+  });
   ASSERT_TRUE(UntilReady());
+  EXPECT_FALSE(quests->quest[15].isCompleted);
   Press("iklanButton");
   ASSERT_NE(Shown("houseAd"), nullptr);
   world.Frames(kCountdown + 2);
@@ -108,6 +115,8 @@ TEST_F(AdsTest, AWatchedAdPaysFiftyThousandAndCountsForTheFirstAdQuest) {
   EXPECT_EQ(world.GetStore().GetInt("IklanDitonton"), 10);
   // Quest position 15 asks for 10 watched ads.
   EXPECT_EQ(world.GetStore().GetInt("IklanDitonton"), QuestTarget(15));
+  EXPECT_TRUE(quests->quest[15].isCompleted);
+  EXPECT_FALSE(quests->quest[16].isCompleted);
   Press("closeAd");
   world.Frames(2);
   EXPECT_EQ(Shown("houseAd"), nullptr);

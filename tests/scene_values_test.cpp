@@ -21,6 +21,8 @@
 #include "scenes/HudValues.h"
 #include "scenes/LoadingValues.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/MiniGameValues.h"
+#include "scenes/QuestValues.h"
 #include "scenes/ShopValues.h"
 
 namespace {
@@ -33,6 +35,19 @@ struct ValuesFile {
   // Keys that may be left out, as JSON pointers, each with its reason.
   std::set<std::string> optional;
 };
+
+platform::DataNode Shipped(const char* file) {
+  return platform::LoadDataFile(platform::AssetsDir(), file);
+}
+
+// The quest values come from three scene files and the "Quest" table; each
+// file is checked with the shipped others.
+void ReadQuests(const platform::DataNode* quests, const platform::DataNode* panels,
+                const platform::DataNode* hud) {
+  scenes::ReadQuestValues(quests ? *quests : Shipped("scenes/quests.json"),
+                          panels ? *panels : Shipped("scenes/questpanels.json"),
+                          hud ? *hud : Shipped("scenes/hud.json"), Shipped("text/Quest.json"));
+}
 
 scenes::MainSceneValues ShippedMain() {
   return scenes::MainSceneValues::Read(
@@ -48,7 +63,21 @@ std::vector<ValuesFile> Files() {
       {"scenes/shops.json",
        [](const platform::DataNode& node) { scenes::ReadShopValues(node, ShippedMain()); },
        {}},
-      {"scenes/hud.json", [](const platform::DataNode& node) { scenes::ReadHudValues(node); }, {}},
+      {"scenes/hud.json",
+       [](const platform::DataNode& node) {
+         scenes::ReadHudValues(node);
+         ReadQuests(nullptr, nullptr, &node);
+       },
+       {}},
+      {"scenes/minigames.json",
+       [](const platform::DataNode& node) { scenes::ReadMiniGameValues(node); },
+       {}},
+      {"scenes/quests.json",
+       [](const platform::DataNode& node) { ReadQuests(&node, nullptr, nullptr); },
+       {}},
+      {"scenes/questpanels.json",
+       [](const platform::DataNode& node) { ReadQuests(nullptr, &node, nullptr); },
+       {}},
       {"scenes/loading.json",
        [](const platform::DataNode& node) { scenes::ReadLoadingValues(node); },
        {}},
@@ -66,7 +95,7 @@ std::vector<ValuesFile> Files() {
 }
 
 // Files that no scene reads yet; a reader joins the table above with them.
-const std::set<std::string> kNotReadYet = {"scenes/quests.json"};
+const std::set<std::string> kNotReadYet = {};
 
 // Every member of every object, at any depth, as a JSON pointer.
 void Members(const Json& value, const std::string& at, std::vector<std::string>& out) {

@@ -24,6 +24,9 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/HudValues.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/MiniGameBuilder.h"
+#include "scenes/QuestBuilder.h"
+#include "scenes/SaveBounds.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/UiFactory.h"
 
@@ -132,14 +135,17 @@ platform::Template CustomerTemplate(const CustomerValues& look, const MainSceneV
 class Builder {
  public:
   Builder(Scene& scene, const MainSceneValues& values, const HudValues& hudValues,
-          const AudioValues& audioValues, const ShopValues& shopValues)
+          const AudioValues& audioValues, const ShopValues& shopValues,
+          const QuestValues& questValues, const MiniGameValues& miniGameValues)
       : scene(scene),
         ui(scene),
         v(values),
         layout(values.layout),
         hudValues(hudValues),
         audioValues(audioValues),
-        shopValues(shopValues) {}
+        shopValues(shopValues),
+        questValues(questValues),
+        miniGameValues(miniGameValues) {}
 
   void BuildAll() {
     AudioManager& audio = MakeAudioManager(scene, audioValues);
@@ -161,6 +167,9 @@ class Builder {
     ShopParts shops = BuildShops(ui, *canvas, *hud, shopValues,
                                  {hargaMieAyam, bahanManager, waktuMakanPembeli, mejaManager});
     pembeliManager->spawnPembeli = shops.spawnPembeli;
+    // questParts.koleksiManager takes the album items the slot machine hands out.
+    questParts = BuildQuests(ui, *canvas, *hud, questValues);
+    BuildMiniGames(ui, *canvas, *hud, miniGameValues, &audio);
     StreetTaps();
     DayChangePanel();
     // The tutorial covers every screen, and the back key's quit panel covers the tutorial.
@@ -361,6 +370,9 @@ class Builder {
   const HudValues& hudValues;
   const AudioValues& audioValues;
   const ShopValues& shopValues;
+  const QuestValues& questValues;
+  QuestParts questParts;
+  const MiniGameValues& miniGameValues;
   GameObject* canvas = nullptr;
   GameObject* hud = nullptr;
   BahanManager* bahanManager = nullptr;
@@ -381,17 +393,20 @@ MainScene::~MainScene() = default;
 void MainScene::Prepare() {
   platform::DataNode root = platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json");
   values = std::make_unique<MainSceneValues>(MainSceneValues::Read(root));
-  hud = std::make_unique<HudValues>(
-      ReadHudValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json")));
+  platform::DataNode hudRoot = platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json");
+  hud = std::make_unique<HudValues>(ReadHudValues(hudRoot));
   audio = std::make_unique<AudioValues>(LoadAudioValues());
   shops = std::make_unique<ShopValues>(
       ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));
+  quests = std::make_unique<QuestValues>(LoadQuestValues(hudRoot));
+  miniGames = std::make_unique<MiniGameValues>(LoadMiniGameValues());
   ads = std::make_unique<AdsValues>(LoadAdsValues());
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
-  Builder(scene, *values, *hud, *audio, *shops).BuildAll();
+  BringSaveIntoRange(scene.GetEngine(), *values);
+  Builder(scene, *values, *hud, *audio, *shops, *quests, *miniGames).BuildAll();
   BuildAds(scene, *ads);
 }
 

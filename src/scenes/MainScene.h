@@ -1,7 +1,8 @@
 // Scene 1, the street: the kitchen, the cart and its buying point, the chairs
 // and tables, the spawner and its customer templates, the day clock, the HUD,
-// the stock labels, the starter pack, the tap effect and the day-change panel.
-// Values come from assets/scenes/main.json and assets/scenes/hud.json.
+// the stock labels, the starter pack, the tap effect, the day-change panel and
+// the mini-games. Values come from assets/scenes/main.json, hud.json, shops.json
+// and minigames.json.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,8 @@ struct AdsValues;
 struct AudioValues;
 struct HudValues;
 struct MainSceneValues;
+struct MiniGameValues;
+struct QuestValues;
 struct ShopValues;
 
 class MainScene : public platform::SceneBuilder {
@@ -31,6 +34,8 @@ class MainScene : public platform::SceneBuilder {
   std::unique_ptr<HudValues> hud;
   std::unique_ptr<AudioValues> audio;
   std::unique_ptr<ShopValues> shops;
+  std::unique_ptr<QuestValues> quests;
+  std::unique_ptr<MiniGameValues> miniGames;
   std::unique_ptr<AdsValues> ads;
 };
 

@@ -23,7 +23,6 @@ using platform::Rect;
 using platform::Text;
 
 constexpr platform::Color kClear{1, 1, 1, 0};
-constexpr float kIconInset = 0.15f;
 
 // One ingredient's line in the shop: the names of its objects and the members
 // they are bound to.
@@ -62,18 +61,6 @@ const char* const kTabEntries[ShopValues::kPages] = {"tabbahan", "tabperalatan",
 void (TokoMeja::*const kBeliMeja[ShopValues::kTables])() = {
     &TokoMeja::BeliMeja1, &TokoMeja::BeliMeja2, &TokoMeja::BeliMeja3, &TokoMeja::BeliMeja4};
 
-// A rectangle given relative to `origin`, made relative to origin's parent.
-Rect Within(const Rect& origin, const Rect& rect) {
-  return {origin.x + rect.x, origin.y + rect.y, rect.width, rect.height};
-}
-
-// A round button with an icon inset by the shops' share of its width.
-Button& IconButton(UiFactory& ui, GameObject& parent, const std::string& name, Rect rect,
-                   const std::string& icon, std::function<void()> onPress) {
-  return ui.IconButton(parent, name, rect, icon, UiFactory::Inset(rect, kIconInset),
-                       std::move(onPress));
-}
-
 // A modal screen: the dimmer named `name`, its frame, title and close button.
 // Its parts are placed relative to the frame through Within.
 GameObject& Screen(UiFactory& ui, GameObject& canvas, const std::string& name,
@@ -81,8 +68,8 @@ GameObject& Screen(UiFactory& ui, GameObject& canvas, const std::string& name,
                    const ShopValues::Fonts& fonts) {
   GameObject& panel = ui.Panel(canvas, name, layout.frame);
   ui.Label(panel, "title", Within(layout.frame, layout.title), title, fonts.title).bold = true;
-  IconButton(ui, panel, "Tutup", Within(layout.frame, layout.close), "icon_close",
-             [&panel] { panel.SetActive(false); });
+  ui.IconButton(panel, "Tutup", Within(layout.frame, layout.close), "icon_close",
+                [&panel] { panel.SetActive(false); });
   return panel;
 }
 
@@ -118,12 +105,12 @@ void IngredientRow(UiFactory& ui, GameObject& panel, const ShopValues& values, i
       &ui.Label(row, key + "Hargatext", at.price, "", values.fonts.rowPrice, Text::Align::Left);
   auto plus = line.plus;
   auto minus = line.minus;
-  IconButton(ui, row, std::string("Kurang") + line.suffix, at.minus, "icon_minus",
-             [&shop, minus] { (shop.*minus)(); });
+  ui.IconButton(row, std::string("Kurang") + line.suffix, at.minus, "icon_minus",
+                [&shop, minus] { (shop.*minus)(); });
   shop.*line.jumlahText = &ui.Label(row, key + "Text", at.quantity, "", values.fonts.rowQuantity);
   (shop.*line.jumlahText)->bold = true;
-  shop.tombolTambah[i] = &IconButton(ui, row, std::string("Tambah") + line.suffix, at.plus,
-                                     "icon_plus", [&shop, plus] { (shop.*plus)(); });
+  shop.tombolTambah[i] = &ui.IconButton(row, std::string("Tambah") + line.suffix, at.plus,
+                                        "icon_plus", [&shop, plus] { (shop.*plus)(); });
 }
 
 GameObject& IngredientShop(UiFactory& ui, GameObject& canvas, const ShopValues& values,
@@ -366,7 +353,7 @@ GameObject& UpgradeScreen(UiFactory& ui, GameObject& canvas, const ShopValues& v
 
 void OpenButton(UiFactory& ui, GameObject& hud, const std::string& name, Rect rect,
                 const std::string& icon, GameObject& panel) {
-  IconButton(ui, hud, name, rect, icon, [&panel] { panel.SetActive(true); });
+  ui.IconButton(hud, name, rect, icon, [&panel] { panel.SetActive(true); });
 }
 
 }  // namespace

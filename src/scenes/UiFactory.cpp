@@ -4,6 +4,11 @@
 
 namespace scenes {
 
+namespace {
+// How far a round button's icon sits inside it, as a share of its width.
+constexpr float kIconInset = 0.15f;
+}  // namespace
+
 platform::Rect ReadRect(const platform::DataNode& node, std::string_view path) {
   std::vector<platform::DataNode> values = node.Array(path, 4);
   return {values[0].Float(), values[1].Float(), values[2].Float(), values[3].Float()};
@@ -18,6 +23,10 @@ platform::Color ReadColor(const platform::DataNode& node, std::string_view path)
     return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
   };
   return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
+}
+
+platform::Rect Within(const platform::Rect& origin, const platform::Rect& rect) {
+  return {origin.x + rect.x, origin.y + rect.y, rect.width, rect.height};
 }
 
 platform::GameObject& UiFactory::Canvas(const std::string& name) {
@@ -81,6 +90,12 @@ platform::Button& UiFactory::IconButton(platform::GameObject& parent, const std:
 platform::Rect UiFactory::Inset(platform::Rect button, float fraction) {
   float inset = button.width * fraction;
   return {inset, inset, button.width - 2 * inset, button.height - 2 * inset};
+}
+
+platform::Button& UiFactory::IconButton(platform::GameObject& parent, const std::string& name,
+                                        platform::Rect rect, const std::string& icon,
+                                        std::function<void()> onPress) {
+  return IconButton(parent, name, rect, icon, Inset(rect, kIconInset), std::move(onPress));
 }
 
 platform::Slider& UiFactory::Slider(platform::GameObject& parent, const std::string& name,

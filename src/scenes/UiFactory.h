@@ -20,6 +20,8 @@ namespace scenes {
 platform::Rect ReadRect(const platform::DataNode& node, std::string_view path);
 // Reads "#rrggbb" or "#rrggbbaa".
 platform::Color ReadColor(const platform::DataNode& node, std::string_view path);
+// A rectangle given relative to `origin`, made relative to origin's parent.
+platform::Rect Within(const platform::Rect& origin, const platform::Rect& rect);
 
 class UiFactory {
  public:
@@ -49,6 +51,10 @@ class UiFactory {
                                platform::Rect iconRect, std::function<void()> onPress);
   // The rectangle of an icon inset by `fraction` of the button's width on every side.
   static platform::Rect Inset(platform::Rect button, float fraction);
+  // The same with the icon inset by the usual share of the button's width.
+  platform::Button& IconButton(platform::GameObject& parent, const std::string& name,
+                               platform::Rect rect, const std::string& icon,
+                               std::function<void()> onPress);
   // A slider with a track, a fill and a knob drawn by the backend.
   platform::Slider& Slider(platform::GameObject& parent, const std::string& name,
                            platform::Rect rect, float min, float max, float value);

@@ -22,7 +22,10 @@ void WaktuManager::OnCreate() {
   jam = store.GetInt("Jam", 0);
   menit = store.GetInt("Menit", 0);
   if (jam < kJamBuka) jam = kJamBuka;
-  tokoTerbuka = true;
+  // A day saved at or after closing stays closed: the clock stands and the
+  // day-change panel follows once the street is empty.
+  tokoTerbuka = jam < kJamTutup;
+  if (!tokoTerbuka) SetWarnaBackground(kWarnaMalam);
   InvokeRepeating("UpdateWaktu", 0.0, waktu, &WaktuManager::UpdateWaktu);
   InvokeRepeating("SpawnRandomNpc", 0.0, kPeriodeTamu, &WaktuManager::SpawnRandomNpc);
 }
@@ -58,6 +61,11 @@ void WaktuManager::GantiHari() {
   menit = 0;
   panelGantiHari->SetActive(false);
   tokoTerbuka = true;
+  // The new day is saved at once, or a quit right after would bring back the closed evening.
+  platform::Store& store = GetEngine().GetStore();
+  store.SetInt("Jam", jam);
+  store.SetInt("Menit", menit);
+  store.Save();
 }
 
 void WaktuManager::SpawnRandomNpc() {

@@ -1,5 +1,6 @@
 #include "platform/runner/Runner.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,32 +18,65 @@ constexpr double kFramesPerSecond = 60.0;
 // How long `waitfor` waits when the script names no time.
 constexpr double kWaitForSeconds = 30.0;
 
-bool IsNumber(const std::string& word, bool integer) {
-  if (word.empty()) return false;
-  char* end = nullptr;
-  if (integer) {
-    long value = std::strtol(word.c_str(), &end, 10);
-    return *end == '\0' && value >= 0;
-  }
-  std::strtod(word.c_str(), &end);
-  return *end == '\0';
+// The longest run a script can ask for: the frame counter of a wait is 32-bit.
+constexpr long long kMostFrames = 2147483647;
+
+// A count of frames: digits only, within the counter.
+bool IsFrameCount(const std::string& word) {
+  if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  long long value = std::strtoll(word.c_str(), nullptr, 10);
+  return errno == 0 && value <= kMostFrames;
 }
 
+// A finite number written whole; "nan", "inf" and "1e999" are not.
+bool IsFinite(const std::string& word, double& value) {
+  if (word.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(word.c_str(), &end);
+  return *end == '\0' && errno == 0 && std::isfinite(value);
+}
+
+bool IsFinite(const std::string& word) {
+  double value = 0.0;
+  return IsFinite(word, value);
+}
+
+// Seconds of a wait: not negative, and few enough that their frames fit the counter.
+bool IsSeconds(const std::string& word) {
+  double value = 0.0;
+  return IsFinite(word, value) && value >= 0.0 &&
+         value * kFramesPerSecond <= static_cast<double>(kMostFrames);
+}
+
+constexpr const char* kSecondsRange = "a number of seconds from 0 to 35791394";
+
 std::string CheckFrames(const ScriptCommand& command) {
-  return IsNumber(command.args[0], true) ? "" : "a whole number of frames";
+  if (IsFrameCount(command.args[0])) return "";
+  return "a whole number of frames from 0 to 2147483647, not '" + command.args[0] + "'";
 }
 
 std::string CheckSeconds(const ScriptCommand& command) {
-  return IsNumber(command.args[0], false) ? "" : "a number of seconds";
+  if (IsSeconds(command.args[0])) return "";
+  return std::string(kSecondsRange) + ", not '" + command.args[0] + "'";
 }
 
 std::string CheckWaitFor(const ScriptCommand& command) {
-  bool ok = command.args.size() < 2 || IsNumber(command.args[1], false);
-  return ok ? "" : "a number of seconds after the name";
+  if (command.args.size() < 2 || IsSeconds(command.args[1])) return "";
+  return std::string(kSecondsRange) + " after the name, not '" + command.args[1] + "'";
+}
+
+std::string CheckSeed(const ScriptCommand& command) {
+  const std::string& word = command.args[0];
+  bool ok = !word.empty() && word.size() <= 10 &&
+            word.find_first_not_of("0123456789") == std::string::npos &&
+            std::strtoull(word.c_str(), nullptr, 10) <= 4294967295ULL;
+  return ok ? "" : "a whole number from 0 to 4294967295, not '" + word + "'";
 }
 
 std::string CheckPoint(const ScriptCommand& command) {
-  bool ok = IsNumber(command.args[0], false) && IsNumber(command.args[1], false);
+  bool ok = IsFinite(command.args[0]) && IsFinite(command.args[1]);
   return ok ? "" : "two numbers X Y";
 }
 
@@ -104,6 +138,7 @@ const CommandForm Runner::kCommands[] = {
     {"dump", 0, 0, "dump", nullptr, &Runner::RunDump},
     {"screenshot", 1, 1, "screenshot FILE", nullptr, &Runner::RunScreenshot},
     {"quit", 0, 0, "quit", nullptr, &Runner::RunQuit},
+    {"seed", 1, 1, "seed N", CheckSeed, &Runner::RunSeed},
 };
 
 const CommandForm* Runner::FindCommand(std::string_view verb) {
@@ -209,6 +244,13 @@ void Runner::RunScreenshot(const ScriptCommand& command, Engine&, double) {
 
 void Runner::RunQuit(const ScriptCommand&, Engine&, double) {
   ended = true;
+}
+
+// A script that tests a game of chance reseeds just before it, so its deal does
+// not depend on how many draws the street made earlier.
+void Runner::RunSeed(const ScriptCommand& command, Engine& engine, double) {
+  engine.GetRandom().Reseed(
+      static_cast<std::uint32_t>(std::strtoull(command.args[0].c_str(), nullptr, 10)));
 }
 
 void Runner::PressAt(Vec2 point) {

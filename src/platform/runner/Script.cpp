@@ -23,6 +23,13 @@ std::string RestAfterWords(const std::string& line, int words) {
 }  // namespace
 
 bool Script::Load(const std::filesystem::path& file, Script& script, std::string& error) {
+  // A folder opens as a stream that reads nothing, which would run as an empty
+  // script; a pipe or a terminal is still read as a script.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored)) {
+    error = file.string() + ": cannot read the script: it is a folder";
+    return false;
+  }
   std::ifstream in(file);
   if (!in) {
     error = file.string() + ": cannot read the script";

@@ -1,0 +1,44 @@
+// Builds the mini-games of the main scene: the HUD button "bukaMiniGame", the
+// menu "panelMiniGame" that lists the games with their price, the memory match
+// "panelMemory" and the card duel "panelSuit". Each game's panel is opened from
+// its menu row and closed by its own control.
+#pragma once
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "scenes/MiniGameValues.h"
+#include "scenes/UiFactory.h"
+
+class AudioManager;
+class MemoryMatch;
+class SuitJepang;
+
+namespace scenes {
+
+struct MiniGameParts {
+  platform::GameObject* panelMiniGame = nullptr;
+  platform::GameObject* panelMemory = nullptr;
+  platform::GameObject* panelSuit = nullptr;
+  MemoryMatch* memoryMatch = nullptr;
+  SuitJepang* suitJepang = nullptr;
+};
+
+// Builds the screens under `canvas` (hidden) and the HUD button under `hud`.
+// `audioManager` may be null (no sound).
+MiniGameParts BuildMiniGames(UiFactory& ui, platform::GameObject& canvas, platform::GameObject& hud,
+                             const MiniGameValues& values, AudioManager* audioManager);
+
+// A row of the menu: the button `name` shows the game's title, its icon and
+// its price, and opens `panel` in place of the menu. The games take the rows
+// of values.menu.rows in order; the slot machine adds itself as "bukaSlot"
+// with the next row.
+void AddMiniGameEntry(UiFactory& ui, const MiniGameValues& values, const MiniGameParts& parts,
+                      int row, const std::string& name, const std::string& titleEntry,
+                      const std::string& icon, const std::string& price,
+                      platform::GameObject& panel);
+
+// "50 thousand": an amount of whole thousands in the selected language.
+std::string PriceText(const platform::Scene& scene, int uang);
+
+}  // namespace scenes

@@ -1,0 +1,101 @@
+// The mini-games' layout file is checked when the game loads: a bad value
+// stops the game with its place before the save is opened.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "platform/data/AssetsDir.h"
+#include "platform/data/DataFile.h"
+#include "scenes/MiniGameValues.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Shipped() {
+  return Read(platform::AssetsDir() / "scenes/minigames.json");
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(MiniGameValues, TheShippedFileDealsTwelveCardsAndTwoHandsOfSix) {
+  scenes::MiniGameValues values =
+      scenes::ReadMiniGameValues(platform::ParseDataText(Shipped(), "scenes/minigames.json"));
+  EXPECT_EQ(values.memory.cards.count, 12);
+  EXPECT_GE(static_cast<int>(values.memory.faces.size()), 6);
+  EXPECT_EQ(values.memory.timeLimit, 20);
+  EXPECT_EQ(values.duel.pemain.count, 6);
+  EXPECT_EQ(values.duel.lawan.count, 6);
+  EXPECT_GE(values.menu.rows.size(), 2u);
+}
+
+TEST(MiniGameValues, BadValuesStopTheLoadWithTheirPlace) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"\"columns\": 6, \"count\": 12", "\"columns\": 6, \"count\": 11",
+       "at /memory/cards/count: expected an even number of cards, found 11"},
+      {"\"memory_4\", \"memory_5\"", "\"memory_4\"",
+       "at /memory/images: expected a face for each pair, at least 6, found 5"},
+      {"\"timeLimit\": 20", "\"timeLimit\": 0", "at /memory/timeLimit"},
+      {"\"gap\": [16, 0], \"columns\": 6, \"count\": 6",
+       "\"gap\": [16, 0], \"columns\": 6, \"count\": 5",
+       "at /duel/kartuAIIconArray/count: expected 6"},
+      {"\"fontSize\": 48 }", "\"fontSize\": -1 }", "fontSize: expected a font size above 0"},
+      {"\"rows\": [\n      [60, 140, 680, 180],", "\"rows\": [", "at /menu/rows"},
+      {"\"hudButton\": [1776, 580, 120, 120]", "\"hudButton\": [1776, 580, 120]", "/hudButton"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = Replaced(Shipped(), c.from, c.to);
+    try {
+      scenes::ReadMiniGameValues(platform::ParseDataText(text, "scenes/minigames.json"));
+      ADD_FAILURE() << "accepted";
+    } catch (const platform::DataError& error) {
+      EXPECT_THAT(error.Message(), HasSubstr("scenes/minigames.json"));
+      EXPECT_THAT(error.Message(), HasSubstr(c.message));
+    }
+  }
+}
+
+// The whole game: one line on the error stream, status 2, no save written.
+TEST(MiniGameValues, TheGameStopsBeforeTheSaveIsOpened) {
+  testsupport::TempFolder folder;
+  std::filesystem::copy(platform::AssetsDir(), folder / "assets",
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(folder / "assets/scenes/minigames.json")
+      << Replaced(Shipped(), "\"count\": 12", "\"count\": 7");
+  std::string script = (folder / "script.txt").string();
+  std::ofstream(script) << "frames 1\n";
+  std::string command = "NOODLECART_ASSETS=" + (folder / "assets").string() + " " +
+                        NOODLECART_BINARY + " --headless --script " + script + " --save " +
+                        (folder / "save.db").string() + " 2>" + (folder / "err.txt").string();
+  int status = WEXITSTATUS(std::system(command.c_str()));
+  EXPECT_EQ(status, 2);
+  EXPECT_THAT(Read(folder / "err.txt"),
+              HasSubstr("scenes/minigames.json: at /memory/cards/count: expected an even number"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "save.db"));
+}
+
+}  // namespace
