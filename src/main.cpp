@@ -9,11 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/SimulatedAdService.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/QuitSignal.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataError.h"
+#include "platform/data/DataFile.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/runner/Runner.h"
 #include "platform/runner/Script.h"
@@ -33,8 +35,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: noodlecart [--script FILE] [--save PATH] [--seed N] [--stats]\n"
-    "       noodlecart --headless --script FILE [--save PATH] [--seed N]\n"
+    "Usage: noodlecart [--script FILE] [--save PATH] [--seed N] [--ads MODE] [--stats]\n"
+    "       noodlecart --headless --script FILE [--save PATH] [--seed N] [--ads MODE]\n"
     "       noodlecart --help\n"
     "\n"
     "  --headless      play without a window, in frames of 1/60 s (needs --script)\n"
@@ -42,6 +44,8 @@ constexpr const char* kUsage =
     "  --save PATH     the save file (default: $NOODLECART_SAVE, else\n"
     "                  $XDG_DATA_HOME/noodlecart/save.db or ~/.local/share/noodlecart/save.db)\n"
     "  --seed N        seed of the random source, for runs that repeat exactly\n"
+    "  --ads MODE      the simulated ad network: online (default), offline or flaky;\n"
+    "                  advertisements are the game's own and nothing leaves the machine\n"
     "  --stats         print frame times and peak memory at exit (window only)\n";
 
 constexpr int kBadArguments = 2;
@@ -53,6 +57,7 @@ struct Options {
   std::string script;
   std::string save;
   std::optional<std::uint32_t> seed;
+  platform::AdNetwork ads = platform::AdNetwork::Online;
 };
 
 bool ParseSeed(const std::string& text, std::uint32_t& seed) {
@@ -99,6 +104,15 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         return false;
       }
       options.seed = seed;
+    } else if (arg == "--ads") {
+      std::string text;
+      if (!value(text)) return false;
+      std::optional<platform::AdNetwork> network = platform::ParseAdNetwork(text);
+      if (!network) {
+        error = "--ads needs online, offline or flaky, not '" + text + "'";
+        return false;
+      }
+      options.ads = *network;
     } else {
       error = "unknown option '" + std::string(arg) + "'";
       return false;
@@ -129,10 +143,13 @@ int BadArguments(const std::string& error) {
 // Every data file is read before the save is opened, so a broken file stops the
 // game with nothing written.
 bool LoadData(platform::Localization& localization,
-              std::vector<std::unique_ptr<platform::SceneBuilder>>& sceneList) {
+              std::vector<std::unique_ptr<platform::SceneBuilder>>& sceneList,
+              platform::SimulatedAdSettings& adSettings) {
   try {
     localization.Load(platform::AssetsDir() / "text");
     for (auto& builder : sceneList) builder->PrepareOnce();
+    adSettings = platform::ReadSimulatedAdSettings(
+        platform::LoadDataFile(platform::AssetsDir(), "scenes/ads.json").Child("service"));
   } catch (const platform::DataError& error) {
     std::fprintf(stderr, "noodlecart: bad data file: %s\n", error.Message().c_str());
     return false;
@@ -198,7 +215,8 @@ int main(int argc, char** argv) {
 
   platform::Localization localization;
   auto sceneList = scenes::MakeSceneList();
-  if (!LoadData(localization, sceneList)) return kBadArguments;
+  platform::SimulatedAdSettings adSettings;
+  if (!LoadData(localization, sceneList, adSettings)) return kBadArguments;
 
   platform::Log log;
   std::string savePath =
@@ -218,7 +236,8 @@ int main(int argc, char** argv) {
 
   localization.SelectLocale(StartupLocale(*store));
   platform::SeededRandom random(options.seed.value_or(std::random_device{}()));
-  platform::Engine engine({store.get(), &localization, &random, &log, audio.get()},
+  platform::SimulatedAdService ads(adSettings, options.ads);
+  platform::Engine engine({store.get(), &localization, &random, &log, audio.get(), &ads},
                           std::move(sceneList));
   platform::InstallQuitSignals();
 

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/SimulatedAdService.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataFile.h"
+#include "scenes/AdsValues.h"
 #include "scenes/AudioObjects.h"
 #include "scenes/HudValues.h"
 #include "scenes/LoadingValues.h"
@@ -88,6 +90,13 @@ std::vector<ValuesFile> Files() {
          platform::DataNode main =
              platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json");
          scenes::ReadVisitorValues(node, main, scenes::MainSceneValues::Read(main));
+       },
+       {}},
+      // The component's values for the scene, the simulated service's for main.
+      {"scenes/ads.json",
+       [](const platform::DataNode& node) {
+         scenes::ReadAdsValues(node);
+         platform::ReadSimulatedAdSettings(node.Child("service"));
        },
        {}},
   };

@@ -3,6 +3,7 @@
 #include "Scripts/GameManager/BahasaManager.h"
 #include "Scripts/GameManager/CanvasManager.h"
 #include "Scripts/GameManager/ScreenManager.h"
+#include "scenes/AdsBuilder.h"
 
 namespace scenes {
 
@@ -103,6 +104,7 @@ HudParts BuildHud(UiFactory& ui, GameObject& canvas, const HudValues& values,
   GameObject* setting = parts.panelSetting;
   ui.IconButton(hud, "bukaSetting", values.settingButton, "icon_settings", values.settingIcon,
                 [setting] { setting->SetActive(true); });
+  parts.iklanButton = &BuildAdButton(ui, hud, values.iklanButton);
   manager.panelTutorial = &TutorialPanel(ui, canvas, values.panelTutorial, manager);
   manager.panelQuit = &QuitPanel(ui, canvas, values.panelQuit, manager);
   parts.canvasManager = &manager;

@@ -20,6 +20,7 @@ struct HudParts {
   platform::GameObject* panelSetting = nullptr;
   // Where the settings panel's sound sliders go.
   platform::GameObject* soundArea = nullptr;
+  platform::Button* iklanButton = nullptr;
 };
 
 HudParts BuildHud(UiFactory& ui, platform::GameObject& canvas, const HudValues& values,

@@ -57,6 +57,7 @@ HudValues ReadHudValues(const DataNode& hud) {
   values.panelQuit = {ReadRect(quit, "frame"), ReadRect(quit, "title"), ReadRect(quit, "quit"),
                       ReadRect(quit, "stay"), Positive(quit, "titleFont")};
   ReadSetting(hud.Child("panelSetting"), values.panelSetting);
+  values.iklanButton = ReadAdButtonValues(hud.Child("iklanButton"));
   return values;
 }
 

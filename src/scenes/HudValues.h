@@ -5,6 +5,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/data/DataFile.h"
+#include "scenes/AdsValues.h"
 #include "scenes/ValueReaders.h"
 
 namespace scenes {
@@ -58,6 +59,8 @@ struct HudValues {
     float sliderWidth = 0.0f;
     float sliderHeight = 0.0f;
   } panelSetting;
+
+  AdButtonValues iklanButton;
 };
 
 // Throws platform::DataError naming the place of the first bad value.

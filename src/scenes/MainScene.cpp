@@ -19,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/data/AssetsDir.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/AudioObjects.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/HudValues.h"
@@ -401,12 +402,14 @@ void MainScene::Prepare() {
   miniGames = std::make_unique<MiniGameValues>(LoadMiniGameValues());
   visitors = std::make_unique<VisitorValues>(ReadVisitorValues(
       platform::LoadDataFile(platform::AssetsDir(), "scenes/visitors.json"), root, *values));
+  ads = std::make_unique<AdsValues>(LoadAdsValues());
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
   BringSaveIntoRange(scene.GetEngine(), *values);
   Builder(scene, *values, *hud, *audio, *shops, *quests, *miniGames, *visitors).BuildAll();
+  BuildAds(scene, *ads);
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 
 namespace scenes {
 
+struct AdsValues;
 struct AudioValues;
 struct HudValues;
 struct MainSceneValues;
@@ -37,6 +38,7 @@ class MainScene : public platform::SceneBuilder {
   std::unique_ptr<ShopValues> shops;
   std::unique_ptr<QuestValues> quests;
   std::unique_ptr<MiniGameValues> miniGames;
+  std::unique_ptr<AdsValues> ads;
   std::unique_ptr<VisitorValues> visitors;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ads/SimulatedAdService.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/core/Engine.h"
 
@@ -38,6 +39,8 @@ class TestWorld {
   platform::RecordingAudio& GetAudio() { return audio; }
   platform::Log& GetLog() { return log; }
   platform::Localization& GetLocalization() { return localization; }
+  // Online, with the default delays, until a test says otherwise.
+  platform::SimulatedAdService& GetAds() { return ads; }
 
  private:
   void Frame(const platform::Input& input);
@@ -47,6 +50,7 @@ class TestWorld {
   platform::RecordingAudio audio;
   platform::Log log;
   platform::Localization localization;
+  platform::SimulatedAdService ads;
   std::unique_ptr<platform::Engine> engine;
 };
 

@@ -37,12 +37,14 @@ void Engine::RunFrame(double realStep, const Input& frameInput) {
   double clamped = std::min(std::max(realStep, 0.0), kMaxFrameStep);
   double step = clamped * timeScale;
   unscaledDeltaTime = static_cast<float>(clamped);
+  unscaledTime += clamped;
   ++frame;
   time += step;
   deltaTime = static_cast<float>(step);
   input = frameInput;
   // Waits and calls begun by contacts, taps and per-frame calls count from now.
   scene->GetScheduler().SetClock(time, frame);
+  mainThreadQueue->Drain(unscaledTime, deterministicLoads);
   scene->DeliverContacts();
   scene->RoutePointer(input);
   scene->UpdateComponents();

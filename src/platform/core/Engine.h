@@ -2,7 +2,8 @@
 //
 // One frame (RunFrame), in this order:
 //   1 time: dt = min(real step, 0.1 s) x timeScale; game time advances by dt
-//   2 input for this frame
+//   2 input for this frame, then the main-thread queue: calls that services
+//     working on other threads (advertising) posted for components
 //   3 trigger contact starts
 //   4 pointer: the UI first (topmost element that takes input), else a tap on
 //     the topmost tap area
@@ -21,6 +22,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -31,12 +33,15 @@
 
 namespace platform {
 
+class AdService;
+
 struct Services {
   Store* store = nullptr;
   Localization* localization = nullptr;
   Random* random = nullptr;
   Log* log = nullptr;
   Audio* audio = nullptr;
+  AdService* ads = nullptr;
 };
 
 // Screen settings the game asks for; the window backend honours them.
@@ -69,6 +74,10 @@ class Engine {
   // move while game time stands still.
   float UnscaledDeltaTime() const { return unscaledDeltaTime; }
   std::int64_t Frame() const { return frame; }
+  // Real time summed from the frames' clamped steps, whatever the time scale:
+  // the clock of the main-thread queue and of what a player watches in real
+  // time (a full-screen advertisement). Headless it advances 1/60 s a frame.
+  double UnscaledTime() const { return unscaledTime; }
   float timeScale = 1.0f;
 
   // Scenes. An immediate load takes effect after the frame; a background load
@@ -79,7 +88,9 @@ class Engine {
   int SceneCount() const { return static_cast<int>(sceneList.size()); }
   // Headless runs wait for a background load when activation is allowed, so
   // that a run repeats exactly.
+  // The main-thread queue answers at its due times in such runs too.
   void SetDeterministicLoads(bool deterministic) { deterministicLoads = deterministic; }
+  bool DeterministicLoads() const { return deterministicLoads; }
 
   // Quitting: the game's own quit, the window's close, signals and the runner
   // all end here. The quit calls, the hidden calls, then the store's final commit.
@@ -98,6 +109,10 @@ class Engine {
   Random& GetRandom() const { return *services.random; }
   Log& GetLog() const { return *services.log; }
   Audio& GetAudio() const { return *services.audio; }
+  // The advertising service; null when the engine runs without one.
+  AdService* GetAds() const { return services.ads; }
+  // Shared so that a service's thread can post after the engine is gone.
+  const std::shared_ptr<MainThreadQueue>& GetMainThreadQueue() const { return mainThreadQueue; }
   ObjectRegistry& Registry() { return registry; }
 
  private:
@@ -109,11 +124,13 @@ class Engine {
   Services services;
   std::vector<std::unique_ptr<SceneBuilder>> sceneList;
   ObjectRegistry registry;
+  std::shared_ptr<MainThreadQueue> mainThreadQueue = std::make_shared<MainThreadQueue>();
   std::unique_ptr<Scene> scene;
   Input input;
   double time = 0.0;
   float deltaTime = 0.0f;
   float unscaledDeltaTime = 0.0f;
+  double unscaledTime = 0.0;
   std::int64_t frame = 0;
   int pendingScene = -1;
   std::shared_ptr<SceneLoad> pendingLoad;

@@ -1,0 +1,123 @@
+#include "Scripts/Ads/AdmobBanner.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "platform/core/Engine.h"
+
+namespace {
+
+// Adds without passing the largest amount the store holds.
+int Tambah(int value, int amount) {
+  std::int64_t sum = static_cast<std::int64_t>(value) + amount;
+  return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+// An engine without an advertising service (a test's small scene) shows none.
+platform::AdService* AdmobBanner::Ads() const {
+  return GetEngine().GetAds();
+}
+
+void AdmobBanner::OnCreate() {
+  if (!Ads()) return;
+  Ads()->Initialize(*this, [this] {
+    CreateBannerView();
+    LoadRewardedAd();
+  });
+}
+
+void AdmobBanner::CreateBannerView() {
+  if (!Ads()) return;
+  GetEngine().GetLog().Info("Creating banner view");
+  if (_bannerView) DestroyAd();
+  _bannerView = Ads()->CreateBannerView(*this, _bannerID, platform::AdSize::Banner,
+                                        platform::AdPosition::Bottom);
+  LoadAd();
+}
+
+void AdmobBanner::LoadAd() {
+  if (!Ads()) return;
+  if (!_bannerView) CreateBannerView();
+  platform::AdRequest request;
+  GetEngine().GetLog().Info("Loading banner ad.");
+  Ads()->LoadBanner(*_bannerView, request);
+}
+
+void AdmobBanner::DestroyAd() {
+  if (!Ads() || !_bannerView) return;
+  GetEngine().GetLog().Info("Destroying banner view.");
+  Ads()->DestroyBanner(*_bannerView);
+  _bannerView.reset();
+}
+
+void AdmobBanner::LoadRewardedAd() {
+  if (!Ads()) return;
+  if (_rewardedAd) {
+    Ads()->DestroyRewardedAd(*_rewardedAd);
+    _rewardedAd.reset();
+  }
+  GetEngine().GetLog().Info("Loading the rewarded ad.");
+  Ads()->LoadRewardedAd(
+      *this, rewardedID, platform::AdRequest{},
+      [this](std::optional<platform::RewardedAd> ad, std::optional<platform::AdError> error) {
+        RewardedAdLoaded(ad, std::move(error));
+      });
+}
+
+void AdmobBanner::RewardedAdLoaded(std::optional<platform::RewardedAd> ad,
+                                   std::optional<platform::AdError> error) {
+  platform::Log& log = GetEngine().GetLog();
+  if (error || !ad) {
+    LoadRewardedAd();
+    iklanButton->interactable = false;
+    log.Error("Rewarded ad failed to load an ad with error : " +
+              (error ? Ads()->ErrorText(*error) : std::string()));
+    return;
+  }
+  iklanButton->interactable = true;
+  log.Info("Rewarded ad loaded with response : " + Ads()->ResponseInfo(*ad));
+  // Two loads in flight (after a show) both end: the one replaced is let go
+  // rather than left with the service for good.
+  if (_rewardedAd && *_rewardedAd != *ad) Ads()->DestroyRewardedAd(*_rewardedAd);
+  _rewardedAd = ad;
+  RegisterEventHandlers(*ad);
+}
+
+void AdmobBanner::RegisterEventHandlers(platform::RewardedAd ad) {
+  platform::Log& log = GetEngine().GetLog();
+  platform::RewardedAdEvents events;
+  events.paid = [&log](const platform::AdValue& value) {
+    log.Info("Rewarded ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
+  };
+  events.impressionRecorded = [&log] { log.Info("Rewarded ad recorded an impression."); };
+  events.clicked = [&log] { log.Info("Rewarded ad was clicked."); };
+  events.fullScreenOpened = [&log] { log.Info("Rewarded ad full screen content opened."); };
+  events.fullScreenClosed = [this, &log] {
+    log.Info("Rewarded ad full screen content closed.");
+    LoadRewardedAd();
+  };
+  events.fullScreenFailed = [this, &log](const platform::AdError& error) {
+    log.Error("Rewarded ad failed to open full screen content with error : " +
+              Ads()->ErrorText(error));
+    LoadRewardedAd();
+  };
+  Ads()->SetEventHandlers(ad, std::move(events));
+}
+
+void AdmobBanner::ShowRewardedAd() {
+  if (!Ads() || !_rewardedAd || !Ads()->CanShowAd(*_rewardedAd)) return;
+  Ads()->Show(*_rewardedAd, [this](const platform::AdReward&) { BeriHadiah(); });
+}
+
+void AdmobBanner::BeriHadiah() {
+  platform::Store& store = GetEngine().GetStore();
+  int uang = store.GetInt("Uang", 0);
+  store.SetInt("IklanDitonton", Tambah(store.GetInt("IklanDitonton", 0), 1));
+  store.SetInt("Uang", Tambah(uang, kHadiah));
+  LoadRewardedAd();
+}
