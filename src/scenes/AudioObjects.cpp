@@ -26,10 +26,16 @@ platform::Slider& MakeSlider(platform::GameObject& panel, const char* name, plat
   return slider;
 }
 
+// A quest card's claim button chimes the reward instead of the click.
+const platform::AudioClip& ClipOf(const platform::GameObject& object, const AudioManager& audio) {
+  return object.Name() == "claimButton" ? audio.reward : audio.button;
+}
+
 void PlayButtonSound(platform::GameObject& object, AudioManager& audio) {
   for (const auto& component : object.Components()) {
     if (auto* button = dynamic_cast<platform::Button*>(component.get())) {
-      button->AddListener([&audio] { audio.PlaySFX(audio.button); });
+      const platform::AudioClip* clip = &ClipOf(object, audio);
+      button->AddListener([&audio, clip] { audio.PlaySFX(*clip); });
     }
   }
 }

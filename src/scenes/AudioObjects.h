@@ -42,8 +42,9 @@ AudioManager& MakeAudioManager(platform::Scene& scene, const AudioValues& values
 VolumeSettings& MakeVolumeSliders(platform::GameObject& panel, const AudioValues& values,
                                   platform::Rect musicRect, platform::Rect soundRect);
 
-// Every button in the tree of `root` plays the `button` clip when pressed,
-// after its own handlers. A handler added this way goes with RemoveAllListeners.
+// Every button in the tree of `root` plays the `button` clip when pressed (a
+// quest card's `claimButton` the `reward` clip), after its own handlers. A handler added this way
+// goes with RemoveAllListeners.
 void AddButtonSounds(platform::GameObject& root, AudioManager& audio);
 // The same for every object of the scene; call it last in Build.
 void AddButtonSounds(platform::Scene& scene, AudioManager& audio);

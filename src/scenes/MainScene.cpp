@@ -23,6 +23,7 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/MainSceneValues.h"
 #include "scenes/MiniGameBuilder.h"
+#include "scenes/QuestBuilder.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/UiFactory.h"
 
@@ -130,7 +131,7 @@ class Pembangun {
  public:
   Pembangun(Scene& scene, const MainSceneValues& values, const platform::DataNode& hudLayout,
             const AudioValues& audioValues, const ShopValues& shopValues,
-            const MiniGameValues& miniGameValues)
+            const MiniGameValues& miniGameValues, const QuestValues& questValues)
       : scene(scene),
         ui(scene),
         v(values),
@@ -138,7 +139,8 @@ class Pembangun {
         hudLayout(hudLayout),
         audioValues(audioValues),
         shopValues(shopValues),
-        miniGameValues(miniGameValues) {}
+        miniGameValues(miniGameValues),
+        questValues(questValues) {}
 
   void Semua() {
     AudioManager& audio = MakeAudioManager(scene, audioValues);
@@ -161,6 +163,8 @@ class Pembangun {
         BuildShops(ui, *canvas, *hud, shopValues, {harga, bahanManager, waktuMakan, mejaManager});
     spawner->spawnPembeli = toko.spawnPembeli;
     BuildMiniGames(ui, *canvas, *hud, miniGameValues, &audio);
+    // questParts.koleksiManager takes the album items the slot machine hands out.
+    questParts = BuildQuests(ui, *canvas, *hud, questValues);
     Ketukan();
     PanelGantiHari();
     // The tutorial covers every screen, and the back key's quit panel covers the tutorial.
@@ -349,6 +353,8 @@ class Pembangun {
   const AudioValues& audioValues;
   const ShopValues& shopValues;
   const MiniGameValues& miniGameValues;
+  const QuestValues& questValues;
+  QuestParts questParts;
   GameObject* canvas = nullptr;
   BahanManager* bahanManager = nullptr;
   MejaManager* mejaManager = nullptr;
@@ -374,11 +380,12 @@ void MainScene::Prepare() {
   shops = std::make_unique<ShopValues>(
       ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));
   miniGames = std::make_unique<MiniGameValues>(LoadMiniGameValues());
+  quests = std::make_unique<QuestValues>(LoadQuestValues(*hud));
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
-  Pembangun(scene, *values, *hud, *audio, *shops, *miniGames).Semua();
+  Pembangun(scene, *values, *hud, *audio, *shops, *miniGames, *quests).Semua();
 }
 
 }  // namespace scenes

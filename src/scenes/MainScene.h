@@ -16,6 +16,7 @@ namespace scenes {
 struct AudioValues;
 struct MainSceneValues;
 struct MiniGameValues;
+struct QuestValues;
 struct ShopValues;
 
 class MainScene : public platform::SceneBuilder {
@@ -33,6 +34,7 @@ class MainScene : public platform::SceneBuilder {
   std::unique_ptr<AudioValues> audio;
   std::unique_ptr<ShopValues> shops;
   std::unique_ptr<MiniGameValues> miniGames;
+  std::unique_ptr<QuestValues> quests;
 };
 
 }  // namespace scenes

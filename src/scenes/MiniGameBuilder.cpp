@@ -16,11 +16,6 @@ using platform::Rect;
 using platform::Text;
 using Label = MiniGameValues::Label;
 
-// A rectangle given relative to `origin`, made relative to origin's parent.
-Rect Within(const Rect& origin, const Rect& rect) {
-  return {origin.x + rect.x, origin.y + rect.y, rect.width, rect.height};
-}
-
 Text& MakeLabel(UiFactory& ui, GameObject& parent, const std::string& name, const Label& label,
                 const std::string& entry, Text::Align align = Text::Align::Centre,
                 platform::Color color = UiFactory::kInk) {
@@ -32,23 +27,14 @@ Text& Bold(Text& text) {
   return text;
 }
 
-Button& IconButton(UiFactory& ui, GameObject& parent, const std::string& name, Rect rect,
-                   const std::string& icon, std::function<void()> onPress) {
-  Button& button = ui.Button(parent, name, rect, "ui_round_button", "", std::move(onPress));
-  float inset = rect.width * 0.15f;
-  ui.Image(button.Object(), "icon", {inset, inset, rect.width - 2 * inset, rect.height - 2 * inset},
-           icon);
-  return button;
-}
-
 // A modal screen: the dimmer named `name`, its frame, title and close control.
 GameObject& Screen(UiFactory& ui, GameObject& canvas, const std::string& name,
                    const MiniGameValues::Screen& layout, const std::string& title) {
   GameObject& panel = ui.Panel(canvas, name, layout.frame);
   Label titleLabel{Within(layout.frame, layout.title.rect), layout.title.fontSize};
   Bold(MakeLabel(ui, panel, "title", titleLabel, title));
-  IconButton(ui, panel, "Tutup", Within(layout.frame, layout.close), "icon_close",
-             [&panel] { panel.SetActive(false); });
+  ui.IconButton(panel, "Tutup", Within(layout.frame, layout.close), "icon_close",
+                [&panel] { panel.SetActive(false); });
   return panel;
 }
 
@@ -259,8 +245,8 @@ MiniGameParts BuildMiniGames(UiFactory& ui, GameObject& canvas, GameObject& hud,
   AddMiniGameEntry(ui, values, parts, 1, "bukaSuit", "suittitle", values.duel.batu,
                    PriceText(scene, SuitJepang::kBiayaMain), *parts.panelSuit);
   GameObject* menu = parts.panelMiniGame;
-  IconButton(ui, hud, "bukaMiniGame", values.hudButton, "icon_games",
-             [menu] { menu->SetActive(true); });
+  ui.IconButton(hud, "bukaMiniGame", values.hudButton, "icon_games",
+                [menu] { menu->SetActive(true); });
   for (GameObject* panel : {parts.panelMiniGame, parts.panelMemory, parts.panelSuit}) {
     panel->SetActive(false);
   }

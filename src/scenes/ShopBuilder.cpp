@@ -54,29 +54,14 @@ const char* const kTabEntries[4] = {"tabbahan", "tabperalatan", "tabgerobak", "t
 void (TokoMeja::*const kBeliMeja[4])() = {&TokoMeja::BeliMeja1, &TokoMeja::BeliMeja2,
                                           &TokoMeja::BeliMeja3, &TokoMeja::BeliMeja4};
 
-// A rectangle given relative to `origin`, made relative to origin's parent.
-Rect Within(const Rect& origin, const Rect& rect) {
-  return {origin.x + rect.x, origin.y + rect.y, rect.width, rect.height};
-}
-
-// A round button with an icon on it.
-Button& IconButton(UiFactory& ui, GameObject& parent, const std::string& name, Rect rect,
-                   const std::string& icon, std::function<void()> onPress) {
-  Button& button = ui.Button(parent, name, rect, "ui_round_button", "", std::move(onPress));
-  float inset = rect.width * 0.15f;
-  ui.Image(button.Object(), "icon", {inset, inset, rect.width - 2 * inset, rect.height - 2 * inset},
-           icon);
-  return button;
-}
-
 // A modal screen: the dimmer named `name`, its frame, title and close button.
 // Its parts are placed relative to the frame through Within.
 GameObject& Screen(UiFactory& ui, GameObject& canvas, const std::string& name,
                    const ShopValues::Screen& layout, const std::string& title) {
   GameObject& panel = ui.Panel(canvas, name, layout.frame);
   ui.Label(panel, "title", Within(layout.frame, layout.title), title, 60).bold = true;
-  IconButton(ui, panel, "Tutup", Within(layout.frame, layout.close), "icon_close",
-             [&panel] { panel.SetActive(false); });
+  ui.IconButton(panel, "Tutup", Within(layout.frame, layout.close), "icon_close",
+                [&panel] { panel.SetActive(false); });
   return panel;
 }
 
@@ -107,12 +92,12 @@ void IngredientRow(UiFactory& ui, GameObject& panel, const ShopValues& values, i
   toko.*line.hargaText = &ui.Label(row, key + "Hargatext", at.price, "", 36, Text::Align::Left);
   auto tambah = line.tambah;
   auto kurang = line.kurang;
-  IconButton(ui, row, std::string("Kurang") + line.suffix, at.minus, "icon_minus",
-             [&toko, kurang] { (toko.*kurang)(); });
+  ui.IconButton(row, std::string("Kurang") + line.suffix, at.minus, "icon_minus",
+                [&toko, kurang] { (toko.*kurang)(); });
   toko.*line.jumlahText = &ui.Label(row, key + "Text", at.quantity, "", 52);
   (toko.*line.jumlahText)->bold = true;
-  toko.tombolTambah[i] = &IconButton(ui, row, std::string("Tambah") + line.suffix, at.plus,
-                                     "icon_plus", [&toko, tambah] { (toko.*tambah)(); });
+  toko.tombolTambah[i] = &ui.IconButton(row, std::string("Tambah") + line.suffix, at.plus,
+                                        "icon_plus", [&toko, tambah] { (toko.*tambah)(); });
 }
 
 GameObject& IngredientShop(UiFactory& ui, GameObject& canvas, const ShopValues& values,
@@ -340,7 +325,7 @@ GameObject& UpgradeScreen(UiFactory& ui, GameObject& canvas, const ShopValues& v
 
 void OpenButton(UiFactory& ui, GameObject& hud, const std::string& name, Rect rect,
                 const std::string& icon, GameObject& panel) {
-  IconButton(ui, hud, name, rect, icon, [&panel] { panel.SetActive(true); });
+  ui.IconButton(hud, name, rect, icon, [&panel] { panel.SetActive(true); });
 }
 
 }  // namespace

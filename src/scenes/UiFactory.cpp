@@ -20,6 +20,10 @@ platform::Color ReadColor(const platform::DataNode& node, std::string_view path)
   return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
 }
 
+platform::Rect Within(const platform::Rect& origin, const platform::Rect& rect) {
+  return {origin.x + rect.x, origin.y + rect.y, rect.width, rect.height};
+}
+
 platform::GameObject& UiFactory::Canvas(const std::string& name) {
   return scene.CreateUi(name, nullptr, {0, 0, 1920, 1080});
 }
@@ -67,6 +71,16 @@ platform::Button& UiFactory::Button(platform::GameObject& parent, const std::str
           platform::Text::Align::Centre, kLight)
         .bold = true;
   }
+  return button;
+}
+
+platform::Button& UiFactory::IconButton(platform::GameObject& parent, const std::string& name,
+                                        platform::Rect rect, const std::string& icon,
+                                        std::function<void()> onPress) {
+  platform::Button& button = Button(parent, name, rect, "ui_round_button", "", std::move(onPress));
+  float inset = rect.width * 0.15f;
+  Image(button.Object(), "icon", {inset, inset, rect.width - 2 * inset, rect.height - 2 * inset},
+        icon);
   return button;
 }
 

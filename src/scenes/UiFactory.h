@@ -20,6 +20,8 @@ namespace scenes {
 platform::Rect ReadRect(const platform::DataNode& node, std::string_view path);
 // Reads "#rrggbb" or "#rrggbbaa".
 platform::Color ReadColor(const platform::DataNode& node, std::string_view path);
+// A rectangle given relative to `origin`, made relative to origin's parent.
+platform::Rect Within(const platform::Rect& origin, const platform::Rect& rect);
 
 class UiFactory {
  public:
@@ -43,6 +45,10 @@ class UiFactory {
   platform::Button& Button(platform::GameObject& parent, const std::string& name,
                            platform::Rect rect, const std::string& sprite, const std::string& entry,
                            std::function<void()> onPress, float fontSize = 40.0f);
+  // A round button with an icon on it.
+  platform::Button& IconButton(platform::GameObject& parent, const std::string& name,
+                               platform::Rect rect, const std::string& icon,
+                               std::function<void()> onPress);
   // A slider with a track, a fill and a knob drawn by the backend.
   platform::Slider& Slider(platform::GameObject& parent, const std::string& name,
                            platform::Rect rect, float min, float max, float value);

@@ -1,0 +1,42 @@
+// Pages of the quest panel: the cards whose reward has not been taken, in
+// list order, placed in the panel's slots a page at a time; a claimed card
+// leaves the list and the cards after it move up.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+class MyQuest;
+
+class HalamanQuest : public platform::Component {
+ public:
+  // In list order; made before this component, so their frame call runs first.
+  std::vector<MyQuest*> cards;
+  // One rectangle per card place on a page, relative to the cards' parent.
+  std::vector<platform::Rect> slots;
+  platform::Text* halamanText = nullptr;
+  // Bound to the two operations below and named after them, as every bound
+  // control is.
+  platform::Button* tombolSebelumnya = nullptr;
+  platform::Button* tombolBerikutnya = nullptr;
+  // Shown once every reward has been taken.
+  platform::GameObject* semuaSelesai = nullptr;
+  int halaman = 0;
+
+  void OnShow() override { Atur(); }
+  void Update() override { Atur(); }
+
+  void HalamanSebelumnya();
+  void HalamanBerikutnya();
+
+ private:
+  void Atur();
+  static bool Selesai(const MyQuest& card);
+  std::vector<MyQuest*> Tersisa() const;
+  int JumlahHalaman(int jumlahKartu) const;
+};

@@ -1,0 +1,61 @@
+#include "Scripts/Quest/MyQuest.h"
+
+#include "Scripts/Quest/KoleksiManager.h"
+#include "Scripts/Quest/QuestPlayer.h"
+#include "platform/core/Engine.h"
+
+namespace {
+
+struct Hadiah {
+  int uang;
+  const char* koleksi;  // nullptr for a money reward
+};
+
+// By levelQuest: the first two quests of each family pay money, the third an
+// album item.
+constexpr Hadiah kHadiah[QuestPlayer::kJumlahQuest] = {
+    {100000, nullptr},  {500000, nullptr},     {0, "KoleksiMangkok"},  {100000, nullptr},
+    {500000, nullptr},  {0, "KoleksiBintang"}, {100000, nullptr},      {500000, nullptr},
+    {0, "KoleksiUang"}, {100000, nullptr},     {500000, nullptr},      {0, "KoleksiGerobak"},
+    {100000, nullptr},  {500000, nullptr},     {0, "KoleksiJampasir"}, {100000, nullptr},
+    {500000, nullptr},  {0, "KoleksiIklan"},
+};
+
+bool DiDaftar(int levelQuest) {
+  return levelQuest >= 0 && levelQuest < QuestPlayer::kJumlahQuest;
+}
+
+}  // namespace
+
+int MyQuest::HadiahUang(int levelQuest) {
+  return DiDaftar(levelQuest) ? kHadiah[levelQuest].uang : 0;
+}
+
+const char* MyQuest::HadiahKoleksi(int levelQuest) {
+  return DiDaftar(levelQuest) ? kHadiah[levelQuest].koleksi : nullptr;
+}
+
+void MyQuest::OnCreate() {
+  quest = &questPlayer->quest[levelQuest];
+}
+
+void MyQuest::Update() {
+  if (quest->isCompleted && !quest->isClaimed) claimButton->interactable = true;
+  if (quest->isCompleted && quest->isClaimed) Object().SetActive(false);
+  if (!quest->isCompleted && !quest->isClaimed) claimButton->interactable = false;
+  deskripsiText->text = quest->deskripsiText;
+  namaQuestText->text = quest->namaQuest;
+}
+
+void MyQuest::ClaimReward() {
+  if (DiDaftar(levelQuest)) {
+    if (const char* koleksi = HadiahKoleksi(levelQuest)) {
+      koleksiManager->UnlockItem(koleksi);
+    } else {
+      // Saturating: a reward never wraps a full purse round to a debt.
+      GetEngine().GetStore().AddIntSaturating("Uang", HadiahUang(levelQuest));
+    }
+    quest->isClaimed = true;
+  }
+  questPlayer->SaveQuestProgress();
+}

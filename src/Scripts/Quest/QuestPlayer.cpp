@@ -1,0 +1,105 @@
+#include "Scripts/Quest/QuestPlayer.h"
+
+#include "platform/core/Engine.h"
+
+namespace {
+
+// The goals by position, three per family; the records' `target` is not read.
+constexpr int kGoalJualan[3] = {100, 1000, 5000};
+constexpr float kGoalRating[3] = {1.0f, 3.0f, 5.0f};
+constexpr int kGoalUang[3] = {1000000, 5000000, 10000000};
+constexpr int kGoalGerobak[3] = {5, 10, 15};
+constexpr int kGoalJamPasir[3] = {2, 4, 5};
+constexpr int kGoalIklan[3] = {10, 25, 50};
+
+bool Tersimpan(const platform::Store& store, const std::string& kunci) {
+  return store.GetInt(kunci, 0) == 1;
+}
+
+}  // namespace
+
+void QuestPlayer::OnCreate() {
+  LoadQuestProgress();
+  UpdateQuest();
+}
+
+void QuestPlayer::Update() {
+  QuestJualan();
+  QuestRating();
+  QuestUang();
+  QuestGerobak();
+  QuestJamPasir();
+  QuestIklan();
+  UpdateQuest();
+}
+
+std::string QuestPlayer::KunciSelesai(int i) {
+  return "Quest_" + std::to_string(i) + "_Completed";
+}
+
+std::string QuestPlayer::KunciDiklaim(int i) {
+  return "Quest_" + std::to_string(i) + "_Claimed";
+}
+
+void QuestPlayer::LoadQuestProgress() {
+  const platform::Store& store = GetEngine().GetStore();
+  for (int i = 0; i < static_cast<int>(quest.size()); ++i) {
+    quest[i].isCompleted = Tersimpan(store, KunciSelesai(i));
+    quest[i].isClaimed = Tersimpan(store, KunciDiklaim(i));
+  }
+}
+
+void QuestPlayer::SaveQuestProgress() {
+  platform::Store& store = GetEngine().GetStore();
+  for (int i = 0; i < static_cast<int>(quest.size()); ++i) {
+    store.SetInt(KunciSelesai(i), quest[i].isCompleted ? 1 : 0);
+    store.SetInt(KunciDiklaim(i), quest[i].isClaimed ? 1 : 0);
+  }
+  store.Save();
+}
+
+void QuestPlayer::UpdateQuest() {
+  const platform::Localization& lokalisasi = GetEngine().GetLocalization();
+  for (Quest& q : quest) {
+    q.namaQuest = lokalisasi.Get("Quest", q.keyName);
+    q.deskripsiText = lokalisasi.Get("Quest", q.deskripsiKey);
+  }
+}
+
+// A NaN rating compares false with every goal, so it reaches none.
+void QuestPlayer::CekTiga(int awal, float nilai, const float (&goal)[3]) {
+  for (int k = 0; k < 3; ++k) {
+    if (nilai >= goal[k]) quest[awal + k].isCompleted = true;
+  }
+}
+
+void QuestPlayer::CekTiga(int awal, int nilai, const int (&goal)[3]) {
+  for (int k = 0; k < 3; ++k) {
+    if (nilai >= goal[k]) quest[awal + k].isCompleted = true;
+  }
+}
+
+void QuestPlayer::QuestJualan() {
+  CekTiga(0, GetEngine().GetStore().GetInt("Terjual", 0), kGoalJualan);
+}
+
+void QuestPlayer::QuestRating() {
+  CekTiga(3, GetEngine().GetStore().GetFloat("Rating", 0.0f), kGoalRating);
+}
+
+void QuestPlayer::QuestUang() {
+  CekTiga(6, GetEngine().GetStore().GetInt("Uang", 0), kGoalUang);
+}
+
+// The cart issue keeps the whole cart's level under this one key.
+void QuestPlayer::QuestGerobak() {
+  CekTiga(9, GetEngine().GetStore().GetInt("LevelGerobak_", 0), kGoalGerobak);
+}
+
+void QuestPlayer::QuestJamPasir() {
+  CekTiga(12, GetEngine().GetStore().GetInt("LevelSpawn", 0), kGoalJamPasir);
+}
+
+void QuestPlayer::QuestIklan() {
+  CekTiga(15, GetEngine().GetStore().GetInt(kKunciIklan, 0), kGoalIklan);
+}

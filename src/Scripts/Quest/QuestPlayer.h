@@ -1,0 +1,57 @@
+// The quest tracker: owns the eighteen quest records, loads their flags, checks
+// every frame whether each family's goals are reached and refreshes the
+// records' localized texts. Only a claim writes the flags back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+struct Quest {
+  std::string namaQuest;
+  std::string keyName;
+  std::string deskripsiKey;
+  // As written in the scene data; the goals that count are QuestPlayer's own.
+  int target = 0;
+  std::string deskripsiText;
+  bool isCompleted = false;
+  bool isClaimed = false;
+};
+
+class QuestPlayer : public platform::Component {
+ public:
+  static constexpr int kJumlahQuest = 18;
+  // The store key that the rewarded advertisement counts up.
+  static constexpr const char* kKunciIklan = "IklanDitonton";
+
+  // In the order of the goal table: three quests each of bowls sold, rating,
+  // money held, cart level, arrival-speed level and advertisements watched.
+  // At least kJumlahQuest records; the cards hold pointers into it, so it is
+  // not resized once the scene runs.
+  std::vector<Quest> quest;
+
+  void OnCreate() override;
+  void Update() override;
+
+  void LoadQuestProgress();
+  // Called by a card's claim only; writes all thirty-six keys, then saves.
+  void SaveQuestProgress();
+  void UpdateQuest();
+
+  // "Quest_<i>_Completed" and "Quest_<i>_Claimed".
+  static std::string KunciSelesai(int i);
+  static std::string KunciDiklaim(int i);
+
+ private:
+  void QuestJualan();
+  void QuestRating();
+  void QuestUang();
+  void QuestGerobak();
+  void QuestJamPasir();
+  void QuestIklan();
+
+  // Marks the three quests from `awal` whose goal `nilai` reaches.
+  void CekTiga(int awal, float nilai, const float (&goal)[3]);
+  void CekTiga(int awal, int nilai, const int (&goal)[3]);
+};

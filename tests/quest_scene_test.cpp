@@ -1,0 +1,230 @@
+// The quests and the album as the main scene builds them: names and order,
+// the HUD marker, the pages that close up after a claim, the claim's chime,
+// the album's large view, and the bad data that stops the game at load.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "Scripts/Quest/HalamanQuest.h"
+#include "Scripts/Quest/KoleksiManager.h"
+#include "Scripts/Quest/MyQuest.h"
+#include "Scripts/Quest/QuestPlayer.h"
+#include "platform/data/AssetsDir.h"
+#include "platform/data/DataFile.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/QuestValues.h"
+#include "scenes/SceneList.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::GameObject;
+using testing::HasSubstr;
+using testing_support::TestWorld;
+
+class QuestSceneTest : public ::testing::Test {
+ protected:
+  void StartMain() {
+    world.GetStore().SetInt("Tutorial", 1);
+    world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+    world.StartList(scenes::MakeSceneList(), 1);
+    world.Frames(1);
+  }
+  GameObject* Find(const std::string& path) { return world.GetScene().Find(path); }
+  void Press(const std::string& path) { world.Tap(Find(path)->ScreenRect().Centre()); }
+  QuestPlayer& Player() { return *Find("questPlayer")->GetComponent<QuestPlayer>(); }
+  MyQuest& Card(int i) {
+    return *Find("panelQuest/isi/quest[" + std::to_string(i) + "]")->GetComponent<MyQuest>();
+  }
+  std::string Text(const std::string& path) {
+    return Find(path)->GetComponent<platform::Text>()->text;
+  }
+
+  TestWorld world;
+};
+
+TEST_F(QuestSceneTest, TheTrackerIsAlwaysActiveAndMadeBeforeTheCardsThatShareItsRecords) {
+  StartMain();
+  GameObject* tracker = Find("questPlayer");
+  ASSERT_NE(tracker, nullptr);
+  EXPECT_EQ(tracker->Parent(), nullptr);
+  EXPECT_TRUE(tracker->ActiveInHierarchy());
+  EXPECT_FALSE(Find("panelQuest")->ActiveSelf());
+  EXPECT_FALSE(Find("panelKoleksi")->ActiveSelf());
+  const auto& objects = world.GetScene().Objects();
+  auto at = [&](GameObject* object) { return std::find(objects.begin(), objects.end(), object); };
+  EXPECT_LT(at(tracker), at(&Card(0).Object()));
+  for (int i = 0; i < QuestPlayer::kJumlahQuest; ++i) {
+    EXPECT_EQ(Card(i).levelQuest, i);
+    EXPECT_EQ(Card(i).quest, &Player().quest[i]);
+    EXPECT_NE(Find("panelQuest/isi/quest[" + std::to_string(i) + "]/claimButton"), nullptr);
+  }
+  auto* album = Find("panelKoleksi")->GetComponent<KoleksiManager>();
+  ASSERT_NE(album, nullptr);
+  ASSERT_EQ(album->itemButtons.size(), 9u);
+  EXPECT_EQ(&album->itemButtons[8]->Object(), Find("panelKoleksi/isi/itemButtons[8]"));
+  EXPECT_EQ(Card(2).koleksiManager, album);
+}
+
+TEST_F(QuestSceneTest, TheHudMarkerCountsRewardsWaitingWithThePanelClosed) {
+  StartMain();
+  EXPECT_FALSE(Find("bukaQuest/tanda")->ActiveInHierarchy());
+  world.GetStore().SetInt("Terjual", 1000);
+  world.Frames(1);
+  EXPECT_TRUE(Find("bukaQuest/tanda")->ActiveInHierarchy());
+  EXPECT_EQ(Text("bukaQuest/tanda/jumlahText"), "2");
+  Press("bukaQuest");
+  Press("quest[0]/claimButton");
+  world.Frames(1);
+  EXPECT_EQ(Text("bukaQuest/tanda/jumlahText"), "1");
+  EXPECT_EQ(world.GetStore().GetInt("Uang"), 100000);
+}
+
+TEST_F(QuestSceneTest, AClaimChimesTheRewardAndTheListClosesUp) {
+  world.GetStore().SetInt("Terjual", 100);
+  StartMain();
+  Press("bukaQuest");
+  GameObject& second = Card(1).Object();
+  GameObject& sixth = Card(5).Object();
+  EXPECT_FALSE(sixth.ActiveSelf()) << "on page 2";
+  platform::Rect firstPlace = *Card(0).Object().uiRect;
+  std::size_t before = world.GetAudio().Effects().size();
+  Press("quest[0]/claimButton");
+  std::vector<platform::RecordingAudio::Played> effects = world.GetAudio().Effects();
+  ASSERT_EQ(effects.size(), before + 1);
+  EXPECT_EQ(effects.back().clip, "reward");
+  EXPECT_FALSE(Card(0).Object().ActiveSelf());
+  EXPECT_EQ(second.uiRect->y, firstPlace.y) << "the next card takes the freed place";
+  EXPECT_TRUE(sixth.ActiveSelf());
+  EXPECT_EQ(Text("halamanText"), "1 / 4");
+  Press("HalamanBerikutnya");
+  EXPECT_EQ(world.GetAudio().Effects().back().clip, "button");
+  EXPECT_EQ(Text("halamanText"), "2 / 4");
+  EXPECT_FALSE(second.ActiveSelf());
+}
+
+TEST_F(QuestSceneTest, EveryRewardTakenLeavesOnePageSayingSo) {
+  for (int i = 0; i < QuestPlayer::kJumlahQuest; ++i) {
+    world.GetStore().SetInt(QuestPlayer::KunciSelesai(i), 1);
+    world.GetStore().SetInt(QuestPlayer::KunciDiklaim(i), 1);
+  }
+  StartMain();
+  Press("bukaQuest");
+  EXPECT_TRUE(Find("semuaSelesai")->ActiveInHierarchy());
+  EXPECT_EQ(Text("halamanText"), "1 / 1");
+  EXPECT_FALSE(Find("HalamanBerikutnya")->GetComponent<platform::Button>()->interactable);
+  EXPECT_FALSE(Find("bukaQuest/tanda")->ActiveInHierarchy());
+}
+
+TEST_F(QuestSceneTest, ACollectedItemShowsItsPictureLargeAndAGreyOneNothing) {
+  world.GetStore().SetInt("KoleksiUang", 1);
+  StartMain();
+  Press("bukaKoleksi");
+  Press("itemButtons[0]");
+  EXPECT_FALSE(Find("detailKoleksi")->ActiveInHierarchy());
+  Press("itemButtons[2]");
+  ASSERT_TRUE(Find("detailKoleksi")->ActiveInHierarchy());
+  EXPECT_EQ(Find("detailKoleksi/gambar")->GetComponent<platform::Image>()->sprite.name,
+            "album_uang");
+  EXPECT_EQ(Text("detailKoleksi/nama"), "Cash Bundle");
+  EXPECT_EQ(Text("detailKoleksi/keterangan"), world.GetLocalization().Get("UI", "koleksiUang_isi"));
+  Press("detailKoleksi/Tutup");
+  EXPECT_FALSE(Find("detailKoleksi")->ActiveInHierarchy());
+  EXPECT_TRUE(Find("panelKoleksi")->ActiveInHierarchy());
+}
+
+std::string Shipped(const char* relative) {
+  std::ifstream file(platform::AssetsDir() / relative);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// Each case breaks one file; the message names the file, the place and what was expected.
+TEST(QuestValues, BadDataStopsTheLoadWithItsPlace) {
+  struct Case {
+    const char* file;
+    std::string from;
+    std::string to;
+    const char* message;
+  };
+  const std::string lastRecord =
+      ",\n    { \"keyName\": \"iklan50\", \"deskripsiKey\": \"iklan50_desc\", \"target\": 50 }";
+  const Case cases[] = {
+      {"quests.json", lastRecord, "",
+       "quests.json: at /quest: expected at least 18 quest records, found 17"},
+      {"quests.json", "\"keyName\": \"rating3\"", "\"keyName\": \"rating4\"",
+       "quests.json: at /quest/4/keyName: expected an entry of the \"Quest\" table"},
+      {"quests.json", "\"deskripsiKey\": \"gerobak5_desc\"", "\"deskripsiKey\": \"\"",
+       "at /quest/9/deskripsiKey"},
+      {"questpanels.json", "15, 16, 17]", "15, 16, 18]",
+       "questpanels.json: at /cards/17: expected each quest position from 0 to 17 once, found 18"},
+      {"questpanels.json", "[0, 1,", "[-1, 1,", "at /cards/0: expected each quest position"},
+      {"questpanels.json", "[0, 1,", "[1, 1,", "at /cards/1: expected each quest position"},
+      {"questpanels.json", ", \"KoleksiSumpit\"", "",
+       "questpanels.json: at /album/itemNames: expected a store key for each of the 9 album/items, "
+       "found 8"},
+  };
+  const platform::DataNode hud = platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json");
+  const platform::DataNode table = platform::LoadDataFile(platform::AssetsDir(), "text/Quest.json");
+  auto read = [&](const std::string& quests, const std::string& panels) {
+    return scenes::ReadQuestValues(platform::ParseDataText(quests, "quests.json"),
+                                   platform::ParseDataText(panels, "questpanels.json"), hud, table);
+  };
+  const std::string quests = Shipped("scenes/quests.json");
+  const std::string panels = Shipped("scenes/questpanels.json");
+  EXPECT_NO_THROW(read(quests, panels));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    bool questFile = std::string(c.file) == "quests.json";
+    std::string broken = Replaced(questFile ? quests : panels, c.from, c.to);
+    try {
+      read(questFile ? broken : quests, questFile ? panels : broken);
+      ADD_FAILURE() << "accepted";
+    } catch (const platform::DataError& error) {
+      EXPECT_THAT(error.Message(), HasSubstr(c.message));
+    }
+  }
+}
+
+// The real game with a broken quest file: exit status 2, and no save is made.
+TEST(QuestValues, TheGameRefusesBadQuestDataBeforeOpeningTheSave) {
+  testsupport::TempFolder folder;
+  namespace fs = std::filesystem;
+  fs::path assets = folder / "assets";
+  fs::create_directory(assets);
+  fs::copy(NOODLECART_SOURCE_ASSETS "/scenes", assets / "scenes");
+  fs::copy(NOODLECART_SOURCE_ASSETS "/text", assets / "text");
+  fs::create_directory_symlink(fs::path(NOODLECART_SOURCE_ASSETS) / "sprites", assets / "sprites");
+  std::string panels = Replaced(Shipped("scenes/questpanels.json"), "15, 16, 17]", "15, 16, 99]");
+  std::ofstream(assets / "scenes/questpanels.json") << panels;
+  std::ofstream(folder / "script.txt") << "frames 1\n";
+  std::string command = "NOODLECART_ASSETS=" + assets.string() + " " + NOODLECART_BINARY +
+                        " --headless --script " + (folder / "script.txt").string() + " --save " +
+                        (folder / "save.db").string() + " 2>" + (folder / "err.txt").string();
+  int status = WEXITSTATUS(std::system(command.c_str()));
+  EXPECT_EQ(status, 2);
+  std::ifstream err(folder / "err.txt");
+  std::string message((std::istreambuf_iterator<char>(err)), {});
+  EXPECT_THAT(message, HasSubstr("scenes/questpanels.json: at /cards/17"));
+  EXPECT_FALSE(fs::exists(folder / "save.db"));
+}
+
+}  // namespace
