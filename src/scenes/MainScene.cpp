@@ -25,6 +25,7 @@
 #include "scenes/MiniGameBuilder.h"
 #include "scenes/QuestBuilder.h"
 #include "scenes/ShopBuilder.h"
+#include "scenes/SlotBuilder.h"
 #include "scenes/UiFactory.h"
 
 namespace scenes {
@@ -162,9 +163,11 @@ class Pembangun {
     ShopParts toko =
         BuildShops(ui, *canvas, *hud, shopValues, {harga, bahanManager, waktuMakan, mejaManager});
     spawner->spawnPembeli = toko.spawnPembeli;
-    BuildMiniGames(ui, *canvas, *hud, miniGameValues, &audio);
+    MiniGameParts miniGames = BuildMiniGames(ui, *canvas, *hud, miniGameValues, &audio);
     // questParts.koleksiManager takes the album items the slot machine hands out.
     questParts = BuildQuests(ui, *canvas, *hud, questValues);
+    BuildSlot(ui, *canvas, miniGameValues, miniGames,
+              {bahanManager, questParts.koleksiManager, &audio});
     Ketukan();
     PanelGantiHari();
     // The tutorial covers every screen, and the back key's quit panel covers the tutorial.
