@@ -22,7 +22,8 @@ Text& BoldLabel(UiFactory& ui, GameObject& parent, const std::string& name, cons
   return text;
 }
 
-// The machine's body with a window per reel; each reel starts on a blank.
+// The machine's body with a window per reel. The reels start on different
+// pictures, so an unplayed machine never looks like a win.
 void Reels(UiFactory& ui, GameObject& panel, const Slot& v, SlotMachine& slot) {
   GameObject& machine = ui.Image(panel, "machine", Within(v.screen.frame, v.machine), "ui_card",
                                  {0.86f, 0.33f, 0.25f, 1.0f});
@@ -35,7 +36,7 @@ void Reels(UiFactory& ui, GameObject& panel, const Slot& v, SlotMachine& slot) {
     GameObject& picture =
         ui.Image(reel, "slots[" + std::to_string(i) + "]",
                  {inset, inset, window.width - 2 * inset, window.height - 2 * inset},
-                 v.gambar.back());
+                 v.gambar[i % v.gambar.size()]);
     slot.slots.push_back(picture.GetComponent<platform::Image>());
   }
 }
@@ -51,7 +52,7 @@ Button& Step(UiFactory& ui, GameObject& plate, const std::string& name, Rect rec
 // the buy and continue buttons, and what a batch costs.
 void AutoSpins(UiFactory& ui, GameObject& panel, const Slot& v, SlotMachine& slot) {
   const Slot::Auto& a = v.autoSpin;
-  GameObject& plate = ui.Image(panel, "autoSpin", Within(v.screen.frame, a.plate), "ui_hud_bar");
+  GameObject& plate = ui.Image(panel, "autoSpin", Within(v.screen.frame, a.plate), "ui_card");
   BoldLabel(ui, plate, "title", a.title, "putaranotomatis", Text::Align::Left);
   slot.autoSpinText = &BoldLabel(ui, plate, "autoSpinText", a.autoSpinText, "", Text::Align::Right);
   Step(ui, plate, "KurangAutoSpin10", a.KurangAutoSpin10, "kurang10", a.stepFontSize,
