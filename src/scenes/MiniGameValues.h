@@ -139,7 +139,7 @@ struct MiniGameValues {
       float buttonFontSize = 40.0f;
       Label hint;
     } autoSpin;
-    // Shown over the reels after a winning spin: the prize's picture and text.
+    // Shown under the reels after a winning spin: the prize's picture and text.
     struct Hadiah {
       platform::Rect frame;
       platform::Rect hadiahImage;

@@ -71,7 +71,9 @@ void AutoSpins(UiFactory& ui, GameObject& panel, const Slot& v, SlotMachine& slo
   ui.Label(plate, "hint", a.hint.rect, "slotpenjelasan", a.hint.fontSize, Text::Align::Left);
 }
 
-// Over the reels, with no close control of its own: the display ends it.
+// Under the reels, so the winning row stays in sight, and over the spin
+// button, which waits for the display anyway. No close control of its own:
+// the display ends it.
 void PrizeDisplay(UiFactory& ui, GameObject& panel, const Slot& v, SlotMachine& slot) {
   const Slot::Hadiah& h = v.panelHadiah;
   GameObject& prize =
