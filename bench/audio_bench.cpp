@@ -6,18 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/ClipSynth.h"
-#include "platform/audio/TuneSynth.h"
+#include "sound/ClipSynth.h"
+#include "sound/TuneSynth.h"
 
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;
 
+// Target: under 2.3 ms, a tenth of the buffer's own length.
 // One buffer of 1024 frames lasts 23.2 ms; the time per iteration against
 // that is the share of one core the music takes.
 void BM_TuneBuffer(benchmark::State& state) {
-  platform::TuneSynth tune(kRate, true);
+  sound::TuneSynth tune(kRate, true);
   std::vector<float> buffer(kBufferFrames);
   for (auto _ : state) {
     tune.Render(buffer.data(), kBufferFrames);
@@ -29,10 +30,11 @@ void BM_TuneBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_TuneBuffer)->Unit(benchmark::kMicrosecond);
 
+// Target: under 200 ms; it runs once, when the sound device opens.
 void BM_RenderEveryEffect(benchmark::State& state) {
   for (auto _ : state) {
-    for (std::string_view name : platform::EffectClipNames()) {
-      benchmark::DoNotOptimize(platform::RenderClip(name, kRate));
+    for (std::string_view name : sound::EffectClipNames()) {
+      benchmark::DoNotOptimize(sound::RenderClip(name, kRate));
     }
   }
 }

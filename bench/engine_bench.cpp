@@ -37,6 +37,7 @@ class Waiter : public platform::Component {
   }
 };
 
+// Target: under 100 us a frame with 1000 waiting routines and 1000 pending calls.
 void BM_FrameWithWaitingRoutinesAndCalls(benchmark::State& state) {
   BenchWorld world;
   world.engine.BootWith([](Scene& scene) {
@@ -60,6 +61,7 @@ class Walker : public platform::Component {
   }
 };
 
+// Target: under 1 ms a frame for the 500 walking objects with trigger and tap areas.
 void BM_FrameOfACrowdedScene(benchmark::State& state) {
   BenchWorld world;
   world.engine.BootWith([](Scene& scene) {

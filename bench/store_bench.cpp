@@ -1,5 +1,5 @@
 // Save store figures: a read on the frame thread, a busy frame with its Save, and the writer's
-// commit of 50 changed keys beside rewriting the whole store as one file.
+// commit of 50 changed keys beside rewriting the whole store as one file, with and without fsync.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/Store.h"
 
@@ -77,26 +78,6 @@ void Fill(Store& store, const std::vector<std::string>& keys) {
   store.SetFloat("soundVolume", 0.6f);
 }
 
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "noodlecart-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      std::perror("mkdtemp");
-      std::abort();
-    }
-    root = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
-  fs::path operator/(const char* name) const { return root / name; }
-
- private:
-  fs::path root;
-};
-
 double Percentile(std::vector<double> samples, double fraction) {
   if (samples.empty()) return 0.0;
   std::sort(samples.begin(), samples.end());
@@ -104,6 +85,7 @@ double Percentile(std::vector<double> samples, double fraction) {
   return samples[std::min(rank, samples.size() - 1)];
 }
 
+// Target: under 100 ns a read; the HUD, shops and quest checks read a few dozen keys a frame.
 void BM_GetIntExistingKey(benchmark::State& state) {
   std::unique_ptr<Store> store = Store::InMemory();
   Fill(*store, GameKeys());
@@ -113,6 +95,7 @@ void BM_GetIntExistingKey(benchmark::State& state) {
 }
 BENCHMARK(BM_GetIntExistingKey);
 
+// Target: under 100 ns a read.
 // Reads cycling over every key, so no single key stays hot in the predictor.
 void BM_GetIntAcrossAllKeys(benchmark::State& state) {
   std::unique_ptr<Store> store = Store::InMemory();
@@ -127,6 +110,7 @@ void BM_GetIntAcrossAllKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_GetIntAcrossAllKeys);
 
+// Target: under 20 us, so the save costs the frame nothing it would notice.
 // What the frame thread pays on a busy frame of a file-backed store: the HUD, shops and quest
 // checks reading, a sale and a clock minute writing, one Save handed to the writer.
 void BM_BusyFrame(benchmark::State& state) {
@@ -157,8 +141,10 @@ void BM_BusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyFrame);
 
-// The whole store as one text file, written to a new file, synced and renamed over the old.
-void RewriteWholeFile(const fs::path& target, const std::vector<std::pair<std::string, int>>& all) {
+// The whole store as one text file, written to a new file and renamed over the
+// old, with or without an fsync before the rename.
+void RewriteWholeFile(const fs::path& target, const std::vector<std::pair<std::string, int>>& all,
+                      bool sync) {
   std::string text;
   char line[160];
   for (const auto& [key, value] : all) {
@@ -168,15 +154,27 @@ void RewriteWholeFile(const fs::path& target, const std::vector<std::pair<std::s
   fs::path fresh = target.string() + ".new";
   int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
-      ::fsync(fd) != 0) {
+      (sync && ::fsync(fd) != 0)) {
     std::perror("baseline write");
   }
   if (fd >= 0) ::close(fd);
   std::rename(fresh.c_str(), target.c_str());
 }
 
-// Each iteration times both ways of saving the same change: the writer's one transaction of
-// 50 upserts (WAL, synchronous=NORMAL, autocheckpoints included) and the baseline rewrite.
+template <class Step>
+double Micros(Step step) {
+  auto start = std::chrono::steady_clock::now();
+  step();
+  std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+  return took.count();
+}
+
+// Target: commit p99 under 1 ms, and no slower than either rewrite.
+// Each iteration saves the same change three ways: the writer's one
+// transaction of 50 upserts (WAL, synchronous=NORMAL: no fsync per commit, only
+// at the checkpoints it includes), the whole store rewritten without fsync
+// (what the commit must beat on equal terms), and rewritten with fsync (what a
+// durable rewrite costs). The time reported is the commit's.
 void BM_WriterCommit50Keys(benchmark::State& state) {
   BenchFolder folder;
   platform::StoreOptions options;
@@ -192,10 +190,12 @@ void BM_WriterCommit50Keys(benchmark::State& state) {
     all.emplace_back(keys[i], static_cast<int>(i));
   }
   save->database->Commit(everything);
-  fs::path baselineFile = folder / "save.txt";
+  fs::path plainFile = folder / "plain.txt";
+  fs::path syncedFile = folder / "synced.txt";
 
   std::vector<double> commitMicros;
-  std::vector<double> baselineMicros;
+  std::vector<double> plainMicros;
+  std::vector<double> syncedMicros;
   int round = 0;
   for (auto _ : state) {
     ++round;
@@ -205,26 +205,20 @@ void BM_WriterCommit50Keys(benchmark::State& state) {
       batch.emplace_back(keys[key], StoreValue::Int(round + i));
       all[key].second = round + i;
     }
-    auto start = std::chrono::steady_clock::now();
-    std::string error = save->database->Commit(batch);
-    auto committed = std::chrono::steady_clock::now();
-    RewriteWholeFile(baselineFile, all);
-    auto rewritten = std::chrono::steady_clock::now();
+    std::string error;
+    commitMicros.push_back(Micros([&] { error = save->database->Commit(batch); }));
+    plainMicros.push_back(Micros([&] { RewriteWholeFile(plainFile, all, false); }));
+    syncedMicros.push_back(Micros([&] { RewriteWholeFile(syncedFile, all, true); }));
     if (!error.empty()) state.SkipWithError(error.c_str());
-
-    std::chrono::duration<double, std::micro> commit = committed - start;
-    std::chrono::duration<double, std::micro> baseline = rewritten - committed;
-    commitMicros.push_back(commit.count());
-    baselineMicros.push_back(baseline.count());
-    state.SetIterationTime(commit.count() / 1e6);
+    state.SetIterationTime(commitMicros.back() / 1e6);
   }
-  double commitP99 = Percentile(commitMicros, 0.99);
-  double baselineP99 = Percentile(baselineMicros, 0.99);
+  const double commitP99 = Percentile(commitMicros, 0.99);
   state.counters["commit_p50_us"] = Percentile(commitMicros, 0.50);
   state.counters["commit_p99_us"] = commitP99;
-  state.counters["rewrite_p50_us"] = Percentile(baselineMicros, 0.50);
-  state.counters["rewrite_p99_us"] = baselineP99;
-  state.counters["rewrite_over_commit_p99"] = commitP99 > 0 ? baselineP99 / commitP99 : 0.0;
+  state.counters["rewrite_p50_us"] = Percentile(plainMicros, 0.50);
+  state.counters["rewrite_p99_us"] = Percentile(plainMicros, 0.99);
+  state.counters["rewrite_fsync_p50_us"] = Percentile(syncedMicros, 0.50);
+  state.counters["rewrite_fsync_p99_us"] = Percentile(syncedMicros, 0.99);
 }
 BENCHMARK(BM_WriterCommit50Keys)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 

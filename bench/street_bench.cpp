@@ -1,13 +1,13 @@
-// The street's costs: one frame of a busy street, and a whole game day headless.
+// The street's costs: one frame of a busy live street, and a whole game day
+// headless, both on the real save store.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <stdexcept>
-#include <vector>
+#include <string>
 
+#include "BenchFolder.h"
 #include "Scripts/GameManager/BahanManager.h"
-#include "Scripts/GameManager/PembeliManager.h"
-#include "Scripts/Others/Kursi.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/data/AssetsDir.h"
@@ -19,16 +19,21 @@ using platform::Engine;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-template <class RandomSource>
+// The real game on the real store: a SQLite save in a temporary folder, its
+// writer thread committing what each Save hands it.
 struct StreetWorld {
-  std::unique_ptr<platform::Store> store = platform::Store::InMemory();
+  BenchFolder folder;
+  std::unique_ptr<platform::Store> store;
   platform::Localization localization;
-  RandomSource random;
+  platform::SeededRandom random{7};
   platform::Log log;
   platform::RecordingAudio audio;
   std::unique_ptr<Engine> engine;
 
-  explicit StreetWorld(RandomSource source) : random(std::move(source)) {
+  StreetWorld() {
+    std::string notice;
+    store = platform::Store::Open(folder / "save.db", notice);
+    if (!store) throw std::runtime_error("cannot open the bench save: " + notice);
     log.SetEcho(false);
     store->SetInt("Tutorial", 1);
     localization.Load(platform::AssetsDir() / "text");
@@ -42,61 +47,57 @@ struct StreetWorld {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine->RunFrame(kFrame, {});
   }
+  int Customers() {
+    return static_cast<int>(engine->CurrentScene().FindAllWithTag("Pembeli").size());
+  }
 };
 
-// All four tables bought and every chair taken, 10 customers queued and 40 in
-// the street. Game time is then frozen, so every measured frame does the same
-// work: the spawner's pass, every customer's step, the chairs, clock and stock.
+// Target: under 100 us a frame (the frame's budget at 60 fps is 16.7 ms, and a
+// phone is some ten times slower than a desktop core).
+// A live street at full speed: all four tables bought, the fastest arrivals,
+// the best rating, stock that never runs out. A minute of play fills it; then
+// every measured frame walks, spawns, seats, sells and saves as in play. The
+// 20,000 measured frames end well before closing time.
 void BM_BusyStreetFrame(benchmark::State& state) {
-  StreetWorld<platform::ScriptedRandom> world{platform::ScriptedRandom()};
+  StreetWorld world;
   platform::Store& store = *world.store;
   for (const char* key : {"StokMie", "StokBumbu", "StokAyam", "StokSawi"}) {
-    store.SetInt(key, 100000);
+    store.SetInt(key, 1000000);
   }
   for (const char* key : {"Meja1", "Meja2", "Meja3", "Meja4"}) store.SetInt(key, 1);
-  store.SetInt("LevelSabar", 100000);
-  platform::ScriptedRandom& random = world.random;
-  for (int value : {0, 0, 99, 9, 6}) random.QueueInt(value);
+  store.SetInt("LevelSpawn", 6);
+  store.SetFloat("Rating", 5.0f);
   world.Boot();
-  world.Frames(1);
-  platform::Scene& scene = world.engine->CurrentScene();
-  PembeliManager& spawner = *scene.FindComponent<PembeliManager>();
-  int chairs = static_cast<int>(scene.FindAllWithTag("Kursi").size());
-  platform::Vec3 cart = scene.FindWithTag("Trigger Beli")->Position();
-  for (int i = 0; i < chairs + 10; ++i) {
-    for (int value : {0, 9, 0}) random.QueueInt(value);
-    scene.Instantiate(spawner.PembeliPrefab[i % spawner.PembeliPrefab.size()], cart);
-  }
-  int walkers = 40 - 1 - chairs - 10;
-  for (int i = 0; i < walkers; ++i) {
-    for (int value : {99, 9}) random.QueueInt(value);
-    float x = -8.0f + 16.0f * static_cast<float>(i) / static_cast<float>(walkers);
-    scene.Instantiate(spawner.PembeliPrefab[i % spawner.PembeliPrefab.size()], {x, -1.0f, 0.0f});
-  }
-  world.Frames(2);
-  world.engine->timeScale = 0.0f;
-  world.Frames(1);
-  if (spawner.antrian.size() != 10 || spawner.pembeli.size() != 40 || !random.Failures().empty()) {
-    state.SkipWithError("the busy street did not form");
-    return;
-  }
+  world.Frames(3600);
+  const int soldBefore = store.GetInt("Terjual");
+  const int customersBefore = world.Customers();
   for (auto _ : state) world.engine->RunFrame(kFrame, {});
-  state.counters["customers"] = static_cast<double>(spawner.pembeli.size());
-  state.counters["queued"] = static_cast<double>(spawner.antrian.size());
-  state.counters["chairs"] = chairs;
+  if (store.GetInt("Terjual") == soldBefore) {
+    state.SkipWithError("nothing was sold while measured: the street was not live");
+  }
+  state.counters["customers_at_start"] = customersBefore;
+  state.counters["customers_at_end"] = world.Customers();
+  state.counters["sold_while_measured"] = store.GetInt("Terjual") - soldBefore;
 }
-BENCHMARK(BM_BusyStreetFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyStreetFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
-// 07:00 to 22:00 at one second per game minute: 54,000 frames, starter pack
-// given, customers arriving and buying as in play.
+// Target: under 2 s for the day (54,000 frames).
+// 07:00 to 22:00 at one second per game minute, starter pack given, customers
+// arriving and buying as in play, every Save committed by the writer to the
+// file. Making the world and booting the scene are left out of the time.
 void BM_WholeDayHeadless(benchmark::State& state) {
   for (auto _ : state) {
-    StreetWorld<platform::SeededRandom> world{platform::SeededRandom(7)};
-    world.Boot();
-    world.engine->CurrentScene().FindComponent<BahanManager>()->StarterPack();
-    world.Frames(54000);
-    benchmark::DoNotOptimize(world.store->GetInt("Terjual"));
-    state.counters["sold"] = world.store->GetInt("Terjual");
+    state.PauseTiming();
+    auto world = std::make_unique<StreetWorld>();
+    world->Boot();
+    world->engine->CurrentScene().FindComponent<BahanManager>()->StarterPack();
+    state.ResumeTiming();
+    world->Frames(54000);
+    state.PauseTiming();
+    benchmark::DoNotOptimize(world->store->GetInt("Terjual"));
+    state.counters["sold"] = world->store->GetInt("Terjual");
+    world.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_WholeDayHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);

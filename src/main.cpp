@@ -2,6 +2,7 @@
 // the game in the window or headless.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -23,6 +24,7 @@
 #endif
 #ifdef NOODLECART_HAS_SDL_AUDIO
 #include "platform/sdl/SdlAudio.h"
+#include "sound/GameSounds.h"
 #endif
 
 namespace {
@@ -81,6 +83,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       if (!value(options.script)) return false;
     } else if (arg == "--save") {
       if (!value(options.save)) return false;
+      if (options.save.empty()) {
+        error = "--save needs a file path, not an empty one";
+        return false;
+      }
     } else if (arg == "--seed") {
       std::string text;
       if (!value(text)) return false;
@@ -102,6 +108,16 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
   return true;
 }
 
+// The save and its companions (-wal, -shm, .bak, .lock) go beside a regular
+// file; a folder or a device such as /dev/null would get them beside it.
+bool SavePathUsable(const std::string& path, std::string& error) {
+  std::error_code ignored;
+  const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+  if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return true;
+  error = "the save '" + path + "' is not a regular file";
+  return false;
+}
+
 int BadArguments(const std::string& error) {
   std::fprintf(stderr, "noodlecart: %s\n\n%s", error.c_str(), kUsage);
   return kBadArguments;
@@ -113,7 +129,7 @@ bool LoadData(platform::Localization& localization,
               std::vector<std::unique_ptr<platform::SceneBuilder>>& sceneList) {
   try {
     localization.Load(platform::AssetsDir() / "text");
-    for (auto& builder : sceneList) builder->Prepare();
+    for (auto& builder : sceneList) builder->PrepareOnce();
   } catch (const platform::DataError& error) {
     std::fprintf(stderr, "noodlecart: bad data file: %s\n", error.Message().c_str());
     return false;
@@ -132,7 +148,8 @@ int StartupLocale(const platform::Store& store) {
 // The speakers with the window; headless runs only record what would play.
 std::unique_ptr<platform::Audio> OpenAudio(bool headless, platform::Log& log) {
 #ifdef NOODLECART_HAS_SDL_AUDIO
-  if (!headless) return std::make_unique<platform::sdl::SdlAudio>(log);
+  static const sound::GameSounds sounds;
+  if (!headless) return std::make_unique<platform::sdl::SdlAudio>(log, sounds);
 #else
   (void)headless;
   (void)log;
@@ -150,6 +167,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (!options.save.empty() && !SavePathUsable(options.save, error)) return BadArguments(error);
 #ifndef NOODLECART_HAS_WINDOW
   if (!options.headless) return BadArguments("this build has no window; use --headless");
 #endif
@@ -173,6 +191,10 @@ int main(int argc, char** argv) {
   platform::Log log;
   std::string savePath =
       options.save.empty() ? platform::Store::DefaultPath().string() : options.save;
+  if (!SavePathUsable(savePath, error)) {
+    std::fprintf(stderr, "noodlecart: %s\n", error.c_str());
+    return kBadArguments;
+  }
   std::string notice;
   std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice);
   if (!notice.empty()) log.Error(notice);

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipSynth.h"
-#include "platform/audio/TuneSynth.h"
 #include "platform/data/DataError.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "scenes/AudioObjects.h"
+#include "sound/ClipSynth.h"
+#include "sound/TuneSynth.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -223,8 +223,8 @@ TEST(AudioManager, EveryClipItHoldsIsOneTheDeviceCanMake) {
   TestWorld world;
   AudioManager* audio = nullptr;
   world.Start([&](Scene& scene) { audio = &scenes::MakeAudioManager(scene, {}); });
-  EXPECT_EQ(audio->background.name, platform::TuneSynth::kClipName);
-  auto names = platform::EffectClipNames();
+  EXPECT_EQ(audio->background.name, sound::TuneSynth::kClipName);
+  auto names = sound::EffectClipNames();
   for (const platform::AudioClip* clip :
        {&audio->button, &audio->reward, &audio->memoryWoosh, &audio->tuyulDipukul}) {
     EXPECT_NE(std::find(names.begin(), names.end(), clip->name), names.end()) << clip->name;

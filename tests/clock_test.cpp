@@ -183,14 +183,30 @@ TEST(DayClock, TheVisitorRollDependsOnTheHour) {
   }
 }
 
-TEST(DayClock, AnHourPastClosingClosesOnTheFirstTickAndAnEmptyTemplateMakesNobody) {
-  ClockScene closed;
-  closed.Stored(23, 0);
-  closed.Start();
-  EXPECT_TRUE(closed.jam->tokoTerbuka);
-  closed.world.Frames(2);
-  EXPECT_FALSE(closed.jam->tokoTerbuka);
-  EXPECT_TRUE(closed.jam->panelGantiHari->ActiveSelf());
+// A day saved at or after closing loads closed: the clock stands, the night
+// tint shows, nothing is written, and the day-change panel follows at once on
+// an empty street.
+TEST(DayClock, ATimeAtOrAfterClosingLoadsClosedAndAnEmptyTemplateMakesNobody) {
+  struct Case {
+    int jam;
+    int menit;
+    std::string shown;
+  };
+  for (const Case& c : {Case{22, 0, "22:00"}, Case{22, 30, "22:30"}, Case{23, 0, "23:00"}}) {
+    ClockScene closed;
+    closed.Stored(c.jam, c.menit);
+    closed.Start();
+    EXPECT_FALSE(closed.jam->tokoTerbuka) << c.shown;
+    EXPECT_EQ(closed.background->color, WaktuManager::kWarnaMalam) << c.shown;
+    closed.world.Frames(180);
+    EXPECT_EQ(closed.Shown(), c.shown);
+    closed.ExpectStored(c.jam, c.menit);
+    EXPECT_TRUE(closed.jam->panelGantiHari->ActiveSelf()) << c.shown;
+    closed.jam->GantiHari();
+    closed.world.Frames(61);
+    EXPECT_TRUE(closed.jam->tokoTerbuka) << c.shown;
+    EXPECT_EQ(closed.jam->jam, 7) << c.shown;
+  }
 
   ClockScene empty;
   empty.Stored(10, 0);

@@ -193,6 +193,65 @@ TEST(EngineObjects, TemplatesAreCreatedInsideTheCallAndFirstUpdatedNextFrame) {
   EXPECT_EQ(made->FindChild("bag")->Path(), "Pembeli/bag");
 }
 
+// Made from a contact call or a tap call, a template is created inside that
+// call and first updated in the next frame, as one made in the per-frame step is.
+TEST(EngineObjects, ObjectsMadeInTheContactOrTapStepAreFirstUpdatedNextFrame) {
+  class FrameJournal : public platform::Component {
+   public:
+    explicit FrameJournal(Journal& journal) : journal(journal) {}
+    void Write(const std::string& what) {
+      journal.push_back(what + " " + std::to_string(GetEngine().Frame()));
+    }
+    Journal& journal;
+  };
+  class Made : public FrameJournal {
+   public:
+    using FrameJournal::FrameJournal;
+    void Update() override { Write("update"); }
+  };
+  class MakesOnCall : public FrameJournal {
+   public:
+    MakesOnCall(platform::Template made, Journal& journal) : FrameJournal(journal), made(made) {}
+    void OnTriggerStart(GameObject&) override { Make(); }
+    void OnTap() override { Make(); }
+    void Make() {
+      GetScene().Instantiate(made, {0.0f, 0.0f, 0.0f});
+      Write("made");
+    }
+    platform::Template made;
+  };
+  for (const bool byTap : {false, true}) {
+    Journal journal;
+    TestWorld world;
+    platform::Template customer("Pembeli",
+                                [&](GameObject& root) { root.AddComponent<Made>(journal); });
+    GameObject* second = nullptr;
+    world.Start([&](Scene& scene) {
+      GameObject& maker = scene.CreateObject("maker");
+      maker.AddComponent<MakesOnCall>(customer, journal);
+      if (byTap) {
+        maker.tapArea = platform::TapArea{};
+      } else {
+        maker.trigger = platform::TriggerArea{};
+        second = &scene.CreateObject("other");
+        second->trigger = platform::TriggerArea{};
+        second->SetActive(false);
+      }
+    });
+    world.Frames(1);
+    if (byTap) {
+      world.TapWorld({0.0f, 0.0f});
+    } else {
+      second->SetActive(true);
+      world.Frames(2);
+    }
+    world.Frames(1);
+    // Contact and tap both come in frame 2; frames 3 and 4 update the new object.
+    EXPECT_THAT(journal, ElementsAre("made 2", "update 3", "update 4"))
+        << (byTap ? "tap" : "contact");
+  }
+}
+
 TEST(EngineObjects, QuitCallsQuitThenHiddenThenFlushesOnce) {
   Journal journal;
   TestWorld world;

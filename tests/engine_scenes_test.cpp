@@ -80,4 +80,31 @@ TEST(EngineScenes, ABackgroundLoadPreparesOffTheMainThreadAndWaitsForActivation)
   EXPECT_THAT(journal, testing::Contains("main show"));
 }
 
+// The game reads every data file before it opens the save; loading a scene,
+// in the background or at once, and again later, reads none of them again.
+TEST(EngineScenes, EachSceneIsPreparedOncePerRun) {
+  Journal journal;
+  std::vector<std::unique_ptr<platform::SceneBuilder>> list;
+  auto loading = std::make_unique<RecordedScene>(journal, "loading");
+  auto main = std::make_unique<RecordedScene>(journal, "main");
+  RecordedScene* loadingScene = loading.get();
+  RecordedScene* mainScene = main.get();
+  list.push_back(std::move(loading));
+  list.push_back(std::move(main));
+  for (auto& builder : list) builder->PrepareOnce();
+  TestWorld world;
+  world.StartList(std::move(list));
+  std::shared_ptr<platform::SceneLoad> load = world.GetEngine().LoadSceneAsync(1);
+  load->allowActivation = true;
+  world.Frames(1);
+  ASSERT_EQ(world.GetScene().Index(), 1);
+  world.GetEngine().LoadScene(0);
+  world.Frames(1);
+  world.GetEngine().LoadScene(1);
+  world.Frames(1);
+  EXPECT_EQ(world.GetScene().Index(), 1);
+  EXPECT_EQ(loadingScene->prepared, 1);
+  EXPECT_EQ(mainScene->prepared, 1);
+}
+
 }  // namespace

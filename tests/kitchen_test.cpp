@@ -2,9 +2,11 @@
 // the starter pack, the eating time, and where upgrade levels are kept.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/data/AssetsDir.h"
@@ -258,6 +260,22 @@ TEST(StockDisplay, TheStarterPackIsGivenOncePerSave) {
   street.bahan->StarterPack();
   EXPECT_EQ(store.GetInt("Uang"), 10);
   EXPECT_EQ(store.GetInt("StokMie"), 3);
+}
+
+// Money earned before the pack is taken (quests, an advertisement) is kept.
+TEST(StockDisplay, TheStarterPackAddsItsMoneyAndSaturates) {
+  struct Case {
+    std::optional<int> uang;
+    int after;
+  };
+  for (const Case& c : {Case{std::nullopt, 50000}, Case{0, 50000}, Case{1200, 51200},
+                        Case{2147483647 - 10, 2147483647}}) {
+    StreetFixture street;
+    street.Start();
+    if (c.uang) street.world.GetStore().SetInt("Uang", *c.uang);
+    street.bahan->StarterPack();
+    EXPECT_EQ(street.world.GetStore().GetInt("Uang"), c.after) << c.after;
+  }
 }
 
 }  // namespace

@@ -124,14 +124,19 @@ TEST(MainSceneValues, BadValuesStopTheLoadWithTheirPlace) {
   };
   const Case cases[] = {
       {"\"waktu\": 1.0", "\"waktu\": 0", "/clock/waktu"},
-      {"\"levelSpawnMax\": 6", "\"levelSpawnMax\": 8", "/street/levelSpawnMax"},
+      {"\"maxLevel\": 6", "\"maxLevel\": 8", "/street/spawnSpeed/maxLevel"},
+      {"\"hargaUpgradePerLevel\": 1000000", "\"hargaUpgradePerLevel\": 400000000",
+       "/street/spawnSpeed/hargaUpgradePerLevel: expected a price per level that stays below "
+       "2147483648 up to level 6"},
+      {"\"hargaUpgradePerLevel\": 100000", "\"hargaUpgradePerLevel\": -1",
+       "/kitchen/bahan/0/hargaUpgradePerLevel"},
       {"\"entry\": \"bumbu\"", "\"entry\": \"garam\"", "/kitchen/bahan/1/entry"},
       {"\"waktuMakanDikurangiPerLevel\": 1.0", "\"waktuMakanDikurangiPerLevel\": 4.0",
        "/kitchen/peralatan"},
       {"\"speed\": 2.0", "\"speed\": 0.5", "/customers/1/speed"},
       {"\"jarakAntrian\": 1.0", "\"jarakAntrian\": -1", "/street/jarakAntrian"},
-      {"\"triggerBeli\": {\"x\": 0.0, \"y\": 0.0, \"w\": 0.8",
-       "\"triggerBeli\": {\"x\": 0.0, \"y\": 1.2, \"w\": 2.0", "/street/queueOrigin"},
+      {"\"buyPoint\": {\"x\": 0.0, \"y\": 0.0, \"w\": 0.8",
+       "\"buyPoint\": {\"x\": 0.0, \"y\": 1.2, \"w\": 2.0", "/street/queueOrigin"},
   };
   const std::string shipped = ShippedText();
   EXPECT_NO_THROW(scenes::MainSceneValues::Read(platform::ParseDataText(shipped, "main.json")));

@@ -145,13 +145,17 @@ TEST_F(AmountFormat, FormatHargaBulat) {
       {-20, "-20"},
       {999, "999"},
       {1000, "1thousand"},
-      {1999, "1thousand"},
+      // A price text never shows less than the price: where the truncated
+      // quotient would drop a part, the decimals stay.
+      {1999, "1.999thousand"},
       {500000, "500thousand"},
-      {999999, "999thousand"},
+      {999999, "999.999thousand"},
       {1000000, "1million"},
-      {1500000, "1million"},
+      {1500000, "1.5million"},
+      {2500000, "2.5million"},
       {3000000, "3million"},
-      {kIntMax, "2147million"},
+      {10000000, "10million"},
+      {kIntMax, "2147.484million"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatAngka::FormatHargaBulat(c.input, units), c.text) << c.input;
@@ -173,6 +177,8 @@ TEST_F(AmountFormat, FormatHargaToko) {
       {Amount(1000000), "1million"},
       {Amount(1250000), "1.25million"},
       {Amount(1500000), "1.5million"},
+      // More than 7 significant digits: rounded up, never down.
+      {Amount(12345674), "12.34568million"},
       {Amount(kIntMax), "2147.484million"},
   };
   for (const auto& c : cases) {

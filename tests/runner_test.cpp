@@ -128,7 +128,19 @@ TEST(RunnerScript, MalformedLinesAreRefusedBeforeAnythingRuns) {
   const char* cases[][2] = {
       {"frames\n", "1: expected 'frames N'"},
       {"\nfly 3\n", "2: unknown command 'fly'"},
-      {"frames many\n", "1: expected a whole number of frames"},
+      {"frames many\n", "1: expected a whole number of frames from 0 to 2147483647, not 'many'"},
+      {"frames 99999999999999999999\n",
+       "1: expected a whole number of frames from 0 to 2147483647, not '99999999999999999999'"},
+      {"frames -1\n", "1: expected a whole number of frames from 0 to 2147483647, not '-1'"},
+      {"frames 2.5\n", "1: expected a whole number of frames from 0 to 2147483647, not '2.5'"},
+      {"wait -5\n", "1: expected a number of seconds from 0 to 35791394, not '-5'"},
+      {"wait nan\n", "1: expected a number of seconds from 0 to 35791394, not 'nan'"},
+      {"wait inf\n", "1: expected a number of seconds from 0 to 35791394, not 'inf'"},
+      {"wait 1e308\n", "1: expected a number of seconds from 0 to 35791394, not '1e308'"},
+      {"frames 1\nwaitfor Order -2\n",
+       "2: expected a number of seconds from 0 to 35791394 after the name, not '-2'"},
+      {"tap nan 3\n", "1: expected two numbers X Y"},
+      {"tapworld 1 1e999\n", "1: expected two numbers X Y"},
       {"tap 1\n", "1: expected 'tap X Y'"},
       {"expect interactable b maybe\n", "1: expected 'expect interactable NAME true|false'"},
       {"expect colour b red\n", "1: expected 'expect store|shown|hidden|text|interactable ...'"},
@@ -138,6 +150,12 @@ TEST(RunnerScript, MalformedLinesAreRefusedBeforeAnythingRuns) {
     std::string error;
     EXPECT_FALSE(platform::Script::Parse(c[0], script, error));
     EXPECT_EQ(error, c[1]);
+  }
+  for (const char* fine : {"frames 0\n", "frames 2147483647\n", "wait 0.5\n", "wait 35791394\n",
+                           "waitfor Order 0\n", "tap -3 5.5\n", "tapworld -8.89 -5\n"}) {
+    platform::Script script;
+    std::string error;
+    EXPECT_TRUE(platform::Script::Parse(fine, script, error)) << fine << error;
   }
 }
 
@@ -215,6 +233,24 @@ TEST_F(Executable, ExitStatusesAndNothingSavedOnBadInput) {
   EXPECT_EQ(Run(script + " --bogus"), 2);
   EXPECT_THAT(Read("err.txt"), HasSubstr("unknown option '--bogus'"));
   EXPECT_FALSE(std::filesystem::exists(dir / "save.db"));
+  // A save that is no file, a script that is a folder, a script number out of
+  // range: one message, status 2, and nothing written anywhere.
+  const std::string scriptOnly = "--headless --script " + (dir / "script.txt").string();
+  EXPECT_EQ(Run(scriptOnly + " --save ''", "frames 1\n"), 2);
+  EXPECT_THAT(Read("err.txt"), HasSubstr("--save needs a file path, not an empty one"));
+  std::filesystem::create_directories(dir / "folder");
+  EXPECT_EQ(Run(scriptOnly + " --save " + (dir / "folder").string()), 2);
+  EXPECT_THAT(Read("err.txt"), HasSubstr("is not a regular file"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
+  EXPECT_EQ(Run(scriptOnly + " --save /dev/null"), 2);
+  EXPECT_THAT(Read("err.txt"), HasSubstr("the save '/dev/null' is not a regular file"));
+  EXPECT_EQ(Run("--headless --script " + (dir / "folder").string() + " " + save), 2);
+  EXPECT_THAT(Read("err.txt"), HasSubstr("folder: cannot read the script: it is a folder"));
+  for (const char* line : {"wait -5", "wait nan", "wait 1e308", "frames 99999999999999999999"}) {
+    EXPECT_EQ(Run(script, std::string("frames 1\n") + line + "\n"), 2) << line;
+    EXPECT_THAT(Read("err.txt"), HasSubstr("script.txt:2: expected")) << line;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "save.db"));
   EXPECT_EQ(Run("--help"), 0);
   EXPECT_THAT(Read("out.txt"), HasSubstr("--headless --script FILE"));
 }
@@ -234,11 +270,17 @@ TEST_F(Executable, AFreshSaveChoosesTheLanguageAndReachesTheMainScene) {
 }
 
 TEST_F(Executable, SigtermQuitsThroughTheQuitPathAndKeepsWhatWasWritten) {
-  std::ofstream(dir / "script.txt") << "press UbahBahasaIndonesia\nwait 100000\n";
+  // The dump line says the press has been made; the signal is sent only then,
+  // however slow the build, and the long wait makes sure the signal ends the run.
+  std::ofstream(dir / "script.txt") << "press UbahBahasaIndonesia\ndump\nwait 100000\n";
   // Written without an explicit save; only the quit path commits it.
+  const std::string out = (dir / "out.txt").string();
   std::string game = std::string(NOODLECART_BINARY) + " --headless --script " +
-                     (dir / "script.txt").string() + " --save " + (dir / "save.db").string();
-  std::string command = "sh -c '" + game + " & pid=$!; sleep 2; kill -TERM $pid; wait $pid'";
+                     (dir / "script.txt").string() + " --save " + (dir / "save.db").string() +
+                     " >" + out;
+  std::string command =
+      "sh -c '" + game + " & pid=$!; until grep -q frame " + out +
+      "; do kill -0 $pid || exit 9; sleep 0.05; done; kill -TERM $pid; wait $pid'";
   EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
   std::string notice;
   auto store = platform::Store::Open(dir / "save.db", notice);

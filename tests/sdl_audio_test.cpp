@@ -18,14 +18,17 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/TuneSynth.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlAudio.h"
+#include "sound/GameSounds.h"
+#include "sound/TuneSynth.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using platform::sdl::SdlAudio;
+
+const sound::GameSounds sounds;
 
 // SDL reads its driver from the environment when the audio part starts.
 class AudioDriver {
@@ -82,7 +85,7 @@ class SdlAudioOnDisk : public testing::Test {
 };
 
 TEST_F(SdlAudioOnDisk, EffectsOverlapOnChannelsOfTheirOwnAndAreHeard) {
-  audio.emplace(log);
+  audio.emplace(log, sounds);
   if (!audio->IsOpen()) GTEST_SKIP() << "SDL's disk audio driver does not open here";
 
   audio->PlayEffect({"reward"});
@@ -92,16 +95,16 @@ TEST_F(SdlAudioOnDisk, EffectsOverlapOnChannelsOfTheirOwnAndAreHeard) {
 }
 
 TEST_F(SdlAudioOnDisk, TheTuneIsHeard) {
-  audio.emplace(log);
+  audio.emplace(log, sounds);
   if (!audio->IsOpen()) GTEST_SKIP() << "SDL's disk audio driver does not open here";
 
-  audio->PlayMusic({std::string(platform::TuneSynth::kClipName)}, true);
+  audio->PlayMusic({std::string(sound::TuneSynth::kClipName)}, true);
   EXPECT_TRUE(SoundReachesTheFile(Output()));
   audio->StopMusic();
 }
 
 TEST_F(SdlAudioOnDisk, TheSoundGroupsDecibelsSetTheEffectChannelsVolume) {
-  audio.emplace(log);
+  audio.emplace(log, sounds);
   if (!audio->IsOpen()) GTEST_SKIP() << "SDL's disk audio driver does not open here";
 
   struct Case {
@@ -118,11 +121,41 @@ TEST_F(SdlAudioOnDisk, TheSoundGroupsDecibelsSetTheEffectChannelsVolume) {
   }
 }
 
+// A bank of one square-wave beep: the device plays whatever bank it is handed.
+class BeepBank final : public platform::SoundBank {
+ public:
+  std::vector<std::string> EffectNames() const override { return {"beep"}; }
+  std::vector<float> Render(std::string_view name, int rate) const override {
+    if (name != "beep") return {};
+    std::vector<float> samples(static_cast<std::size_t>(rate / 10));
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 50) % 2 ? 0.5f : -0.5f;
+    return samples;
+  }
+  std::unique_ptr<platform::SoundStream> Stream(std::string_view, int, bool) const override {
+    return nullptr;
+  }
+};
+
+TEST_F(SdlAudioOnDisk, PlaysTheClipsOfTheBankItIsHandedAndNoOthers) {
+  BeepBank beeps;
+  audio.emplace(log, beeps);
+  if (!audio->IsOpen()) GTEST_SKIP() << "SDL's disk audio driver does not open here";
+
+  audio->PlayEffect({"button"});
+  EXPECT_EQ(audio->EffectsSounding(), 0);
+  audio->PlayEffect({"beep"});
+  EXPECT_EQ(audio->EffectsSounding(), 1);
+  EXPECT_TRUE(SoundReachesTheFile(Output()));
+  audio->PlayMusic({std::string(sound::TuneSynth::kClipName)}, true);
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_THAT(log.Lines()[1].text, testing::HasSubstr("'background'"));
+}
+
 TEST(SdlAudio, WithoutASoundDeviceTheGameRunsSilentAndSaysSoOnce) {
   AudioDriver driver("no-such-sound-driver");
   platform::Log log;
   log.SetEcho(false);
-  SdlAudio audio(log);
+  SdlAudio audio(log, sounds);
   EXPECT_FALSE(audio.IsOpen());
 
   audio.PlayMusic({"background"}, true);
@@ -140,7 +173,7 @@ TEST(SdlAudio, AClipItCannotMakeIsLoggedOnce) {
   AudioDriver driver("dummy");
   platform::Log log;
   log.SetEcho(false);
-  SdlAudio audio(log);
+  SdlAudio audio(log, sounds);
   if (!audio.IsOpen()) GTEST_SKIP() << "SDL's dummy audio driver does not open here";
   audio.PlayEffect({"applause"});
   audio.PlayEffect({"applause"});

@@ -348,6 +348,37 @@ TEST(UpgradeCards, EachCardShowsItsLevelBonusAndPrice) {
   }
 }
 
+// Balance changes need no rebuild: every card's price per level is the one
+// the scene values give, and a purchase takes exactly that price.
+TEST(UpgradeCards, EachCardsPricePerLevelComesFromTheSceneValues) {
+  ShopFixture toko;
+  toko.kitchen.listBahan[1].hargaUpgradePerLevel = 7000;
+  toko.kitchen.listPeralatan[0].hargaUpgradePerLevel = 9000;
+  toko.kitchen.gerobak.hargaUpgradePerLevel = 11000;
+  toko.kitchen.patience.hargaUpgradePerLevel = 13000;
+  toko.kitchen.spawnSpeed.hargaUpgradePerLevel = 17000;
+  toko.world.GetStore().SetInt("LevelSabar", 3);
+  toko.world.GetStore().SetInt("LevelSpawn", 2);
+  toko.world.GetStore().SetInt("Uang", 100000);
+  toko.Start();
+  toko.harga->listBahan[1].level = 2;
+  toko.waktuMakan->listPeralatan[0].level = 3;
+  toko.bahan->listGerobak[0].level = 4;
+  toko.Press("bukaUpgrade");
+  EXPECT_EQ(toko.harga->listBahan[1].hargaUpgrade, 14000);
+  EXPECT_EQ(toko.TextOf("kartuBumbu/hargaUpgradeBahan"), "14 thousand");
+  toko.Press("ShowContent[1]");
+  EXPECT_EQ(toko.waktuMakan->listPeralatan[0].hargaUpgrade, 27000);
+  toko.Press("ShowContent[2]");
+  EXPECT_EQ(toko.bahan->listGerobak[0].hargaUpgrade, 44000);
+  toko.Press("ShowContent[3]");
+  EXPECT_EQ(toko.TextOf("kartuKesabaran/hargaText"), "39 thousand");
+  EXPECT_EQ(toko.TextOf("kartuJampasir/hargaText"), "34 thousand");
+  toko.Press("kartuKesabaran/UpgradeJam");
+  EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 61000);
+  EXPECT_EQ(toko.world.GetStore().GetInt("LevelSabar"), 4);
+}
+
 TEST(UpgradeCards, TheRecordCardsWriteThePriceAndBonusIntoTheRecord) {
   ShopFixture toko;
   toko.Start();
@@ -546,6 +577,7 @@ void FailedUpgradeStillSaves(const char* key) {
     kartu->paneltidakckupUang = &scene.CreateUi("paneltidakckupUang", &canvas, {0, 0, 10, 10});
     kartu->paneltidakckupUang->SetActive(false);
     kartu->maxLevel = 5;
+    kartu->hargaUpgradePerLevel = 500000;
   });
   engine.RunFrame(1.0 / 60.0, {});
   ASSERT_EQ(store->GetInt(key), 1);
@@ -645,14 +677,14 @@ TEST(ShopValues, TheShippedFilesFitTogether) {
       platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json"));
   scenes::ShopValues values = scenes::ReadShopValues(testing_support::ShippedShopValues(), main);
   for (const scenes::ShopValues::Card& card : values.ingredientCards) {
-    EXPECT_EQ(card.levelMax, main.bahanLevelMax[card.index]);
+    EXPECT_EQ(card.levelMax, main.ingredientLevelMax[card.index]);
   }
   for (const scenes::ShopValues::Card& card : values.equipmentCards) {
-    EXPECT_EQ(card.levelMax, main.peralatanLevelMax[card.index]);
+    EXPECT_EQ(card.levelMax, main.equipmentLevelMax[card.index]);
   }
-  EXPECT_EQ(values.cartCard.levelMax, main.gerobakLevelMax);
-  EXPECT_EQ(values.patienceCard.levelMax, main.levelSabarMax);
-  EXPECT_EQ(values.spawnCard.levelMax, main.levelSpawnMax);
+  EXPECT_EQ(values.cartCard.levelMax, main.cartLevelMax);
+  EXPECT_EQ(values.patienceCard.levelMax, main.patience.maxLevel);
+  EXPECT_EQ(values.spawnCard.levelMax, main.spawnSpeed.maxLevel);
 }
 
 }  // namespace

@@ -7,17 +7,17 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/audio/ClipSynth.h"
-#include "platform/audio/TuneComposer.h"
-#include "platform/audio/TuneSynth.h"
+#include "sound/ClipSynth.h"
+#include "sound/TuneComposer.h"
+#include "sound/TuneSynth.h"
 
 namespace {
 
-using platform::Instrument;
-using platform::SectionKind;
-using platform::TuneComposer;
-using platform::TuneNote;
-using platform::TuneSynth;
+using sound::Instrument;
+using sound::SectionKind;
+using sound::TuneComposer;
+using sound::TuneNote;
+using sound::TuneSynth;
 
 float Peak(const std::vector<float>& samples) {
   float peak = 0.0f;
@@ -27,9 +27,9 @@ float Peak(const std::vector<float>& samples) {
 
 TEST(ClipSynth, EveryEffectIsShortAudibleUnclippedAndFreeOfClicksAtEitherEnd) {
   for (int rate : {22050, 44100, 48000}) {
-    for (std::string_view name : platform::EffectClipNames()) {
+    for (std::string_view name : sound::EffectClipNames()) {
       SCOPED_TRACE(std::string(name) + " at " + std::to_string(rate));
-      std::vector<float> samples = platform::RenderClip(name, rate);
+      std::vector<float> samples = sound::RenderClip(name, rate);
       ASSERT_FALSE(samples.empty());
       EXPECT_LT(samples.size(), static_cast<std::size_t>(2 * rate));
       EXPECT_TRUE(std::all_of(samples.begin(), samples.end(),
@@ -45,9 +45,9 @@ TEST(ClipSynth, EveryEffectIsShortAudibleUnclippedAndFreeOfClicksAtEitherEnd) {
 }
 
 TEST(ClipSynth, MakesNothingForOtherNames) {
-  EXPECT_TRUE(platform::RenderClip("applause", 44100).empty());
-  EXPECT_TRUE(platform::RenderClip(TuneSynth::kClipName, 44100).empty());
-  EXPECT_TRUE(platform::RenderClip("button", 0).empty());
+  EXPECT_TRUE(sound::RenderClip("applause", 44100).empty());
+  EXPECT_TRUE(sound::RenderClip(TuneSynth::kClipName, 44100).empty());
+  EXPECT_TRUE(sound::RenderClip("button", 0).empty());
 }
 
 // What a listener hears of a section: its notes, but not the small random
@@ -55,7 +55,7 @@ TEST(ClipSynth, MakesNothingForOtherNames) {
 using Heard = std::vector<std::tuple<int, double, Instrument, int>>;
 
 struct WrittenSection {
-  platform::TuneSection section;
+  sound::TuneSection section;
   Heard heard;
   std::vector<TuneNote> notes;
 };

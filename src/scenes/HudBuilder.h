@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/core/GameObject.h"
-#include "platform/data/DataFile.h"
+#include "scenes/HudValues.h"
 #include "scenes/UiFactory.h"
 
 class CanvasManager;
@@ -22,8 +22,7 @@ struct HudParts {
   platform::GameObject* soundArea = nullptr;
 };
 
-// `layout` is the "hud" object of the main scene's values.
-HudParts BuildHud(UiFactory& ui, platform::GameObject& canvas, const platform::DataNode& layout,
+HudParts BuildHud(UiFactory& ui, platform::GameObject& canvas, const HudValues& values,
                   HargaMieAyam* hargaMieAyam);
 
 }  // namespace scenes

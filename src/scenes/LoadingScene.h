@@ -2,20 +2,25 @@
 // runs while the main scene loads.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "platform/core/SceneBuilder.h"
-#include "platform/data/DataFile.h"
 
 namespace scenes {
 
+struct LoadingValues;
+
 class LoadingScene : public platform::SceneBuilder {
  public:
+  LoadingScene();
+  ~LoadingScene() override;
+
+  // Reads and checks loading.json; throws platform::DataError.
   void Prepare() override;
   void Build(platform::Scene& scene) override;
 
  private:
-  std::optional<platform::DataNode> values;
+  std::unique_ptr<LoadingValues> values;
 };
 
 }  // namespace scenes

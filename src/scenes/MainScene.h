@@ -6,14 +6,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "platform/core/SceneBuilder.h"
-#include "platform/data/DataFile.h"
 
 namespace scenes {
 
 struct AudioValues;
+struct HudValues;
 struct MainSceneValues;
 struct MiniGameValues;
 struct QuestValues;
@@ -24,13 +23,14 @@ class MainScene : public platform::SceneBuilder {
   MainScene();
   ~MainScene() override;
 
-  // Reads and checks the scene values; throws platform::DataError.
+  // Reads and checks main.json, hud.json, audio.json and shops.json; throws
+  // platform::DataError.
   void Prepare() override;
   void Build(platform::Scene& scene) override;
 
  private:
   std::unique_ptr<MainSceneValues> values;
-  std::optional<platform::DataNode> hud;
+  std::unique_ptr<HudValues> hud;
   std::unique_ptr<AudioValues> audio;
   std::unique_ptr<ShopValues> shops;
   std::unique_ptr<MiniGameValues> miniGames;

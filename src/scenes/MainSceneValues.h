@@ -18,103 +18,122 @@ class DataNode;
 
 namespace scenes {
 
-struct Kotak {
-  float x = 0.0f;
-  float y = 0.0f;
-  float w = 1.0f;
-  float h = 1.0f;
+// An object of the street: its centre in world units and the size it is drawn
+// at (or, for a trigger, the size of its area).
+struct Placement {
+  platform::Vec3 position;
+  platform::Vec2 size;
 };
 
 // A picture: its sprite, its offset from the object that carries it, its size
 // in world units.
-struct Rupa {
+struct Picture {
   std::string sprite;
-  platform::Vec2 geser;
-  platform::Vec2 ukuran;
+  platform::Vec2 offset;
+  platform::Vec2 size;
 };
 
-struct TempatDuduk {
-  platform::Vec3 kursi;
-  platform::Vec3 mangkok;
+struct SeatValues {
+  platform::Vec3 chair;
+  platform::Vec3 bowl;
 };
 
-struct MejaValues {
+struct TableValues {
   int nomorMeja = 0;
   int hargaMeja = 0;
-  platform::Vec3 posisi;
-  std::vector<TempatDuduk> tempat;
+  platform::Vec3 position;
+  std::vector<SeatValues> seats;
 };
 
-struct PembeliValues {
-  std::string nama;
+struct CustomerValues {
+  std::string name;
   std::string sprite;
   float speed = 0.0f;
   float lamaNunggu = 0.0f;
-  platform::Vec2 ukuran;
+  platform::Vec2 size;
+};
+
+// A card whose level lives in the store (patience, spawn speed).
+struct StoreCardValues {
+  int maxLevel = 0;
+  int hargaUpgradePerLevel = 0;
 };
 
 struct MainSceneValues {
   // Kitchen. The maximum levels are read and checked now for the upgrade panels.
   int hargaDasarMieAyam = 0;
-  std::vector<Bahan> bahan;
-  std::vector<int> bahanLevelMax;
+  std::vector<Bahan> listBahan;
+  std::vector<int> ingredientLevelMax;
   float waktuMakanDasar = 0.0f;
-  std::vector<Peralatan> peralatan;
-  std::vector<int> peralatanLevelMax;
+  std::vector<Peralatan> listPeralatan;
+  std::vector<int> equipmentLevelMax;
   Gerobak gerobak;
-  int gerobakLevelMax = 0;
+  int cartLevelMax = 0;
 
   // Street.
   std::string backgroundSprite;
-  Kotak background;
-  Kotak cart;
-  Kotak triggerBeli;
-  platform::Vec3 asalAntrian;
+  Placement background;
+  Placement cart;
+  Placement buyPoint;
+  platform::Vec3 queueOrigin;
   float jarakAntrian = 0.0f;
   float waktuSpawn = 0.0f;
-  std::vector<platform::Vec3> spawnPembeli;
-  int levelSpawnMax = 0;
-  int levelSabarMax = 0;
-  std::vector<PembeliValues> pembeli;
-  platform::Vec2 pemicuPembeli;
-  Rupa bungkusan;
-  Rupa emotMarah;
-  Rupa uang;
+  std::vector<platform::Vec3> spawnPoints;
+  StoreCardValues patience;
+  StoreCardValues spawnSpeed;
+  std::vector<CustomerValues> customers;
+  platform::Vec2 customerTrigger;
+  Picture bungkusan;
+  Picture emotMarah;
+  Picture moneyPopup;
 
   // Seats before any table is bought, then the four tables with their own.
-  std::vector<TempatDuduk> tempatAwal;
-  std::vector<MejaValues> meja;
-  platform::Vec2 ukuranMeja;
+  std::vector<SeatValues> seats;
+  std::vector<TableValues> tables;
+  platform::Vec2 tableSize;
   // Drawn beside the chair object, which must have no child of its own.
-  Rupa kursi;
-  platform::Vec2 ukuranMangkok;
-  platform::Vec2 tapMangkok;
+  Picture chair;
+  platform::Vec2 bowlSize;
+  platform::Vec2 bowlTap;
 
   // Clock and visitors.
   float waktu = 0.0f;
-  std::vector<platform::Vec3> spawnTamu;
-  float tamuDetik = 0.0f;
-  Rupa pengemis;
-  Rupa tuyul;
+  std::vector<platform::Vec3> visitorSpawnPoints;
+  float visitorSeconds = 0.0f;
+  Picture beggar;
+  Picture thief;
 
   // Screen layout in reference pixels.
-  struct Tata {
-    std::vector<platform::Rect> stok;
-    float stokFont = 0.0f;
+  struct Layout {
+    // Inside a HUD plate: the icon at (iconX, iconY), as tall as the plate
+    // less 2 × iconY, then the label, labelGap after it, up to labelRightMargin
+    // before the plate's right edge.
+    struct PlateInsets {
+      float iconX = 0.0f;
+      float iconY = 0.0f;
+      float labelGap = 0.0f;
+      float labelRightMargin = 0.0f;
+    };
+    PlateInsets stockInsets;
+    PlateInsets clockInsets;
+    // The clock's hours and minutes share the label's width either side of the colon.
+    float clockColonWidth = 0.0f;
+    std::vector<platform::Rect> stock;
+    float stockFont = 0.0f;
     platform::Rect peringatan;
     float peringatanFont = 0.0f;
-    platform::Color peringatanWarna;
-    platform::Rect jam;
-    float jamFont = 0.0f;
+    platform::Color peringatanColor;
+    platform::Rect clock;
+    float clockFont = 0.0f;
     platform::Rect starterPack;
     float starterPackFont = 0.0f;
     platform::Rect tapArea;
     platform::Rect tapRipple;
-    platform::Rect gantiHariFrame;
-    platform::Rect gantiHariJudul;
-    float gantiHariFont = 0.0f;
-    platform::Rect gantiHariTombol;
-  } tata;
+    platform::Rect dayChangeFrame;
+    platform::Rect dayChangeTitle;
+    float dayChangeFont = 0.0f;
+    platform::Rect dayChangeButton;
+  } layout;
 
   // Throws platform::DataError naming the place of the first bad value.
   static MainSceneValues Read(const platform::DataNode& root);

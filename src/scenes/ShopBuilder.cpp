@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Scripts/Others/PanelUpgrade.h"
+#include "Scripts/TokoScript/KartuLevelToko.h"
+#include "Scripts/TokoScript/KartuRekaman.h"
 #include "Scripts/TokoScript/KesabaranPembeli.h"
 #include "Scripts/TokoScript/SpawnPembeli.h"
 #include "Scripts/TokoScript/TokoBahan.h"
@@ -27,39 +29,45 @@ constexpr platform::Color kClear{1, 1, 1, 0};
 struct IngredientLine {
   const char* key;     // "mie": mieText, mieHargatext, mieLvl
   const char* suffix;  // "Mie": TambahMie, KurangMie
-  const char* icon;
-  void (TokoBahan::*tambah)();
-  void (TokoBahan::*kurang)();
+  void (TokoBahan::*plus)();
+  void (TokoBahan::*minus)();
   Text* TokoBahan::*jumlahText;
   Text* TokoBahan::*hargaText;
   Text* TokoBahan::*lvlText;
 };
 
-const IngredientLine kIngredientLines[4] = {
-    {"mie", "Mie", "ing_mie", &TokoBahan::TambahMie, &TokoBahan::KurangMie, &TokoBahan::mieText,
+const IngredientLine kIngredientLines[ShopValues::kIngredients] = {
+    {"mie", "Mie", &TokoBahan::TambahMie, &TokoBahan::KurangMie, &TokoBahan::mieText,
      &TokoBahan::mieHargatext, &TokoBahan::mieLvl},
-    {"bumbu", "Bumbu", "ing_bumbu", &TokoBahan::TambahBumbu, &TokoBahan::KurangBumbu,
-     &TokoBahan::bumbuText, &TokoBahan::bumbuHargatext, &TokoBahan::bumbuLvl},
-    {"ayam", "Ayam", "ing_ayam", &TokoBahan::TambahAyam, &TokoBahan::KurangAyam,
-     &TokoBahan::ayamText, &TokoBahan::ayamHargatext, &TokoBahan::ayamLvl},
-    {"sawi", "Sawi", "ing_sawi", &TokoBahan::TambahSawi, &TokoBahan::KurangSawi,
-     &TokoBahan::sawiText, &TokoBahan::sawiHargatext, &TokoBahan::sawiLvl},
+    {"bumbu", "Bumbu", &TokoBahan::TambahBumbu, &TokoBahan::KurangBumbu, &TokoBahan::bumbuText,
+     &TokoBahan::bumbuHargatext, &TokoBahan::bumbuLvl},
+    {"ayam", "Ayam", &TokoBahan::TambahAyam, &TokoBahan::KurangAyam, &TokoBahan::ayamText,
+     &TokoBahan::ayamHargatext, &TokoBahan::ayamLvl},
+    {"sawi", "Sawi", &TokoBahan::TambahSawi, &TokoBahan::KurangSawi, &TokoBahan::sawiText,
+     &TokoBahan::sawiHargatext, &TokoBahan::sawiLvl},
 };
 
 // Card names and icons by the record's position in its owner's list.
-const char* const kIngredientCards[4] = {"kartuMie", "kartuBumbu", "kartuAyam", "kartuSawi"};
-const char* const kEquipmentCards[3] = {"kartuMeja", "kartuBangku", "kartuAlatMakan"};
-const char* const kEquipmentIcons[3] = {"eq_meja", "eq_bangku", "eq_alatmakan"};
-const char* const kTabEntries[4] = {"tabbahan", "tabperalatan", "tabgerobak", "tabpembeli"};
-void (TokoMeja::*const kBeliMeja[4])() = {&TokoMeja::BeliMeja1, &TokoMeja::BeliMeja2,
-                                          &TokoMeja::BeliMeja3, &TokoMeja::BeliMeja4};
+const char* const kIngredientIcons[ShopValues::kIngredients] = {"ing_mie", "ing_bumbu", "ing_ayam",
+                                                                "ing_sawi"};
+const char* const kIngredientCards[ShopValues::kIngredients] = {"kartuMie", "kartuBumbu",
+                                                                "kartuAyam", "kartuSawi"};
+const char* const kEquipmentCards[ShopValues::kEquipment] = {"kartuMeja", "kartuBangku",
+                                                             "kartuAlatMakan"};
+const char* const kEquipmentIcons[ShopValues::kEquipment] = {"eq_meja", "eq_bangku",
+                                                             "eq_alatmakan"};
+const char* const kTabEntries[ShopValues::kPages] = {"tabbahan", "tabperalatan", "tabgerobak",
+                                                     "tabpembeli"};
+void (TokoMeja::*const kBeliMeja[ShopValues::kTables])() = {
+    &TokoMeja::BeliMeja1, &TokoMeja::BeliMeja2, &TokoMeja::BeliMeja3, &TokoMeja::BeliMeja4};
 
 // A modal screen: the dimmer named `name`, its frame, title and close button.
 // Its parts are placed relative to the frame through Within.
 GameObject& Screen(UiFactory& ui, GameObject& canvas, const std::string& name,
-                   const ShopValues::Screen& layout, const std::string& title) {
+                   const ShopValues::Screen& layout, const std::string& title,
+                   const ShopValues::Fonts& fonts) {
   GameObject& panel = ui.Panel(canvas, name, layout.frame);
-  ui.Label(panel, "title", Within(layout.frame, layout.title), title, 60).bold = true;
+  ui.Label(panel, "title", Within(layout.frame, layout.title), title, fonts.title).bold = true;
   ui.IconButton(panel, "Tutup", Within(layout.frame, layout.close), "icon_close",
                 [&panel] { panel.SetActive(false); });
   return panel;
@@ -69,8 +77,11 @@ GameObject& Screen(UiFactory& ui, GameObject& canvas, const std::string& name,
 GameObject& NoMoneyPanel(UiFactory& ui, GameObject& screen, const ShopValues& values) {
   const Rect& frame = values.noMoney.frame;
   GameObject& panel = ui.Panel(screen, "paneltidakckupUang", frame);
-  ui.Label(panel, "title", Within(frame, values.noMoney.title), "uangtidakcukup", 54).bold = true;
-  ui.Label(panel, "body", Within(frame, values.noMoneyBody), "uangtidakcukupisi", 36);
+  ui.Label(panel, "title", Within(frame, values.noMoney.title), "uangtidakcukup",
+           values.fonts.noMoneyTitle)
+      .bold = true;
+  ui.Label(panel, "body", Within(frame, values.noMoneyBody), "uangtidakcukupisi",
+           values.fonts.noMoneyBody);
   ui.Button(panel, "Tutup", Within(frame, values.noMoney.close), "ui_button", "mengerti",
             [&panel] { panel.SetActive(false); });
   panel.SetActive(false);
@@ -78,46 +89,49 @@ GameObject& NoMoneyPanel(UiFactory& ui, GameObject& screen, const ShopValues& va
 }
 
 void IngredientRow(UiFactory& ui, GameObject& panel, const ShopValues& values, int i,
-                   TokoBahan& toko) {
+                   TokoBahan& shop) {
   const IngredientLine& line = kIngredientLines[i];
   const ShopValues::IngredientRowLayout& at = values.ingredientRow;
   std::string key = line.key;
   GameObject& row =
       ui.Image(panel, "baris" + std::string(line.suffix),
                Within(values.ingredientShop.frame, values.ingredientRows[i]), "ui_card");
-  ui.Image(row, "icon", at.icon, line.icon);
-  toko.*line.lvlText = &ui.Label(row, key + "Lvl", at.lvl, "", 40, Text::Align::Left);
-  (toko.*line.lvlText)->bold = true;
+  ui.Image(row, "icon", at.icon, kIngredientIcons[i]);
+  shop.*line.lvlText =
+      &ui.Label(row, key + "Lvl", at.lvl, "", values.fonts.rowLevel, Text::Align::Left);
+  (shop.*line.lvlText)->bold = true;
   ui.Image(row, "iconUang", at.money, "icon_money");
-  toko.*line.hargaText = &ui.Label(row, key + "Hargatext", at.price, "", 36, Text::Align::Left);
-  auto tambah = line.tambah;
-  auto kurang = line.kurang;
+  shop.*line.hargaText =
+      &ui.Label(row, key + "Hargatext", at.price, "", values.fonts.rowPrice, Text::Align::Left);
+  auto plus = line.plus;
+  auto minus = line.minus;
   ui.IconButton(row, std::string("Kurang") + line.suffix, at.minus, "icon_minus",
-                [&toko, kurang] { (toko.*kurang)(); });
-  toko.*line.jumlahText = &ui.Label(row, key + "Text", at.quantity, "", 52);
-  (toko.*line.jumlahText)->bold = true;
-  toko.tombolTambah[i] = &ui.IconButton(row, std::string("Tambah") + line.suffix, at.plus,
-                                        "icon_plus", [&toko, tambah] { (toko.*tambah)(); });
+                [&shop, minus] { (shop.*minus)(); });
+  shop.*line.jumlahText = &ui.Label(row, key + "Text", at.quantity, "", values.fonts.rowQuantity);
+  (shop.*line.jumlahText)->bold = true;
+  shop.tombolTambah[i] = &ui.IconButton(row, std::string("Tambah") + line.suffix, at.plus,
+                                        "icon_plus", [&shop, plus] { (shop.*plus)(); });
 }
 
 GameObject& IngredientShop(UiFactory& ui, GameObject& canvas, const ShopValues& values,
                            const StreetRefs& street, ShopParts& parts) {
   const Rect& frame = values.ingredientShop.frame;
-  GameObject& panel = Screen(ui, canvas, "panelTokoBahan", values.ingredientShop, "tokobahan");
-  auto& toko = panel.AddComponent<TokoBahan>();
-  toko.bahanManager = street.bahanManager;
-  toko.hargaMieAyam = street.hargaMieAyam;
-  toko.jumlahMaks = values.jumlahMaks;
-  ui.Label(panel, "subtitle", Within(frame, values.subtitle), "isipaket", 34);
-  for (int i = 0; i < 4; ++i) IngredientRow(ui, panel, values, i, toko);
-  toko.totalPembayaranText = &ui.Label(panel, "totalPembayaranText", Within(frame, values.total),
-                                       "", 50, Text::Align::Left);
-  toko.totalPembayaranText->bold = true;
+  GameObject& panel =
+      Screen(ui, canvas, "panelTokoBahan", values.ingredientShop, "tokobahan", values.fonts);
+  auto& shop = panel.AddComponent<TokoBahan>();
+  shop.bahanManager = street.bahanManager;
+  shop.hargaMieAyam = street.hargaMieAyam;
+  shop.jumlahMaks = values.jumlahMaks;
+  ui.Label(panel, "subtitle", Within(frame, values.subtitle), "isipaket", values.fonts.subtitle);
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) IngredientRow(ui, panel, values, i, shop);
+  shop.totalPembayaranText = &ui.Label(panel, "totalPembayaranText", Within(frame, values.total),
+                                       "", values.fonts.total, Text::Align::Left);
+  shop.totalPembayaranText->bold = true;
   ui.Button(
       panel, "Order", Within(frame, values.order), "ui_button_green", "pesanbahan",
-      [&toko] { toko.Order(); }, 48);
-  toko.paneltidakckupUang = &NoMoneyPanel(ui, panel, values);
-  parts.tokoBahan = &toko;
+      [&shop] { shop.Order(); }, values.fonts.order);
+  shop.paneltidakckupUang = &NoMoneyPanel(ui, panel, values);
+  parts.tokoBahan = &shop;
   return panel;
 }
 
@@ -125,33 +139,34 @@ TokoMeja& TableRow(UiFactory& ui, GameObject& panel, const ShopValues& values, i
                    MejaManager* mejaManager) {
   const ShopValues::TableRow& rowValues = values.tableRows[slot];
   const ShopValues::TableRowLayout& at = values.tableRow;
-  int nomor = rowValues.index + 1;
-  GameObject& row = ui.Image(panel, "barisMeja" + std::to_string(nomor),
+  int number = rowValues.index + 1;
+  GameObject& row = ui.Image(panel, "barisMeja" + std::to_string(number),
                              Within(values.tableShop.frame, rowValues.rect), "ui_card");
-  auto& toko = row.AddComponent<TokoMeja>();
-  toko.mejaManager = mejaManager;
-  toko.index = rowValues.index;
+  auto& shop = row.AddComponent<TokoMeja>();
+  shop.mejaManager = mejaManager;
+  shop.index = rowValues.index;
   ui.Image(row, "icon", at.icon, "eq_meja");
-  toko.nama = &ui.Label(row, "nama", at.nama, "", 44, Text::Align::Left);
-  toko.nama->bold = true;
-  toko.uang = &ui.Image(row, "uang", at.money, "icon_money");
-  toko.harga = &ui.Label(row, "harga", at.price, "", 38, Text::Align::Left);
-  auto beli = kBeliMeja[rowValues.index];
-  toko.buyButton = &ui.Button(row, "BeliMeja" + std::to_string(nomor), at.buy, "ui_button_green",
-                              "belimeja", [&toko, beli] { (toko.*beli)(); });
-  toko.telahDibeli = &ui.Label(row, "telahDibeli", at.opened, "", 44);
-  toko.telahDibeli->bold = true;
-  return toko;
+  shop.nama = &ui.Label(row, "nama", at.nama, "", values.fonts.tableName, Text::Align::Left);
+  shop.nama->bold = true;
+  shop.uang = &ui.Image(row, "uang", at.money, "icon_money");
+  shop.harga = &ui.Label(row, "harga", at.price, "", values.fonts.tablePrice, Text::Align::Left);
+  auto buy = kBeliMeja[rowValues.index];
+  shop.buyButton = &ui.Button(row, "BeliMeja" + std::to_string(number), at.buy, "ui_button_green",
+                              "belimeja", [&shop, buy] { (shop.*buy)(); });
+  shop.telahDibeli = &ui.Label(row, "telahDibeli", at.opened, "", values.fonts.tableOpened);
+  shop.telahDibeli->bold = true;
+  return shop;
 }
 
 GameObject& TableShop(UiFactory& ui, GameObject& canvas, const ShopValues& values,
                       const StreetRefs& street, ShopParts& parts) {
-  GameObject& panel = Screen(ui, canvas, "panelTokoMeja", values.tableShop, "tokomeja");
-  for (int slot = 0; slot < 4; ++slot) {
+  GameObject& panel =
+      Screen(ui, canvas, "panelTokoMeja", values.tableShop, "tokomeja", values.fonts);
+  for (int slot = 0; slot < MejaManager::kJumlahMeja; ++slot) {
     parts.tokoMeja[slot] = &TableRow(ui, panel, values, slot, street.mejaManager);
   }
-  GameObject& kurang = NoMoneyPanel(ui, panel, values);
-  for (TokoMeja* toko : parts.tokoMeja) toko->paneltidakckupUang = &kurang;
+  GameObject& noMoney = NoMoneyPanel(ui, panel, values);
+  for (TokoMeja* shop : parts.tokoMeja) shop->paneltidakckupUang = &noMoney;
   return panel;
 }
 
@@ -174,115 +189,125 @@ struct CardParts {
 };
 
 CardParts Card(UiFactory& ui, GameObject& page, const std::string& objectName,
-               const ShopValues::Card& values, const std::string& icon, const CardNames& names,
-               const ShopValues::CardLayout& at) {
+               const ShopValues::Card& cardValues, const std::string& icon, const CardNames& names,
+               const ShopValues& values) {
+  const ShopValues::CardLayout& at = values.card;
+  const ShopValues::Fonts& fonts = values.fonts;
   CardParts parts{};
-  parts.card = &ui.Image(page, objectName, values.rect, "ui_card");
+  parts.card = &ui.Image(page, objectName, cardValues.rect, "ui_card");
   GameObject& card = *parts.card;
   ui.Image(card, "icon", at.icon, icon);
-  parts.name = &ui.Label(card, names.name, at.name, "", 36);
+  parts.name = &ui.Label(card, names.name, at.name, "", fonts.cardName);
   parts.name->bold = true;
-  parts.description = &ui.Label(card, "deskripsi", at.description, "", 30);
+  parts.description = &ui.Label(card, "deskripsi", at.description, "", fonts.cardDescription);
   parts.uang = &ui.Image(card, "uang", at.money, "icon_money");
-  parts.price = &ui.Label(card, names.price, at.price, "", 32, Text::Align::Left);
+  parts.price = &ui.Label(card, names.price, at.price, "", fonts.cardPrice, Text::Align::Left);
   parts.price->bold = true;
-  parts.max = &ui.Label(card, names.max, at.max, "", 44);
+  parts.max = &ui.Label(card, names.max, at.max, "", fonts.cardMax);
   parts.max->bold = true;
   parts.upgradeButton =
       &ui.Button(card, names.operation, at.button, "ui_button_green", "tingkatkan", nullptr);
   return parts;
 }
 
-constexpr CardNames kBahanNames{"namaBahandanLevel", "hargaUpgradeBahan", "LevelMax", "Upgrade"};
-constexpr CardNames kBarangNames{"namaPeralatandanLevel", "hargaUpgradePeralatan", "levelMaximal",
-                                 "UpgradePeralatan"};
-constexpr CardNames kGerobakNames{"namaPeralatandanLevel", "hargaUpgradePeralatan", "levelMaximal",
-                                  "UpgradeGrobak"};
-constexpr CardNames kJamNames{"namaLevel", "hargaText", "levelMax", "UpgradeJam"};
+constexpr CardNames kIngredientNames{"namaBahandanLevel", "hargaUpgradeBahan", "LevelMax",
+                                     "Upgrade"};
+constexpr CardNames kEquipmentNames{"namaPeralatandanLevel", "hargaUpgradePeralatan",
+                                    "levelMaximal", "UpgradePeralatan"};
+constexpr CardNames kCartNames{"namaPeralatandanLevel", "hargaUpgradePeralatan", "levelMaximal",
+                               "UpgradeGrobak"};
+constexpr CardNames kStoreCardNames{"namaLevel", "hargaText", "levelMax", "UpgradeJam"};
 
-// The record cards share their fields' names, so one binding serves all three.
-template <class Kartu>
-void BindRecordCard(Kartu& kartu, const CardParts& card, int levelMax) {
-  kartu.levelMax = levelMax;
-  kartu.upgradeButton = card.upgradeButton;
-  kartu.deskripsi = card.description;
-  kartu.uang = card.uang;
+void BindRecordCard(KartuRekaman& component, const CardParts& card, int levelMax) {
+  component.levelMax = levelMax;
+  component.upgradeButton = card.upgradeButton;
+  component.deskripsi = card.description;
+  component.uang = card.uang;
 }
 
-template <class Kartu>
-void BindStoreCard(Kartu& kartu, const CardParts& card, int maxLevel) {
-  kartu.maxLevel = maxLevel;
-  kartu.upgradeButton = card.upgradeButton;
-  kartu.namaLevel = card.name;
-  kartu.hargaText = card.price;
-  kartu.deskripsi = card.description;
-  kartu.levelMax = card.max;
-  kartu.uang = card.uang;
+void BindStoreCard(KartuLevelToko& component, const CardParts& card,
+                   const ShopValues::Card& values) {
+  component.maxLevel = values.levelMax;
+  component.hargaUpgradePerLevel = values.hargaUpgradePerLevel;
+  component.upgradeButton = card.upgradeButton;
+  component.namaLevel = card.name;
+  component.hargaText = card.price;
+  component.deskripsi = card.description;
+  component.levelMax = card.max;
+  component.uang = card.uang;
+}
+
+// The record cards of one page, in card order; `bind` sets what differs by kind.
+template <class Kind, std::size_t N, class Bind>
+void RecordCards(UiFactory& ui, GameObject& page, const ShopValues& values,
+                 const std::array<ShopValues::Card, N>& cards, const char* const (&objectNames)[N],
+                 const char* const (&icons)[N], const CardNames& names, std::array<Kind*, N>& out,
+                 Bind bind) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const ShopValues::Card& cardValues = cards[i];
+    CardParts card = Card(ui, page, objectNames[cardValues.index], cardValues,
+                          icons[cardValues.index], names, values);
+    auto& component = card.card->AddComponent<Kind>();
+    BindRecordCard(component, card, cardValues.levelMax);
+    bind(component, card, cardValues.index);
+    out[i] = &component;
+  }
 }
 
 void IngredientCards(UiFactory& ui, GameObject& page, const ShopValues& values,
                      const StreetRefs& street, ShopParts& parts) {
-  for (int i = 0; i < 4; ++i) {
-    const ShopValues::Card& kartuValues = values.ingredientCards[i];
-    CardParts card = Card(ui, page, kIngredientCards[kartuValues.index], kartuValues,
-                          kIngredientLines[kartuValues.index].icon, kBahanNames, values.card);
-    auto& kartu = card.card->AddComponent<UpgradeBahan>();
-    BindRecordCard(kartu, card, kartuValues.levelMax);
-    kartu.hargaMieAyam = street.hargaMieAyam;
-    kartu.indexBahan = kartuValues.index;
-    kartu.namaBahandanLevel = card.name;
-    kartu.hargaUpgradeBahan = card.price;
-    kartu.LevelMax = card.max;
-    card.upgradeButton->AddListener([&kartu] { kartu.Upgrade(); });
-    parts.upgradeBahan[i] = &kartu;
-  }
+  RecordCards(ui, page, values, values.ingredientCards, kIngredientCards, kIngredientIcons,
+              kIngredientNames, parts.upgradeBahan,
+              [&](UpgradeBahan& component, const CardParts& card, int index) {
+                component.hargaMieAyam = street.hargaMieAyam;
+                component.indexBahan = index;
+                component.namaBahandanLevel = card.name;
+                component.hargaUpgradeBahan = card.price;
+                component.LevelMax = card.max;
+                card.upgradeButton->AddListener([&component] { component.Upgrade(); });
+              });
 }
 
 void EquipmentCards(UiFactory& ui, GameObject& page, const ShopValues& values,
                     const StreetRefs& street, ShopParts& parts) {
-  for (int i = 0; i < 3; ++i) {
-    const ShopValues::Card& kartuValues = values.equipmentCards[i];
-    CardParts card = Card(ui, page, kEquipmentCards[kartuValues.index], kartuValues,
-                          kEquipmentIcons[kartuValues.index], kBarangNames, values.card);
-    auto& kartu = card.card->AddComponent<UpgradeBarang>();
-    BindRecordCard(kartu, card, kartuValues.levelMax);
-    kartu.waktuMakanPembeli = street.waktuMakanPembeli;
-    kartu.indexPeralatan = kartuValues.index;
-    kartu.namaPeralatandanLevel = card.name;
-    kartu.hargaUpgradePeralatan = card.price;
-    kartu.levelMaximal = card.max;
-    card.upgradeButton->AddListener([&kartu] { kartu.UpgradePeralatan(); });
-    parts.upgradeBarang[i] = &kartu;
-  }
+  RecordCards(ui, page, values, values.equipmentCards, kEquipmentCards, kEquipmentIcons,
+              kEquipmentNames, parts.upgradeBarang,
+              [&](UpgradeBarang& component, const CardParts& card, int index) {
+                component.waktuMakanPembeli = street.waktuMakanPembeli;
+                component.indexPeralatan = index;
+                component.namaPeralatandanLevel = card.name;
+                component.hargaUpgradePeralatan = card.price;
+                component.levelMaximal = card.max;
+                card.upgradeButton->AddListener([&component] { component.UpgradePeralatan(); });
+              });
 }
 
 void CartCard(UiFactory& ui, GameObject& page, const ShopValues& values, const StreetRefs& street,
               ShopParts& parts) {
-  CardParts card =
-      Card(ui, page, "kartuGerobak", values.cartCard, "icon_cart", kGerobakNames, values.card);
-  auto& kartu = card.card->AddComponent<UpgradeGerobak>();
-  BindRecordCard(kartu, card, values.cartCard.levelMax);
-  kartu.bahanManager = street.bahanManager;
-  kartu.namaPeralatandanLevel = card.name;
-  kartu.hargaUpgradePeralatan = card.price;
-  kartu.levelMaximal = card.max;
-  card.upgradeButton->AddListener([&kartu] { kartu.UpgradeGrobak(); });
-  parts.upgradeGerobak = &kartu;
+  CardParts card = Card(ui, page, "kartuGerobak", values.cartCard, "icon_cart", kCartNames, values);
+  auto& component = card.card->AddComponent<UpgradeGerobak>();
+  BindRecordCard(component, card, values.cartCard.levelMax);
+  component.bahanManager = street.bahanManager;
+  component.namaPeralatandanLevel = card.name;
+  component.hargaUpgradePeralatan = card.price;
+  component.levelMaximal = card.max;
+  card.upgradeButton->AddListener([&component] { component.UpgradeGrobak(); });
+  parts.upgradeGerobak = &component;
 }
 
 void CustomerCards(UiFactory& ui, GameObject& page, const ShopValues& values, ShopParts& parts) {
-  CardParts sabar = Card(ui, page, "kartuKesabaran", values.patienceCard, "icon_patience",
-                         kJamNames, values.card);
-  auto& kesabaran = sabar.card->AddComponent<KesabaranPembeli>();
-  BindStoreCard(kesabaran, sabar, values.patienceCard.levelMax);
-  sabar.upgradeButton->AddListener([&kesabaran] { kesabaran.UpgradeJam(); });
+  CardParts patience = Card(ui, page, "kartuKesabaran", values.patienceCard, "icon_patience",
+                            kStoreCardNames, values);
+  auto& kesabaran = patience.card->AddComponent<KesabaranPembeli>();
+  BindStoreCard(kesabaran, patience, values.patienceCard);
+  patience.upgradeButton->AddListener([&kesabaran] { kesabaran.UpgradeJam(); });
   parts.kesabaranPembeli = &kesabaran;
 
-  CardParts jam =
-      Card(ui, page, "kartuJampasir", values.spawnCard, "icon_hourglass", kJamNames, values.card);
-  auto& spawn = jam.card->AddComponent<SpawnPembeli>();
-  BindStoreCard(spawn, jam, values.spawnCard.levelMax);
-  jam.upgradeButton->AddListener([&spawn] { spawn.UpgradeJam(); });
+  CardParts spawnSpeed =
+      Card(ui, page, "kartuJampasir", values.spawnCard, "icon_hourglass", kStoreCardNames, values);
+  auto& spawn = spawnSpeed.card->AddComponent<SpawnPembeli>();
+  BindStoreCard(spawn, spawnSpeed, values.spawnCard);
+  spawnSpeed.upgradeButton->AddListener([&spawn] { spawn.UpgradeJam(); });
   parts.spawnPembeli = &spawn;
 }
 
@@ -293,32 +318,35 @@ GameObject& Page(UiFactory& ui, GameObject& panel, const ShopValues& values, int
       ui.Image(panel, "contents[" + std::to_string(i) + "]", values.upgrades.frame, "", kClear);
   Rect tab = values.tabs[i];
   GameObject& selected = ui.Image(page, "tabAktif", tab, "ui_tab_active");
-  ui.Label(selected, "caption", {0, 0, tab.width, tab.height}, kTabEntries[i], 40).bold = true;
+  ui.Label(selected, "caption", {0, 0, tab.width, tab.height}, kTabEntries[i], values.fonts.tab)
+      .bold = true;
   return page;
 }
 
 GameObject& UpgradeScreen(UiFactory& ui, GameObject& canvas, const ShopValues& values,
                           const StreetRefs& street, ShopParts& parts) {
   const Rect& frame = values.upgrades.frame;
-  GameObject& panel = Screen(ui, canvas, "panelUpgrade", values.upgrades, "peningkatan");
+  GameObject& panel =
+      Screen(ui, canvas, "panelUpgrade", values.upgrades, "peningkatan", values.fonts);
   auto& tabs = panel.AddComponent<PanelUpgrade>();
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < static_cast<int>(ShopValues::kPages); ++i) {
     tabs.buttons.push_back(&ui.Button(panel, "ShowContent[" + std::to_string(i) + "]",
                                       Within(frame, values.tabs[i]), "ui_tab", kTabEntries[i],
                                       [&tabs, i] { tabs.ShowContent(i); }));
   }
-  for (int i = 0; i < 4; ++i) tabs.contents.push_back(&Page(ui, panel, values, i));
+  for (int i = 0; i < static_cast<int>(ShopValues::kPages); ++i)
+    tabs.contents.push_back(&Page(ui, panel, values, i));
   IngredientCards(ui, *tabs.contents[0], values, street, parts);
   EquipmentCards(ui, *tabs.contents[1], values, street, parts);
   CartCard(ui, *tabs.contents[2], values, street, parts);
   CustomerCards(ui, *tabs.contents[3], values, parts);
 
-  GameObject& kurang = NoMoneyPanel(ui, panel, values);
-  for (UpgradeBahan* kartu : parts.upgradeBahan) kartu->paneltidakckupUang = &kurang;
-  for (UpgradeBarang* kartu : parts.upgradeBarang) kartu->paneltidakckupUang = &kurang;
-  parts.upgradeGerobak->paneltidakckupUang = &kurang;
-  parts.kesabaranPembeli->paneltidakckupUang = &kurang;
-  parts.spawnPembeli->paneltidakckupUang = &kurang;
+  GameObject& noMoney = NoMoneyPanel(ui, panel, values);
+  for (UpgradeBahan* component : parts.upgradeBahan) component->paneltidakckupUang = &noMoney;
+  for (UpgradeBarang* component : parts.upgradeBarang) component->paneltidakckupUang = &noMoney;
+  parts.upgradeGerobak->paneltidakckupUang = &noMoney;
+  parts.kesabaranPembeli->paneltidakckupUang = &noMoney;
+  parts.spawnPembeli->paneltidakckupUang = &noMoney;
   parts.upgrade = &tabs;
   return panel;
 }

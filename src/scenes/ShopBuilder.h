@@ -39,11 +39,11 @@ struct ShopParts {
   platform::GameObject* panelUpgrade = nullptr;
   TokoBahan* tokoBahan = nullptr;
   // In row order.
-  std::array<TokoMeja*, 4> tokoMeja{};
+  std::array<TokoMeja*, ShopValues::kTables> tokoMeja{};
   PanelUpgrade* upgrade = nullptr;
   // In card order.
-  std::array<UpgradeBahan*, 4> upgradeBahan{};
-  std::array<UpgradeBarang*, 3> upgradeBarang{};
+  std::array<UpgradeBahan*, ShopValues::kIngredients> upgradeBahan{};
+  std::array<UpgradeBarang*, ShopValues::kEquipment> upgradeBarang{};
   UpgradeGerobak* upgradeGerobak = nullptr;
   KesabaranPembeli* kesabaranPembeli = nullptr;
   // For PembeliManager::spawnPembeli.

@@ -6,6 +6,7 @@
 
 #include "scenes/MainSceneValues.h"
 #include "scenes/UiFactory.h"
+#include "scenes/ValueReaders.h"
 
 namespace scenes {
 
@@ -45,7 +46,7 @@ std::array<ShopValues::Card, N> ReadCards(const DataNode& list, const std::vecto
 }
 
 ShopValues::Card ReadCard(const DataNode& node, int levelMax) {
-  return {0, levelMax, ReadRect(node, "rect")};
+  return {0, levelMax, ReadRect(node, "rect"), 0};
 }
 
 ShopValues::Screen ReadScreen(const DataNode& node) {
@@ -59,8 +60,8 @@ void ReadIngredientShop(const DataNode& node, ShopValues& values) {
   values.subtitle = ReadRect(node, "subtitle");
   values.total = ReadRect(node, "total");
   values.order = ReadRect(node, "order");
-  std::vector<DataNode> rows = node.Array("rows", 4);
-  for (std::size_t i = 0; i < 4; ++i) values.ingredientRows[i] = ReadRect(rows[i], {});
+  std::vector<DataNode> rows = node.Array("rows", ShopValues::kIngredients);
+  for (std::size_t i = 0; i < rows.size(); ++i) values.ingredientRows[i] = ReadRect(rows[i], {});
   DataNode row = node.Child("row");
   values.ingredientRow = {ReadRect(row, "icon"),  ReadRect(row, "lvl"),   ReadRect(row, "money"),
                           ReadRect(row, "price"), ReadRect(row, "minus"), ReadRect(row, "quantity"),
@@ -69,9 +70,9 @@ void ReadIngredientShop(const DataNode& node, ShopValues& values) {
 
 void ReadTableShop(const DataNode& node, ShopValues& values) {
   values.tableShop = ReadScreen(node);
-  std::vector<DataNode> rows = node.Array("rows", 4);
+  std::vector<DataNode> rows = node.Array("rows", ShopValues::kTables);
   std::vector<int> indexes;
-  for (std::size_t i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     values.tableRows[i] = {rows[i].Int("index"), ReadRect(rows[i], "rect")};
     indexes.push_back(values.tableRows[i].index);
   }
@@ -83,17 +84,21 @@ void ReadTableShop(const DataNode& node, ShopValues& values) {
 
 void ReadUpgrades(const DataNode& node, const MainSceneValues& main, ShopValues& values) {
   values.upgrades = ReadScreen(node);
-  std::vector<DataNode> tabs = node.Array("tabs", 4);
-  for (std::size_t i = 0; i < 4; ++i) values.tabs[i] = ReadRect(tabs[i], {});
+  std::vector<DataNode> tabs = node.Array("tabs", ShopValues::kPages);
+  for (std::size_t i = 0; i < tabs.size(); ++i) values.tabs[i] = ReadRect(tabs[i], {});
   DataNode card = node.Child("card");
   values.card = {ReadRect(card, "icon"),  ReadRect(card, "name"),  ReadRect(card, "description"),
                  ReadRect(card, "money"), ReadRect(card, "price"), ReadRect(card, "max"),
                  ReadRect(card, "button")};
-  values.ingredientCards = ReadCards<4>(node.Child("ingredientCards"), main.bahanLevelMax);
-  values.equipmentCards = ReadCards<3>(node.Child("equipmentCards"), main.peralatanLevelMax);
-  values.cartCard = ReadCard(node.Child("cartCard"), main.gerobakLevelMax);
-  values.patienceCard = ReadCard(node.Child("patienceCard"), main.levelSabarMax);
-  values.spawnCard = ReadCard(node.Child("spawnCard"), main.levelSpawnMax);
+  values.ingredientCards =
+      ReadCards<ShopValues::kIngredients>(node.Child("ingredientCards"), main.ingredientLevelMax);
+  values.equipmentCards =
+      ReadCards<ShopValues::kEquipment>(node.Child("equipmentCards"), main.equipmentLevelMax);
+  values.cartCard = ReadCard(node.Child("cartCard"), main.cartLevelMax);
+  values.patienceCard = ReadCard(node.Child("patienceCard"), main.patience.maxLevel);
+  values.patienceCard.hargaUpgradePerLevel = main.patience.hargaUpgradePerLevel;
+  values.spawnCard = ReadCard(node.Child("spawnCard"), main.spawnSpeed.maxLevel);
+  values.spawnCard.hargaUpgradePerLevel = main.spawnSpeed.hargaUpgradePerLevel;
 }
 
 // The largest order: every ingredient at its maximum level, jumlahMaks packs of each.
@@ -101,7 +106,7 @@ void CheckLargestOrder(const DataNode& shops, const ShopValues& values,
                        const MainSceneValues& main) {
   std::int64_t total = 0;
   for (const ShopValues::Card& card : values.ingredientCards) {
-    const Bahan& bahan = main.bahan[card.index];
+    const Bahan& bahan = main.listBahan[card.index];
     std::int64_t hargaPaket =
         bahan.hargaDasar + static_cast<std::int64_t>(card.levelMax) * bahan.hargaMentah;
     total += hargaPaket * values.jumlahMaks;
@@ -112,10 +117,20 @@ void CheckLargestOrder(const DataNode& shops, const ShopValues& values,
                         std::to_string(total) + ")");
 }
 
+ShopValues::Fonts ReadFonts(const DataNode& node) {
+  auto font = [&node](const char* key) { return Positive(node, key); };
+  return {font("title"),    font("noMoneyTitle"),    font("noMoneyBody"), font("subtitle"),
+          font("rowLevel"), font("rowPrice"),        font("rowQuantity"), font("total"),
+          font("order"),    font("tableName"),       font("tablePrice"),  font("tableOpened"),
+          font("cardName"), font("cardDescription"), font("cardPrice"),   font("cardMax"),
+          font("tab")};
+}
+
 }  // namespace
 
 ShopValues ReadShopValues(const DataNode& shops, const MainSceneValues& main) {
   ShopValues values;
+  values.fonts = ReadFonts(shops.Child("fonts"));
   ReadIngredientShop(shops.Child("ingredientShop"), values);
   ReadTableShop(shops.Child("tableShop"), values);
   ReadUpgrades(shops.Child("upgrades"), main, values);

@@ -8,6 +8,9 @@
 #include <array>
 #include <vector>
 
+#include "Scripts/GameManager/MejaManager.h"
+#include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/WaktuMakanPembeli.h"
 #include "platform/core/Math.h"
 #include "platform/data/DataFile.h"
 
@@ -16,10 +19,20 @@ namespace scenes {
 struct MainSceneValues;
 
 struct ShopValues {
+  // Rows and cards, one per record of the kitchen, and the upgrade screen's pages
+  // (ingredients, equipment, cart, customers).
+  static constexpr std::size_t kIngredients = HargaMieAyam::kJumlahBahan;
+  static constexpr std::size_t kEquipment = WaktuMakanPembeli::kJumlahPeralatan;
+  static constexpr std::size_t kTables = MejaManager::kJumlahMeja;
+  static constexpr std::size_t kPages = 4;
+
   struct Card {
     int index = 0;     // the record's position in its owner's list
     int levelMax = 0;  // from the main scene's values
     platform::Rect rect;
+    // The store cards' price per level, from the main scene's values; the
+    // record cards take theirs from the record.
+    int hargaUpgradePerLevel = 0;
   };
   struct TableRow {
     int index = 0;
@@ -40,21 +53,27 @@ struct ShopValues {
     platform::Rect frame, title, close;
   };
 
+  // Font sizes in reference pixels.
+  struct Fonts {
+    float title, noMoneyTitle, noMoneyBody, subtitle, rowLevel, rowPrice, rowQuantity, total, order,
+        tableName, tablePrice, tableOpened, cardName, cardDescription, cardPrice, cardMax, tab;
+  } fonts{};
+
   int jumlahMaks = 0;
   Screen ingredientShop;
   platform::Rect subtitle, total, order;
-  std::array<platform::Rect, 4> ingredientRows;
+  std::array<platform::Rect, kIngredients> ingredientRows;
   IngredientRowLayout ingredientRow;
 
   Screen tableShop;
-  std::array<TableRow, 4> tableRows;
+  std::array<TableRow, kTables> tableRows;
   TableRowLayout tableRow;
 
   Screen upgrades;
-  std::array<platform::Rect, 4> tabs;
+  std::array<platform::Rect, kPages> tabs;
   CardLayout card;
-  std::array<Card, 4> ingredientCards;
-  std::array<Card, 3> equipmentCards;
+  std::array<Card, kIngredients> ingredientCards;
+  std::array<Card, kEquipment> equipmentCards;
   Card cartCard, patienceCard, spawnCard;
 
   Screen noMoney;

@@ -4,6 +4,11 @@
 
 namespace scenes {
 
+namespace {
+// How far a round button's icon sits inside it, as a share of its width.
+constexpr float kIconInset = 0.15f;
+}  // namespace
+
 platform::Rect ReadRect(const platform::DataNode& node, std::string_view path) {
   std::vector<platform::DataNode> values = node.Array(path, 4);
   return {values[0].Float(), values[1].Float(), values[2].Float(), values[3].Float()};
@@ -76,12 +81,21 @@ platform::Button& UiFactory::Button(platform::GameObject& parent, const std::str
 
 platform::Button& UiFactory::IconButton(platform::GameObject& parent, const std::string& name,
                                         platform::Rect rect, const std::string& icon,
-                                        std::function<void()> onPress) {
+                                        platform::Rect iconRect, std::function<void()> onPress) {
   platform::Button& button = Button(parent, name, rect, "ui_round_button", "", std::move(onPress));
-  float inset = rect.width * 0.15f;
-  Image(button.Object(), "icon", {inset, inset, rect.width - 2 * inset, rect.height - 2 * inset},
-        icon);
+  Image(button.Object(), "icon", iconRect, icon);
   return button;
+}
+
+platform::Rect UiFactory::Inset(platform::Rect button, float fraction) {
+  float inset = button.width * fraction;
+  return {inset, inset, button.width - 2 * inset, button.height - 2 * inset};
+}
+
+platform::Button& UiFactory::IconButton(platform::GameObject& parent, const std::string& name,
+                                        platform::Rect rect, const std::string& icon,
+                                        std::function<void()> onPress) {
+  return IconButton(parent, name, rect, icon, Inset(rect, kIconInset), std::move(onPress));
 }
 
 platform::Slider& UiFactory::Slider(platform::GameObject& parent, const std::string& name,

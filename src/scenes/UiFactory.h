@@ -45,7 +45,13 @@ class UiFactory {
   platform::Button& Button(platform::GameObject& parent, const std::string& name,
                            platform::Rect rect, const std::string& sprite, const std::string& entry,
                            std::function<void()> onPress, float fontSize = 40.0f);
-  // A round button with an icon on it.
+  // A round button with an icon at `iconRect`, relative to the button.
+  platform::Button& IconButton(platform::GameObject& parent, const std::string& name,
+                               platform::Rect rect, const std::string& icon,
+                               platform::Rect iconRect, std::function<void()> onPress);
+  // The rectangle of an icon inset by `fraction` of the button's width on every side.
+  static platform::Rect Inset(platform::Rect button, float fraction);
+  // The same with the icon inset by the usual share of the button's width.
   platform::Button& IconButton(platform::GameObject& parent, const std::string& name,
                                platform::Rect rect, const std::string& icon,
                                std::function<void()> onPress);

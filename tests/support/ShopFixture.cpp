@@ -32,10 +32,10 @@ BahanManager& Stok(Scene& scene, GameObject& canvas, HargaMieAyam& harga,
 
 MejaManager& Meja4(Scene& scene, const scenes::MainSceneValues& kitchen) {
   MejaManager& meja = scene.CreateObject("mejaManager").AddComponent<MejaManager>();
-  for (std::size_t i = 0; i < kitchen.meja.size(); ++i) {
+  for (std::size_t i = 0; i < kitchen.tables.size(); ++i) {
     GameObject& objek = scene.CreateObject("mejaObj[" + std::to_string(i) + "]");
     objek.SetActive(false);
-    meja.listmeja.push_back({kitchen.meja[i].nomorMeja, kitchen.meja[i].hargaMeja, false});
+    meja.listmeja.push_back({kitchen.tables[i].nomorMeja, kitchen.tables[i].hargaMeja, false});
     meja.mejaObj.push_back(&objek);
   }
   return meja;
@@ -53,8 +53,9 @@ scenes::MainSceneValues ShopFixture::Kitchen() {
     bahan.hargaDasar = hargaDasar[i];
     bahan.hargaMentah = hargaDasar[i] / 10;
     bahan.hargaTambahanPerLevel = tambahan[i];
-    kitchen.bahan.push_back(bahan);
-    kitchen.bahanLevelMax.push_back(10);
+    bahan.hargaUpgradePerLevel = 100000;
+    kitchen.listBahan.push_back(bahan);
+    kitchen.ingredientLevelMax.push_back(10);
   }
   kitchen.waktuMakanDasar = 30.0f;
   const float dikurangi[] = {2.0f, 1.5f, 1.0f};
@@ -62,15 +63,16 @@ scenes::MainSceneValues ShopFixture::Kitchen() {
     Peralatan peralatan;
     peralatan.namaPeralatan = WaktuMakanPembeli::kEntriPeralatan[i];
     peralatan.waktuMakanDikurangiPerLevel = dikurangi[i];
-    kitchen.peralatan.push_back(peralatan);
-    kitchen.peralatanLevelMax.push_back(5);
+    peralatan.hargaUpgradePerLevel = 500000;
+    kitchen.listPeralatan.push_back(peralatan);
+    kitchen.equipmentLevelMax.push_back(5);
   }
-  kitchen.gerobak = {"gerobak", 1, 0, 0, 40};
-  kitchen.gerobakLevelMax = 8;
-  kitchen.levelSabarMax = 8;
-  kitchen.levelSpawnMax = 7;
+  kitchen.gerobak = {"gerobak", 1, 0, 0, 40, 500000};
+  kitchen.cartLevelMax = 8;
+  kitchen.patience = {8, 500000};
+  kitchen.spawnSpeed = {7, 1000000};
   const int hargaMeja[] = {40000, 200000, 600000, 1500000};
-  for (int i = 0; i < 4; ++i) kitchen.meja.push_back({i + 1, hargaMeja[i], {}, {}});
+  for (int i = 0; i < 4; ++i) kitchen.tables.push_back({i + 1, hargaMeja[i], {}, {}});
   return kitchen;
 }
 
@@ -87,10 +89,10 @@ void ShopFixture::Start() {
     GameObject& gameManager = scene.CreateObject("gameManager");
     gameManager.SetTag("Game Manager");
     harga = &gameManager.AddComponent<HargaMieAyam>();
-    harga->listBahan = kitchen.bahan;
+    harga->listBahan = kitchen.listBahan;
     waktuMakan = &gameManager.AddComponent<WaktuMakanPembeli>();
     waktuMakan->waktuMakanDasar = kitchen.waktuMakanDasar;
-    waktuMakan->listPeralatan = kitchen.peralatan;
+    waktuMakan->listPeralatan = kitchen.listPeralatan;
     bahan = &Stok(scene, canvas, *harga, kitchen);
     meja = &Meja4(scene, kitchen);
     GameObject& hud = ui.Image(canvas, "hud", {0, 0, 1920, 1080}, "", {1, 1, 1, 0});

@@ -69,6 +69,7 @@ void BahanManager::StarterPack() {
   platform::Store& store = GetEngine().GetStore();
   if (store.GetInt(kKunciStarterPack, 0) == 1) return;
   for (const char* kunci : HargaMieAyam::kKunciStok) store.SetInt(kunci, kStokStarterPack);
-  store.SetInt("Uang", kUangStarterPack);
+  // Money earned before the pack is taken is kept: the pack adds to it.
+  store.AddIntSaturating("Uang", kUangStarterPack);
   store.SetInt(kKunciStarterPack, 1);
 }

@@ -20,6 +20,8 @@ struct Gerobak {
   int hargaUpgrade = 0;
   int batasStokDitambah = 0;
   int batasStokDitambahPerLevel = 0;
+  // What each level costs: the next level's price is level × this.
+  int hargaUpgradePerLevel = 0;
 
   int GetJumlahBatasStok() const { return level * batasStokDitambahPerLevel; }
   void UpgradeGerobak() { level += 1; }
@@ -46,7 +48,8 @@ class BahanManager : public platform::Component {
 
   int GetBatasStok() const { return HitungTambahanBatasStok(); }
   void SimpanDataGerobak();
-  // Once per save: the four stocks at 100 and the money at 50000, remembered
+  // Once per save: the four stocks at 100 and 50000 added to the money (held at
+  // the largest amount rather than wrapping), remembered
   // under "StarterPack" so a second press gives nothing.
   void StarterPack();
 

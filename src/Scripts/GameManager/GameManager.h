@@ -1,5 +1,7 @@
 // Sits on the "Game Manager" object beside the recipe and eating-time
-// components. It only holds references; nothing reads them yet.
+// components. It is the game's holder of the clock, the spawner and the totals
+// panel, wired by the scene; it does nothing itself and no component reads it,
+// so code that needs the clock or the spawner takes them by its own field.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -17,6 +17,8 @@ struct Meja {
 
 class MejaManager : public platform::Component {
  public:
+  static constexpr int kJumlahMeja = 4;
+
   // Tables 1 to 4, records and objects in the same order.
   std::vector<Meja> listmeja;
   std::vector<platform::GameObject*> mejaObj;

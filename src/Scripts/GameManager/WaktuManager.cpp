@@ -22,7 +22,10 @@ void WaktuManager::OnCreate() {
   jam = store.GetInt("Jam", 0);
   menit = store.GetInt("Menit", 0);
   if (jam < kJamBuka) jam = kJamBuka;
-  tokoTerbuka = true;
+  // A day saved at or after closing stays closed: the clock stands and the
+  // day-change panel follows once the street is empty.
+  tokoTerbuka = jam < kJamTutup;
+  if (!tokoTerbuka) SetWarnaBackground(kWarnaMalam);
   InvokeRepeating("UpdateWaktu", 0.0, waktu, &WaktuManager::UpdateWaktu);
   InvokeRepeating("SpawnRandomNpc", 0.0, kPeriodeTamu, &WaktuManager::SpawnRandomNpc);
 }

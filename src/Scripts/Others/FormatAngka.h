@@ -20,13 +20,17 @@ std::string FormatUang(float uang, const platform::Localization& lokalisasi);
 std::string FormatTerjual(int terjual, const platform::Localization& lokalisasi);
 
 // The whole-number price of the patience and spawn-speed cards: in full below
-// 1000, truncated thousands and "ribu" up to 999999, truncated millions and
-// "juta" from 1000000.
+// 1000, thousands and "ribu" up to 999999, millions and "juta" from 1000000.
+// A whole number of them reads as an integer (500ribu, 3juta); any other price
+// keeps its decimals, as the shop prices do (1.5juta), since a price text never
+// shows less than the price.
 std::string FormatHargaBulat(int hargaUpgrade, const platform::Localization& lokalisasi);
 
 // Prices and totals of the ingredient shop, the table shop and the upgrade
 // cards: short number text in full below 1000, of the value / 1000 with "ribu"
-// below 1000000, of the value / 1000000 with "juta" above; single precision.
+// below 1000000, of the value / 1000000 with "juta" above. Kept to 7
+// significant digits, rounded up where that drops digits, so the text is never
+// less than the price: the largest 32-bit price reads 2147.484juta.
 std::string FormatHargaToko(float harga, const platform::Localization& lokalisasi);
 
 }  // namespace FormatAngka

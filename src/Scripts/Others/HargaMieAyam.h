@@ -20,6 +20,8 @@ struct Bahan {
   int hargaMentah = 0;
   int jumlahPerPembelian = 0;
   int hargaDasar = 0;
+  // What each level costs: the next level's price is level × this.
+  int hargaUpgradePerLevel = 0;
 
   bool CekStok(int jumlah) const { return stok >= jumlah; }
   int GetHargaTambahan() const { return level * hargaTambahanPerLevel; }

@@ -5,7 +5,8 @@
 
 void TapEffect::Update() {
   const platform::Input& input = GetEngine().GetInput();
-  if (!input.pointerDown) return;
+  // A press that a button, a slider or a blocking panel took is not a tap on the street.
+  if (!input.pointerDown || GetScene().PressTakenByUi()) return;
   platform::Vec2 tapPosition = input.pointerPosition;
   if (!IsTapInArea(tapPosition)) return;
   ShowTapEffect(tapPosition);

@@ -14,6 +14,8 @@ struct Peralatan {
   int hargaUpgrade = 0;
   float waktuMakanDikurangi = 0.0f;
   float waktuMakanDikurangiPerLevel = 0.0f;
+  // What each level costs: the next level's price is level × this.
+  int hargaUpgradePerLevel = 0;
 
   float GetWaktuMakanDikurangi() const {
     return waktuMakanDikurangiPerLevel * static_cast<float>(level);

@@ -1,5 +1,11 @@
 #include "Scripts/TokoScript/KartuUpgrade.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "platform/data/NumberText.h"
+
 namespace KartuUpgrade {
 
 void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga) {
@@ -8,6 +14,16 @@ void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga)
   kartu.harga->text = diMaks ? "" : teksHarga;
   kartu.labelMaks->text = diMaks ? kLevelMax : "";
   if (kartu.labelMaksIkutKeadaan) kartu.labelMaks->Object().SetActive(diMaks);
+}
+
+int HargaLevel(int level, int hargaPerLevel) {
+  std::int64_t harga = static_cast<std::int64_t>(level) * hargaPerLevel;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(harga, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::string NamaDanLevel(const std::string& nama, int level, int levelMax) {
+  return nama + " Lv. " + platform::IntegerText(level) + "/" + platform::IntegerText(levelMax);
 }
 
 }  // namespace KartuUpgrade

@@ -1,6 +1,7 @@
-// The two states every upgrade card shows, decided anew each frame: below the
-// maximum, the price, the money icon and the upgrade button; at it (or above,
-// from an old save), "Level Max" and nothing to press.
+// What every upgrade card shows, decided anew each frame: its name with the
+// level, and one of two states: below the maximum, the price, the money icon
+// and the upgrade button; at it (or above, from an old save), "Level Max" and
+// nothing to press.
 #pragma once
 
 #include <string>
@@ -24,5 +25,12 @@ struct Tampilan {
 };
 
 void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga);
+
+// The price of the next level, level × hargaPerLevel, kept within 0 and the
+// 32-bit maximum so that no level from an edited save pays the player.
+int HargaLevel(int level, int hargaPerLevel);
+
+// "<nama> Lv. <level>/<levelMax>".
+std::string NamaDanLevel(const std::string& nama, int level, int levelMax);
 
 }  // namespace KartuUpgrade

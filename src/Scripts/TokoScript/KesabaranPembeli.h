@@ -4,38 +4,18 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "Scripts/TokoScript/KartuLevelToko.h"
 
-class KesabaranPembeli : public platform::Component {
+class KesabaranPembeli : public KartuLevelToko {
  public:
   static constexpr const char* kKunci = "LevelSabar";
-  static constexpr int kHargaPerLevel = 500000;
 
-  platform::Text* hargaText = nullptr;
-  platform::Text* namaLevel = nullptr;
-  platform::Text* deskripsi = nullptr;
-  platform::Text* levelMax = nullptr;
-  platform::Button* upgradeButton = nullptr;
-  platform::GameObject* paneltidakckupUang = nullptr;
-  platform::GameObject* uang = nullptr;
-  int maxLevel = 0;
+  KesabaranPembeli() : KartuLevelToko(kKunci, "kesabaran") {}
+
   // Seconds of patience the current level adds.
   int kesabaranDitambah = 0;
 
-  // A level of 0 (a first start) is written as 1.
-  void OnCreate() override;
-  void Update() override;
-
-  // Buys one level at the price last shown; saves the store whether it paid or not.
-  void UpgradeJam();
-
  private:
-  void MuatData();
-  std::string FormatHarga(int hargaUpgrade) const;
-
-  int hargaUpgrade = 0;
-  int level = 0;
+  void HitungBonus(int level) override { kesabaranDitambah = level; }
+  std::string TeksBonus() const override;
 };

@@ -5,38 +5,21 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "Scripts/TokoScript/KartuLevelToko.h"
 
-class SpawnPembeli : public platform::Component {
+class SpawnPembeli : public KartuLevelToko {
  public:
   static constexpr const char* kKunci = "LevelSpawn";
-  static constexpr int kHargaPerLevel = 1000000;
+  static constexpr float kDetikPerLevel = 0.5f;
 
-  platform::Text* hargaText = nullptr;
-  platform::Text* namaLevel = nullptr;
-  platform::Text* deskripsi = nullptr;
-  platform::Text* levelMax = nullptr;
-  platform::Button* upgradeButton = nullptr;
-  platform::GameObject* paneltidakckupUang = nullptr;
-  platform::GameObject* uang = nullptr;
-  int maxLevel = 0;
+  SpawnPembeli() : KartuLevelToko(kKunci, "jampasir") {}
+
   // Seconds the current level takes off the time between two customers.
   float kecepatanDitambahkan = 0.0f;
 
-  // A level of 0 (a first start) is written as 1.
-  void OnCreate() override;
-  void Update() override;
-
-  // Buys one level at the price last shown; saves the store whether it paid or not.
-  void UpgradeJam();
-
  private:
-  void MuatData();
-  std::string FormatHarga(int hargaUpgrade) const;
-
-  int hargaUpgrade = 0;
-  int level = 0;
+  void HitungBonus(int level) override {
+    kecepatanDitambahkan = static_cast<float>(level) * kDetikPerLevel;
+  }
+  std::string TeksBonus() const override;
 };

@@ -2,30 +2,18 @@
 // bowl by the ingredient's per-level bonus for each unit the recipe takes.
 #pragma once
 
-#include <string>
-
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "Scripts/TokoScript/KartuRekaman.h"
 
 class HargaMieAyam;
 struct Bahan;
 
-class UpgradeBahan : public platform::Component {
+class UpgradeBahan : public KartuRekaman {
  public:
-  static constexpr int kHargaPerLevel = 100000;
-
   HargaMieAyam* hargaMieAyam = nullptr;
   int indexBahan = 0;
-  int levelMax = 0;
-  platform::Button* upgradeButton = nullptr;
   platform::Text* namaBahandanLevel = nullptr;
   platform::Text* hargaUpgradeBahan = nullptr;
-  platform::Text* deskripsi = nullptr;
   platform::Text* LevelMax = nullptr;
-  platform::GameObject* paneltidakckupUang = nullptr;
-  platform::GameObject* uang = nullptr;
 
   void OnCreate() override;
   void Update() override;
@@ -34,7 +22,5 @@ class UpgradeBahan : public platform::Component {
   void Upgrade();
 
  private:
-  std::string FormatHarga(float hargaUpgrade) const;
-
   Bahan* bahan = nullptr;
 };

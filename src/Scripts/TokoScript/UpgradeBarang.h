@@ -2,30 +2,18 @@
 // the equipment's per-level reduction.
 #pragma once
 
-#include <string>
-
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "Scripts/TokoScript/KartuRekaman.h"
 
 class WaktuMakanPembeli;
 struct Peralatan;
 
-class UpgradeBarang : public platform::Component {
+class UpgradeBarang : public KartuRekaman {
  public:
-  static constexpr int kHargaPerLevel = 500000;
-
   WaktuMakanPembeli* waktuMakanPembeli = nullptr;
   int indexPeralatan = 0;
-  int levelMax = 0;
-  platform::Button* upgradeButton = nullptr;
   platform::Text* namaPeralatandanLevel = nullptr;
   platform::Text* hargaUpgradePeralatan = nullptr;
-  platform::Text* deskripsi = nullptr;
   platform::Text* levelMaximal = nullptr;
-  platform::GameObject* paneltidakckupUang = nullptr;
-  platform::GameObject* uang = nullptr;
 
   void OnCreate() override;
   void Update() override;
@@ -34,7 +22,5 @@ class UpgradeBarang : public platform::Component {
   void UpgradePeralatan();
 
  private:
-  std::string FormatHarga(float hargaUpgrade) const;
-
   Peralatan* peralatan = nullptr;
 };

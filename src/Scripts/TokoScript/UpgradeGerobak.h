@@ -2,29 +2,17 @@
 // amount. It works on the first cart record, which carries the cart's name.
 #pragma once
 
-#include <string>
-
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "Scripts/TokoScript/KartuRekaman.h"
 
 class BahanManager;
 struct Gerobak;
 
-class UpgradeGerobak : public platform::Component {
+class UpgradeGerobak : public KartuRekaman {
  public:
-  static constexpr int kHargaPerLevel = 500000;
-
   BahanManager* bahanManager = nullptr;
-  int levelMax = 0;
-  platform::Button* upgradeButton = nullptr;
   platform::Text* namaPeralatandanLevel = nullptr;
   platform::Text* hargaUpgradePeralatan = nullptr;
-  platform::Text* deskripsi = nullptr;
   platform::Text* levelMaximal = nullptr;
-  platform::GameObject* paneltidakckupUang = nullptr;
-  platform::GameObject* uang = nullptr;
 
   void OnCreate() override;
   void Update() override;
@@ -33,7 +21,5 @@ class UpgradeGerobak : public platform::Component {
   void UpgradeGrobak();
 
  private:
-  std::string FormatHarga(float hargaUpgrade) const;
-
   Gerobak* gerobak = nullptr;
 };

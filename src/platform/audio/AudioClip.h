@@ -1,5 +1,5 @@
 // A sound clip as the game holds it: a name that the audio device turns into
-// sound. The game's clips are made by its own synthesiser (ClipSynth, TuneSynth).
+// sound; a SoundBank supplies its samples.
 #pragma once
 
 #include <string>

@@ -14,7 +14,7 @@ Engine::~Engine() {
 
 void Engine::Boot(int sceneIndex) {
   SceneBuilder& builder = *sceneList.at(static_cast<std::size_t>(sceneIndex));
-  builder.Prepare();
+  builder.PrepareOnce();
   ActivateScene(sceneIndex, [&builder](Scene& target) { builder.Build(target); });
 }
 
@@ -61,7 +61,7 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int index) {
   pendingLoad = load;
   SceneBuilder* builder = sceneList.at(static_cast<std::size_t>(index)).get();
   loader = std::thread([builder, load] {
-    builder->Prepare();
+    builder->PrepareOnce();
     load->prepared = true;
   });
   return load;

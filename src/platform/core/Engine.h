@@ -6,7 +6,7 @@
 //   3 trigger contact starts
 //   4 pointer: the UI first (topmost element that takes input), else a tap on
 //     the topmost tap area
-//   5 per-frame calls, in creation order
+//   5 per-frame calls, in creation order; objects made in this frame wait for the next
 //   6 routines whose wait is over, then delayed and repeating calls that are due
 //   7 removals that are due; a scene switch asked for in this frame
 //   8 draw (the window backend, after RunFrame returns)

@@ -307,8 +307,10 @@ GameObject* Scene::TopTapTarget(Vec2 worldPoint) const {
 }
 
 void Scene::RoutePointer(const Input& input) {
+  pressTakenByUi = false;
   if (input.pointerDown) {
     if (UiElement* element = TopUiTarget(input.pointerPosition)) {
+      pressTakenByUi = true;
       pressedUi = element->Object().Ref();
       pressedComponent = element;
       element->OnPointerDown(input.pointerPosition);
@@ -332,11 +334,14 @@ void Scene::RoutePointer(const Input& input) {
   }
 }
 
+// An object made during this frame, in the contact or tap step as much as in
+// this one, gets its first per-frame call in the next frame.
 void Scene::UpdateComponents() {
   std::size_t count = components.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = components[i];
     GameObject& object = component->Object();
+    if (object.CreatedFrame() >= engine.Frame()) continue;
     if (component->created && object.ActiveInHierarchy() && !object.IsRemoved()) {
       component->Update();
     }

@@ -80,6 +80,11 @@ class Scene {
   void Teardown();
 
   bool Started() const { return started; }
+  // True from step 4 to the end of the frame when this frame's press went to a
+  // UI element (a shown button or slider, or a blocking panel), so a component
+  // that reads the pointer itself can tell a press on the UI from one on the
+  // street.
+  bool PressTakenByUi() const { return pressTakenByUi; }
 
   // Called by GameObject.
   void ActiveChanged(const std::vector<GameObject*>& changed, bool nowActive);
@@ -131,6 +136,7 @@ class Scene {
   std::vector<Contact> startedContacts;
   ObjectRef pressedUi;
   UiElement* pressedComponent = nullptr;  // valid while pressedUi resolves
+  bool pressTakenByUi = false;
   int instantiating = 0;
   std::uint64_t nextId = 1;
   bool started = false;

@@ -1,5 +1,6 @@
 #include "platform/runner/Runner.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +15,83 @@ namespace platform {
 namespace {
 
 constexpr double kFramesPerSecond = 60.0;
+// How long `waitfor` waits when the script names no time.
+constexpr double kWaitForSeconds = 30.0;
+
+// The longest run a script can ask for: the frame counter of a wait is 32-bit.
+constexpr long long kMostFrames = 2147483647;
+
+// A count of frames: digits only, within the counter.
+bool IsFrameCount(const std::string& word) {
+  if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  long long value = std::strtoll(word.c_str(), nullptr, 10);
+  return errno == 0 && value <= kMostFrames;
+}
+
+// A finite number written whole; "nan", "inf" and "1e999" are not.
+bool IsFinite(const std::string& word, double& value) {
+  if (word.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(word.c_str(), &end);
+  return *end == '\0' && errno == 0 && std::isfinite(value);
+}
+
+bool IsFinite(const std::string& word) {
+  double value = 0.0;
+  return IsFinite(word, value);
+}
+
+// Seconds of a wait: not negative, and few enough that their frames fit the counter.
+bool IsSeconds(const std::string& word) {
+  double value = 0.0;
+  return IsFinite(word, value) && value >= 0.0 &&
+         value * kFramesPerSecond <= static_cast<double>(kMostFrames);
+}
+
+constexpr const char* kSecondsRange = "a number of seconds from 0 to 35791394";
+
+std::string CheckFrames(const ScriptCommand& command) {
+  if (IsFrameCount(command.args[0])) return "";
+  return "a whole number of frames from 0 to 2147483647, not '" + command.args[0] + "'";
+}
+
+std::string CheckSeconds(const ScriptCommand& command) {
+  if (IsSeconds(command.args[0])) return "";
+  return std::string(kSecondsRange) + ", not '" + command.args[0] + "'";
+}
+
+std::string CheckWaitFor(const ScriptCommand& command) {
+  if (command.args.size() < 2 || IsSeconds(command.args[1])) return "";
+  return std::string(kSecondsRange) + " after the name, not '" + command.args[1] + "'";
+}
+
+std::string CheckPoint(const ScriptCommand& command) {
+  bool ok = IsFinite(command.args[0]) && IsFinite(command.args[1]);
+  return ok ? "" : "two numbers X Y";
+}
+
+std::string CheckExpect(const ScriptCommand& command) {
+  const std::string& what = command.args[0];
+  std::size_t count = command.args.size();
+  auto usage = [](const std::string& form) { return "'" + form + "'"; };
+  if (what == "store") return count == 3 ? "" : usage("expect store KEY VALUE");
+  if (what == "shown" || what == "hidden") {
+    return count == 2 ? "" : usage("expect " + what + " NAME");
+  }
+  if (what == "text") return count >= 2 ? "" : usage("expect text NAME TEXT");
+  if (what == "interactable") {
+    bool ok = count == 3 && (command.args[2] == "true" || command.args[2] == "false");
+    return ok ? "" : usage("expect interactable NAME true|false");
+  }
+  return usage("expect store|shown|hidden|text|interactable ...");
+}
+
+Vec2 PointOf(const ScriptCommand& command) {
+  return {std::strtof(command.args[0].c_str(), nullptr),
+          std::strtof(command.args[1].c_str(), nullptr)};
+}
 
 std::string StoredValueText(const Store& store, const std::string& key) {
   for (const auto& [name, value] : store.Entries()) {
@@ -36,6 +114,30 @@ bool StoreHolds(const Store& store, const std::string& key, const std::string& e
 }
 
 }  // namespace
+
+const CommandForm Runner::kCommands[] = {
+    {"frames", 1, 1, "frames N", CheckFrames, &Runner::RunFrames},
+    {"wait", 1, 1, "wait SECONDS", CheckSeconds, &Runner::RunWait},
+    {"waitfor", 1, 2, "waitfor NAME [SECONDS]", CheckWaitFor, &Runner::RunWaitFor},
+    {"press", 1, 1, "press NAME", nullptr, &Runner::RunPress},
+    {"tap", 2, 2, "tap X Y", CheckPoint, &Runner::RunTap},
+    {"tapworld", 2, 2, "tapworld X Y", CheckPoint, &Runner::RunTapWorld},
+    {"back", 0, 0, "back", nullptr, &Runner::RunBack},
+    {"expect", 2, 1000,
+     "expect store KEY VALUE | shown NAME | hidden NAME | text NAME TEXT | "
+     "interactable NAME true|false",
+     CheckExpect, &Runner::RunExpect},
+    {"dump", 0, 0, "dump", nullptr, &Runner::RunDump},
+    {"screenshot", 1, 1, "screenshot FILE", nullptr, &Runner::RunScreenshot},
+    {"quit", 0, 0, "quit", nullptr, &Runner::RunQuit},
+};
+
+const CommandForm* Runner::FindCommand(std::string_view verb) {
+  for (const CommandForm& form : kCommands) {
+    if (verb == form.verb) return &form;
+  }
+  return nullptr;
+}
 
 Runner::Runner(Script script, Options options)
     : script(std::move(script)), options(std::move(options)) {}
@@ -73,54 +175,66 @@ bool Runner::BeforeFrame(Engine& engine, Input& input, double realSeconds) {
       break;
     }
     current = &script.commands[next++];
-    Execute(*current, engine, realSeconds);
+    (this->*FindCommand(current->verb)->run)(*current, engine, realSeconds);
   }
   return false;
 }
 
-void Runner::Execute(const ScriptCommand& command, Engine& engine, double realSeconds) {
-  const std::string& verb = command.verb;
-  const auto& args = command.args;
-  if (verb == "frames") {
-    waiting.frames = std::atoi(args[0].c_str());
-  } else if (verb == "wait") {
-    double seconds = std::strtod(args[0].c_str(), nullptr);
-    if (options.window) {
-      waiting.untilRealSeconds = realSeconds + seconds;
-    } else {
-      waiting.frames = static_cast<int>(std::lround(seconds * kFramesPerSecond));
-    }
-  } else if (verb == "waitfor") {
-    double seconds = args.size() > 1 ? std::strtod(args[1].c_str(), nullptr) : 30.0;
-    waiting.objectName = args[0];
-    waiting.framesLeft = static_cast<int>(std::lround(seconds * kFramesPerSecond));
-  } else if (verb == "press") {
-    GameObject* element = ShownUiElement(engine, args[0]);
-    if (!element) {
-      Fail(command, "no shown UI element named '" + args[0] + "'");
-      return;
-    }
-    PressAt(element->ScreenRect().Centre());
-  } else if (verb == "tap") {
-    PressAt({std::strtof(args[0].c_str(), nullptr), std::strtof(args[1].c_str(), nullptr)});
-  } else if (verb == "tapworld") {
-    PressAt(Camera::WorldToScreen(
-        {std::strtof(args[0].c_str(), nullptr), std::strtof(args[1].c_str(), nullptr)}));
-  } else if (verb == "back") {
-    Input back;
-    back.backDown = true;
-    injected.push_back(back);
-  } else if (verb == "expect") {
-    Expect(command, engine);
-  } else if (verb == "dump") {
-    std::fprintf(options.out, "%s\n", DumpLine(engine).c_str());
-    std::fflush(options.out);
-  } else if (verb == "screenshot") {
-    std::string error = "screenshot needs the window (run without --headless)";
-    if (!options.screenshot || !options.screenshot(args[0], error)) Fail(command, error);
-  } else if (verb == "quit") {
-    ended = true;
+void Runner::RunFrames(const ScriptCommand& command, Engine&, double) {
+  waiting.frames = std::atoi(command.args[0].c_str());
+}
+
+void Runner::RunWait(const ScriptCommand& command, Engine&, double realSeconds) {
+  double seconds = std::strtod(command.args[0].c_str(), nullptr);
+  if (options.window) {
+    waiting.untilRealSeconds = realSeconds + seconds;
+  } else {
+    waiting.frames = static_cast<int>(std::lround(seconds * kFramesPerSecond));
   }
+}
+
+void Runner::RunWaitFor(const ScriptCommand& command, Engine&, double) {
+  const auto& args = command.args;
+  double seconds = args.size() > 1 ? std::strtod(args[1].c_str(), nullptr) : kWaitForSeconds;
+  waiting.objectName = args[0];
+  waiting.framesLeft = static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}
+
+void Runner::RunPress(const ScriptCommand& command, Engine& engine, double) {
+  GameObject* element = ShownUiElement(engine, command.args[0]);
+  if (!element) {
+    Fail(command, "no shown UI element named '" + command.args[0] + "'");
+    return;
+  }
+  PressAt(element->ScreenRect().Centre());
+}
+
+void Runner::RunTap(const ScriptCommand& command, Engine&, double) {
+  PressAt(PointOf(command));
+}
+
+void Runner::RunTapWorld(const ScriptCommand& command, Engine&, double) {
+  PressAt(Camera::WorldToScreen(PointOf(command)));
+}
+
+void Runner::RunBack(const ScriptCommand&, Engine&, double) {
+  Input back;
+  back.backDown = true;
+  injected.push_back(back);
+}
+
+void Runner::RunDump(const ScriptCommand&, Engine& engine, double) {
+  std::fprintf(options.out, "%s\n", DumpLine(engine).c_str());
+  std::fflush(options.out);
+}
+
+void Runner::RunScreenshot(const ScriptCommand& command, Engine&, double) {
+  std::string error = "screenshot needs the window (run without --headless)";
+  if (!options.screenshot || !options.screenshot(command.args[0], error)) Fail(command, error);
+}
+
+void Runner::RunQuit(const ScriptCommand&, Engine&, double) {
+  ended = true;
 }
 
 void Runner::PressAt(Vec2 point) {
@@ -142,7 +256,7 @@ GameObject* Runner::ShownUiElement(Engine& engine, const std::string& name) cons
   return nullptr;
 }
 
-void Runner::Expect(const ScriptCommand& command, Engine& engine) {
+void Runner::RunExpect(const ScriptCommand& command, Engine& engine, double) {
   const std::string& what = command.args[0];
   const std::string& name = command.args[1];
   Scene& scene = engine.CurrentScene();

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/Input.h"
@@ -17,8 +18,26 @@ namespace platform {
 class Engine;
 class GameObject;
 
+class Runner;
+
+// One script command: its verb, how many words may follow it, the usage that a
+// wrong count is told, a check of the words (what was expected, or "" when they
+// are right; null when any words do) and the handler that plays it. A new
+// command is one row of Runner's table and its handler.
+struct CommandForm {
+  const char* verb;
+  std::size_t minArgs;
+  std::size_t maxArgs;
+  const char* usage;
+  std::string (*check)(const ScriptCommand& command);
+  void (Runner::*run)(const ScriptCommand& command, Engine& engine, double realSeconds);
+};
+
 class Runner {
  public:
+  // The row of `verb`, or null for a verb the runner does not know.
+  static const CommandForm* FindCommand(std::string_view verb);
+
   // Writes a PNG of what the window shows; false with a reason on failure.
   using Screenshot = std::function<bool(const std::string& file, std::string& error)>;
 
@@ -51,8 +70,19 @@ class Runner {
     double untilRealSeconds = -1;  // wait with the window
   };
 
-  void Execute(const ScriptCommand& command, Engine& engine, double realSeconds);
-  void Expect(const ScriptCommand& command, Engine& engine);
+  static const CommandForm kCommands[];
+
+  void RunFrames(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunWait(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunWaitFor(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunPress(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunTap(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunTapWorld(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunBack(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunExpect(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunDump(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunScreenshot(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunQuit(const ScriptCommand& command, Engine& engine, double realSeconds);
   void PressAt(Vec2 point);
   void Fail(const ScriptCommand& command, const std::string& what);
   GameObject* ShownUiElement(Engine& engine, const std::string& name) const;

@@ -1,80 +1,13 @@
 #include "platform/runner/Script.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "platform/runner/Runner.h"
 
 namespace platform {
 
 namespace {
-
-struct Form {
-  const char* verb;
-  std::size_t minArgs;
-  std::size_t maxArgs;
-  const char* usage;
-};
-
-constexpr Form kForms[] = {
-    {"frames", 1, 1, "frames N"},
-    {"wait", 1, 1, "wait SECONDS"},
-    {"waitfor", 1, 2, "waitfor NAME [SECONDS]"},
-    {"press", 1, 1, "press NAME"},
-    {"tap", 2, 2, "tap X Y"},
-    {"tapworld", 2, 2, "tapworld X Y"},
-    {"back", 0, 0, "back"},
-    {"expect", 2, 1000,
-     "expect store KEY VALUE | shown NAME | hidden NAME | text NAME TEXT | "
-     "interactable NAME true|false"},
-    {"dump", 0, 0, "dump"},
-    {"screenshot", 1, 1, "screenshot FILE"},
-    {"quit", 0, 0, "quit"},
-};
-
-const Form* FindForm(const std::string& verb) {
-  for (const Form& form : kForms) {
-    if (verb == form.verb) return &form;
-  }
-  return nullptr;
-}
-
-bool IsNumber(const std::string& word, bool integer) {
-  if (word.empty()) return false;
-  char* end = nullptr;
-  if (integer) {
-    long value = std::strtol(word.c_str(), &end, 10);
-    return *end == '\0' && value >= 0;
-  }
-  std::strtod(word.c_str(), &end);
-  return *end == '\0';
-}
-
-std::string CheckExpect(const ScriptCommand& command) {
-  const std::string& what = command.args[0];
-  std::size_t count = command.args.size();
-  if (what == "store") return count == 3 ? "" : "expect store KEY VALUE";
-  if (what == "shown" || what == "hidden") return count == 2 ? "" : "expect " + what + " NAME";
-  if (what == "text") return count >= 2 ? "" : "expect text NAME TEXT";
-  if (what == "interactable") {
-    bool ok = count == 3 && (command.args[2] == "true" || command.args[2] == "false");
-    return ok ? "" : "expect interactable NAME true|false";
-  }
-  return "expect store|shown|hidden|text|interactable ...";
-}
-
-std::string CheckNumbers(const ScriptCommand& command) {
-  const std::string& verb = command.verb;
-  if (verb == "frames" && !IsNumber(command.args[0], true)) return "a whole number of frames";
-  if (verb == "wait" && !IsNumber(command.args[0], false)) return "a number of seconds";
-  if (verb == "waitfor" && command.args.size() == 2 && !IsNumber(command.args[1], false)) {
-    return "a number of seconds after the name";
-  }
-  if ((verb == "tap" || verb == "tapworld") &&
-      !(IsNumber(command.args[0], false) && IsNumber(command.args[1], false))) {
-    return "two numbers X Y";
-  }
-  return "";
-}
 
 // The text of `expect text NAME TEXT`: everything after the name, as written.
 std::string RestAfterWords(const std::string& line, int words) {
@@ -90,6 +23,13 @@ std::string RestAfterWords(const std::string& line, int words) {
 }  // namespace
 
 bool Script::Load(const std::filesystem::path& file, Script& script, std::string& error) {
+  // A folder opens as a stream that reads nothing, which would run as an empty
+  // script; a pipe or a terminal is still read as a script.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored)) {
+    error = file.string() + ": cannot read the script: it is a folder";
+    return false;
+  }
   std::ifstream in(file);
   if (!in) {
     error = file.string() + ": cannot read the script";
@@ -127,24 +67,20 @@ bool Script::Parse(const std::string& text, Script& script, std::string& error) 
     command.line = number;
     if (!(words >> command.verb)) continue;
     for (std::string word; words >> word;) command.args.push_back(word);
-    const Form* form = FindForm(command.verb);
+    const CommandForm* form = Runner::FindCommand(command.verb);
     if (!form) {
       error = std::to_string(number) + ": unknown command '" + command.verb + "'";
       return false;
     }
     std::size_t count = command.args.size();
-    std::string problem;
+    std::string expected;
     if (count < form->minArgs || count > form->maxArgs) {
-      problem = std::string("expected '") + form->usage + "'";
-    } else if (command.verb == "expect") {
-      problem = CheckExpect(command);
-      if (!problem.empty()) problem = "expected '" + problem + "'";
-    } else {
-      problem = CheckNumbers(command);
-      if (!problem.empty()) problem = "expected " + problem;
+      expected = std::string("'") + form->usage + "'";
+    } else if (form->check) {
+      expected = form->check(command);
     }
-    if (!problem.empty()) {
-      error = std::to_string(number) + ": " + problem;
+    if (!expected.empty()) {
+      error = std::to_string(number) + ": expected " + expected;
       return false;
     }
     if (isText) command.rest = RestAfterWords(line, 3);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/ClipSynth.h"
-
 namespace platform::sdl {
 
 namespace {
@@ -24,7 +22,7 @@ float DeviceGain(float gain) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(Log& log) : log(log) {
+SdlAudio::SdlAudio(Log& log, const SoundBank& sounds) : log(log), sounds(sounds) {
   mixer.SetGainListener([this](MixerGroup group, float gain) { ApplyGain(group, gain); });
   open = Open();
   if (!open) return;
@@ -67,8 +65,8 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::RenderEffects() {
-  for (std::string_view name : EffectClipNames()) {
-    std::vector<float> samples = RenderClip(name, rate);
+  for (const std::string& name : sounds.EffectNames()) {
+    std::vector<float> samples = sounds.Render(name, rate);
     Effect effect;
     effect.samples.reserve(samples.size() * static_cast<std::size_t>(channels));
     for (float sample : samples)
@@ -76,7 +74,7 @@ void SdlAudio::RenderEffects() {
     effect.chunk =
         Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(effect.samples.data()),
                           static_cast<Uint32>(effect.samples.size() * sizeof(std::int16_t)));
-    effects.emplace(std::string(name), std::move(effect));
+    effects.emplace(name, std::move(effect));
   }
 }
 
@@ -94,13 +92,11 @@ void SdlAudio::ApplyGain(MixerGroup group, float gain) {
 
 void SdlAudio::PlayMusic(const AudioClip& clip, bool loop) {
   if (!open || clip.Empty()) return;
-  std::unique_ptr<TuneSynth> nextTune;
+  std::unique_ptr<SoundStream> nextTune = sounds.Stream(clip.name, rate, loop);
   std::vector<float> nextLoop;
-  if (clip.name == TuneSynth::kClipName) {
-    nextTune = std::make_unique<TuneSynth>(rate, loop);
-  } else {
+  if (!nextTune) {
     // Any effect can be music too, played round and round.
-    nextLoop = RenderClip(clip.name, rate);
+    nextLoop = sounds.Render(clip.name, rate);
     if (nextLoop.empty()) {
       WarnUnknown(clip.name);
       return;

@@ -1,5 +1,6 @@
-// The sound device of the window build, on SDL_mixer: the game's tune streams
-// through the music hook, effects play on free mixer channels so they overlap,
+// The sound device of the window build, on SDL_mixer: it plays the clips of the
+// sound bank it is handed. A streamed clip (the tune) goes through the music
+// hook, effects play on free mixer channels so they overlap,
 // and the mixer's decibels become the gain of each. A machine without a sound
 // device is not an error: the game runs silent and says so once in the log.
 #pragma once
@@ -15,7 +16,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
-#include "platform/audio/TuneSynth.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/Log.h"
 
 namespace platform::sdl {
@@ -26,8 +27,8 @@ class SdlAudio final : public Audio {
   static constexpr int kEffectChannels = 16;
 
   // Opens the default sound device (SDL_AUDIODRIVER chooses another) and
-  // renders the effect clips for it.
-  explicit SdlAudio(Log& log);
+  // renders the effect clips of `sounds` for it; `sounds` must outlive it.
+  SdlAudio(Log& log, const SoundBank& sounds);
   ~SdlAudio() override;
 
   void PlayMusic(const AudioClip& clip, bool loop) override;
@@ -55,6 +56,7 @@ class SdlAudio final : public Audio {
   void WarnUnknown(const std::string& name);
 
   Log& log;
+  const SoundBank& sounds;
   bool open = false;
   bool startedAudio = false;
   int rate = kSampleRate;
@@ -63,7 +65,7 @@ class SdlAudio final : public Audio {
   std::set<std::string, std::less<>> warned;
 
   // Owned by the audio thread while the hook is installed.
-  std::unique_ptr<TuneSynth> tune;
+  std::unique_ptr<SoundStream> tune;
   std::vector<float> loopClip;  // music made of an effect clip
   std::size_t loopPosition = 0;
   bool loopRepeats = false;

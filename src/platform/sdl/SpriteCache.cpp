@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -28,6 +30,18 @@ SDL_Surface* ToExactSize(SDL_Surface* decoded, int width, int height) {
   }
   SDL_FreeSurface(pixels);
   return exact;
+}
+
+// SDL2_image parses any text as an SVG and, when the result has no size,
+// returns nothing without freeing what it parsed. A file with no <svg element
+// near its start is therefore not handed to it.
+bool LooksLikeSvg(const std::filesystem::path& file) {
+  constexpr std::size_t kSniffBytes = 4096;
+  std::ifstream in(file, std::ios::binary);
+  std::string start(kSniffBytes, '\0');
+  in.read(start.data(), static_cast<std::streamsize>(start.size()));
+  start.resize(static_cast<std::size_t>(in.gcount()));
+  return start.find("<svg") != std::string::npos;
 }
 
 Uint32* Row(SDL_Surface* surface, int y) {
@@ -188,7 +202,8 @@ SpriteCache::Textures::iterator SpriteCache::Add(std::string_view name, Source& 
 SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int width, int height,
                                  bool grey) {
   std::filesystem::path file = File(name, source.kind);
-  SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+  const bool parsable = source.kind != Kind::Svg || LooksLikeSvg(file);
+  SDL_RWops* stream = parsable ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
   SDL_Surface* decoded = nullptr;
   if (stream) {
     decoded = source.kind == Kind::Svg ? IMG_LoadSizedSVG_RW(stream, width, height)
@@ -199,7 +214,8 @@ SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int widt
   if (decoded) SDL_FreeSurface(decoded);
   if (!exact) {
     // A broken file is reported once and then drawn as nothing, like a missing one.
-    log.Error("sprite " + file.string() + " could not be read: " + IMG_GetError());
+    const std::string why = parsable ? IMG_GetError() : "no <svg> element";
+    log.Error("sprite " + file.string() + " could not be read: " + why);
     source.kind = Kind::Missing;
     reported.insert(std::string(name));
     return nullptr;

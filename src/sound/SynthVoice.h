@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-namespace platform {
+namespace sound {
 
 struct SynthPartial {
   float ratio = 1.0f;  // frequency, as a multiple of the voice's
@@ -15,7 +15,7 @@ struct SynthPartial {
   float decay = 1.0f;  // seconds to fall by 60 dB
 };
 
-struct VoiceSpec {
+struct VoiceSettings {
   float frequency = 440.0f;  // Hz of a partial of ratio 1
   float gain = 0.5f;         // multiplies partials and noise
   float attack = 0.002f;     // seconds of linear rise
@@ -38,7 +38,7 @@ struct VoiceSpec {
 
 class SynthVoice {
  public:
-  SynthVoice(const VoiceSpec& spec, int sampleRate);
+  SynthVoice(const VoiceSettings& settings, int sampleRate);
 
   // Adds the next `frames` samples into `out`; false once the voice has ended
   // (it then adds nothing more).
@@ -50,7 +50,7 @@ class SynthVoice {
   float NextNoise();
   void RetuneNoiseFilter();
 
-  VoiceSpec spec;
+  VoiceSettings settings;
   double sampleRate;
   std::int64_t age = 0;
   std::int64_t lengthSamples;
@@ -72,4 +72,4 @@ class SynthVoice {
   float filterS1 = 0, filterS2 = 0;
 };
 
-}  // namespace platform
+}  // namespace sound

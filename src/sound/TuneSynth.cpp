@@ -1,9 +1,9 @@
-#include "platform/audio/TuneSynth.h"
+#include "sound/TuneSynth.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace sound {
 
 namespace {
 
@@ -101,4 +101,4 @@ int TuneSynth::Render(float* out, int frames) {
   return done;
 }
 
-}  // namespace platform
+}  // namespace sound

@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/SynthVoice.h"
-#include "platform/audio/TuneComposer.h"
+#include "platform/audio/SoundBank.h"
+#include "sound/SynthVoice.h"
+#include "sound/TuneComposer.h"
 
-namespace platform {
+namespace sound {
 
-class TuneSynth {
+class TuneSynth final : public platform::SoundStream {
  public:
   // The clip name that stands for this tune.
   static constexpr std::string_view kClipName = "background";
@@ -24,7 +25,7 @@ class TuneSynth {
   // Writes the next `frames` mono samples into `out`, within [-1, 1]. Returns
   // the number written: `frames`, or fewer once a tune that does not loop ends.
   // Allocates nothing after the first bars.
-  int Render(float* out, int frames);
+  int Render(float* out, int frames) override;
   bool Ended() const { return ended; }
 
  private:
@@ -45,4 +46,4 @@ class TuneSynth {
   bool ended = false;
 };
 
-}  // namespace platform
+}  // namespace sound

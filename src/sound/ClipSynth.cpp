@@ -1,24 +1,24 @@
-#include "platform/audio/ClipSynth.h"
+#include "sound/ClipSynth.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "platform/audio/SynthInstrument.h"
-#include "platform/audio/SynthVoice.h"
+#include "sound/SynthInstrument.h"
+#include "sound/SynthVoice.h"
 
-namespace platform {
+namespace sound {
 
 namespace {
 
 struct Strike {
   float at;  // seconds from the start of the clip
-  VoiceSpec voice;
+  VoiceSettings voice;
 };
 
 // A wooden "tok": a high sine that drops a little, and a breath of noise.
 std::vector<Strike> Button() {
-  VoiceSpec tok;
+  VoiceSettings tok;
   tok.frequency = 700.0f;
   tok.gain = 1.0f;
   tok.partials[0] = {1.0f, 1.0f, 0.06f};
@@ -29,7 +29,7 @@ std::vector<Strike> Button() {
   tok.attack = 0.001f;
   tok.length = 0.09f;
   tok.release = 0.02f;
-  VoiceSpec click;
+  VoiceSettings click;
   click.gain = 0.5f;
   click.attack = 0.0005f;
   click.length = 0.02f;
@@ -59,7 +59,7 @@ std::vector<Strike> Reward() {
 // Air rushing past a card: a band of noise sweeping upwards as it swells and
 // fades, and the small flap of the card landing.
 std::vector<Strike> MemoryWoosh() {
-  VoiceSpec air;
+  VoiceSettings air;
   air.gain = 1.0f;
   air.attack = 0.09f;
   air.length = 0.26f;
@@ -70,7 +70,7 @@ std::vector<Strike> MemoryWoosh() {
   air.noiseToHz = 3500.0f;
   air.noiseQ = 1.4f;
   air.noiseSeed = 7;
-  VoiceSpec flap;
+  VoiceSettings flap;
   flap.frequency = 1200.0f;
   flap.gain = 0.5f;
   flap.partials[0] = {1.0f, 0.3f, 0.03f};
@@ -91,7 +91,7 @@ std::vector<Strike> MemoryWoosh() {
 // A hollow knock whose pitch falls fast, a thump under it, and a rising
 // "doink" just after: the cartoon sound of a head being hit.
 std::vector<Strike> TuyulDipukul() {
-  VoiceSpec knock;
+  VoiceSettings knock;
   knock.frequency = 180.0f;
   knock.gain = 1.0f;
   knock.partials[0] = {1.0f, 1.0f, 0.45f};
@@ -103,7 +103,7 @@ std::vector<Strike> TuyulDipukul() {
   knock.attack = 0.001f;
   knock.length = 0.5f;
   knock.release = 0.08f;
-  VoiceSpec thump;
+  VoiceSettings thump;
   thump.gain = 1.0f;
   thump.attack = 0.001f;
   thump.length = 0.1f;
@@ -114,7 +114,7 @@ std::vector<Strike> TuyulDipukul() {
   thump.noiseToHz = 120.0f;
   thump.noiseQ = 0.8f;
   thump.noiseSeed = 5;
-  VoiceSpec doink;
+  VoiceSettings doink;
   doink.frequency = 600.0f;
   doink.gain = 0.35f;
   doink.partials[0] = {1.0f, 1.0f, 0.25f};
@@ -186,4 +186,4 @@ std::vector<float> RenderClip(std::string_view name, int sampleRate) {
   return samples;
 }
 
-}  // namespace platform
+}  // namespace sound

@@ -1,9 +1,9 @@
-#include "platform/audio/TuneComposer.h"
+#include "sound/TuneComposer.h"
 
 #include <algorithm>
 #include <array>
 
-namespace platform {
+namespace sound {
 
 namespace {
 
@@ -457,4 +457,4 @@ float TuneComposer::Humanise(float velocity) {
   return std::clamp(velocity * jitter, 0.0f, 1.0f);
 }
 
-}  // namespace platform
+}  // namespace sound

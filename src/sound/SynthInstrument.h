@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "platform/audio/SynthVoice.h"
+#include "sound/SynthVoice.h"
 
-namespace platform {
+namespace sound {
 
 enum class Instrument { Marimba, Bell, Pluck, Bass, Gong, DrumLow, DrumHigh, Shaker };
 
@@ -17,7 +17,7 @@ float MidiToHz(float note);
 // A note of `instrument` at MIDI `pitch`, `velocity` 0..1, held `seconds` (only
 // the bass and the gong hold; the others ring out by themselves). Drums and the
 // shaker take their pitch from the instrument; `seed` varies their noise.
-VoiceSpec InstrumentVoice(Instrument instrument, float pitch, float velocity, float seconds,
-                          std::uint32_t seed);
+VoiceSettings InstrumentVoice(Instrument instrument, float pitch, float velocity, float seconds,
+                              std::uint32_t seed);
 
-}  // namespace platform
+}  // namespace sound

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio/SynthInstrument.h"
+#include "sound/SynthInstrument.h"
 
-namespace platform {
+namespace sound {
 
 struct TuneNote {
   double beat;  // from the start of its bar
@@ -108,4 +108,4 @@ class TuneComposer {
   Motif verse, chorus;
 };
 
-}  // namespace platform
+}  // namespace sound

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace sound {
 
 // The names RenderClip makes: "button", "reward", "memoryWoosh", "tuyulDipukul".
 std::span<const std::string_view> EffectClipNames();
@@ -17,4 +17,4 @@ std::span<const std::string_view> EffectClipNames();
 // silence; empty for a name it does not make.
 std::vector<float> RenderClip(std::string_view name, int sampleRate);
 
-}  // namespace platform
+}  // namespace sound

@@ -1,10 +1,10 @@
-#include "platform/audio/SynthVoice.h"
+#include "sound/SynthVoice.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace platform {
+namespace sound {
 
 namespace {
 
@@ -24,28 +24,30 @@ std::int64_t Samples(float seconds, double sampleRate) {
 
 }  // namespace
 
-SynthVoice::SynthVoice(const VoiceSpec& spec, int rate)
-    : spec(spec),
+SynthVoice::SynthVoice(const VoiceSettings& settings, int rate)
+    : settings(settings),
       sampleRate(rate),
-      lengthSamples(Samples(spec.length, rate)),
-      attackSamples(std::max<std::int64_t>(1, Samples(spec.attack, rate))),
-      releaseSamples(std::max<std::int64_t>(1, Samples(spec.release, rate))),
-      glide(spec.glideFrom - 1.0),
-      glideFall(spec.glideTime > 0.0f ? std::exp(-1.0 / (spec.glideTime * sampleRate)) : 0.0),
-      noiseAmplitude(spec.noiseLevel),
-      noiseFall(DecayFactor(spec.noiseDecay, sampleRate)),
-      noiseCentre(spec.noiseFromHz),
-      noiseSweep(lengthSamples > 0 && spec.noiseFromHz > 0.0f
-                     ? std::pow(spec.noiseToHz / spec.noiseFromHz, 1.0 / lengthSamples)
+      lengthSamples(Samples(settings.length, rate)),
+      attackSamples(std::max<std::int64_t>(1, Samples(settings.attack, rate))),
+      releaseSamples(std::max<std::int64_t>(1, Samples(settings.release, rate))),
+      glide(settings.glideFrom - 1.0),
+      glideFall(settings.glideTime > 0.0f ? std::exp(-1.0 / (settings.glideTime * sampleRate))
+                                          : 0.0),
+      noiseAmplitude(settings.noiseLevel),
+      noiseFall(DecayFactor(settings.noiseDecay, sampleRate)),
+      noiseCentre(settings.noiseFromHz),
+      noiseSweep(lengthSamples > 0 && settings.noiseFromHz > 0.0f
+                     ? std::pow(settings.noiseToHz / settings.noiseFromHz, 1.0 / lengthSamples)
                      : 1.0),
-      noiseState(spec.noiseSeed == 0 ? 1u : spec.noiseSeed) {
-  int count = std::clamp(spec.partialCount, 0, 4);
-  this->spec.partialCount = count;
+      noiseState(settings.noiseSeed == 0 ? 1u : settings.noiseSeed) {
+  int count = std::clamp(settings.partialCount, 0, 4);
+  this->settings.partialCount = count;
   for (int k = 0; k < count; ++k) {
-    const SynthPartial& partial = spec.partials[k];
-    step[k] = kTwoPi * spec.frequency * partial.ratio / sampleRate;
+    const SynthPartial& partial = settings.partials[k];
+    step[k] = kTwoPi * settings.frequency * partial.ratio / sampleRate;
     // A partial above half the sample rate would fold back as a false tone.
-    bool audible = spec.frequency * partial.ratio * std::max(spec.glideFrom, 1.0f) < 0.5 * rate;
+    bool audible =
+        settings.frequency * partial.ratio * std::max(settings.glideFrom, 1.0f) < 0.5 * rate;
     amplitude[k] = audible ? partial.level : 0.0f;
     fall[k] = DecayFactor(partial.decay, sampleRate);
   }
@@ -70,7 +72,7 @@ float SynthVoice::NextNoise() {
 void SynthVoice::RetuneNoiseFilter() {
   double centre = std::clamp(noiseCentre, 20.0, 0.45 * sampleRate);
   double g = std::tan(std::numbers::pi * centre / sampleRate);
-  double k = 1.0 / std::max(spec.noiseQ, 0.1f);
+  double k = 1.0 / std::max(settings.noiseQ, 0.1f);
   double a1 = 1.0 / (1.0 + g * (g + k));
   filterA1 = static_cast<float>(a1);
   filterA2 = static_cast<float>(g * a1);
@@ -78,8 +80,8 @@ void SynthVoice::RetuneNoiseFilter() {
 }
 
 bool SynthVoice::MixInto(float* out, int frames) {
-  const int count = spec.partialCount;
-  const bool noisy = spec.noiseLevel > 0.0f;
+  const int count = settings.partialCount;
+  const bool noisy = settings.noiseLevel > 0.0f;
   for (int i = 0; i < frames && !Ended(); ++i, ++age) {
     double pitch = 1.0 + glide;
     glide *= glideFall;
@@ -102,9 +104,9 @@ bool SynthVoice::MixInto(float* out, int frames) {
       if (age >= attackSamples) noiseAmplitude *= noiseFall;
       noiseCentre *= noiseSweep;
     }
-    out[i] += spec.gain * Envelope() * (tone + noise);
+    out[i] += settings.gain * Envelope() * (tone + noise);
   }
   return !Ended();
 }
 
-}  // namespace platform
+}  // namespace sound

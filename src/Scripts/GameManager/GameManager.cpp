@@ -1,1 +1,0 @@
-#include "Scripts/GameManager/GameManager.h"

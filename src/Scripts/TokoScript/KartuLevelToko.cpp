@@ -1,0 +1,40 @@
+#include "Scripts/TokoScript/KartuLevelToko.h"
+
+#include "Scripts/Others/FormatAngka.h"
+#include "Scripts/TokoScript/KartuUpgrade.h"
+#include "Scripts/TokoScript/Pembayaran.h"
+#include "platform/core/Engine.h"
+
+void KartuLevelToko::OnCreate() {
+  platform::Store& store = GetEngine().GetStore();
+  level = store.GetInt(kunci, 0);
+  if (level == 0) store.SetInt(kunci, 1);
+  MuatData();
+}
+
+void KartuLevelToko::MuatData() {
+  level = GetEngine().GetStore().GetInt(kunci, 0);
+  HitungBonus(level);
+}
+
+void KartuLevelToko::Update() {
+  const platform::Localization& lokalisasi = GetEngine().GetLocalization();
+  hargaUpgrade = KartuUpgrade::HargaLevel(level, hargaUpgradePerLevel);
+  namaLevel->text = KartuUpgrade::NamaDanLevel(lokalisasi.Get("Text", entriNama), level, maxLevel);
+  deskripsi->text = TeksBonus();
+  KartuUpgrade::Tampilkan({upgradeButton, hargaText, levelMax, uang}, level >= maxLevel,
+                          FormatHarga(hargaUpgrade));
+}
+
+void KartuLevelToko::UpgradeJam() {
+  platform::Store& store = GetEngine().GetStore();
+  if (Pembayaran::Bayar(store, hargaUpgrade, *paneltidakckupUang)) {
+    store.AddIntSaturating(kunci, 1);
+    MuatData();
+  }
+  store.Save();
+}
+
+std::string KartuLevelToko::FormatHarga(int hargaUpgrade) const {
+  return FormatAngka::FormatHargaBulat(hargaUpgrade, GetEngine().GetLocalization());
+}

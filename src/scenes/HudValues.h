@@ -1,0 +1,66 @@
+// The layout of the main scene's heads-up display, read from
+// assets/scenes/hud.json and checked when the main scene prepares, so a bad
+// file stops the game before the save is opened.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/data/DataFile.h"
+#include "scenes/ValueReaders.h"
+
+namespace scenes {
+
+struct HudValues {
+  // An icon and a label on a plate (money, rating, sold).
+  using Readout = TextBox;
+  // Inside every readout's plate: the icon, centred in height, then the label.
+  struct ReadoutInsets {
+    float iconX = 0.0f;
+    float iconSize = 0.0f;
+    float labelX = 0.0f;
+    float labelRightMargin = 0.0f;
+  } readoutInsets;
+  Readout uangText, ratingText, terjual;
+
+  platform::Rect settingButton;
+  // The settings and close icons inside their round buttons.
+  platform::Rect settingIcon;
+  platform::Rect closeIcon;
+
+  struct Tutorial {
+    platform::Rect frame, title, body, button;
+    float titleFont = 0.0f;
+    float fontSize = 0.0f;
+  } panelTutorial;
+
+  struct Quit {
+    platform::Rect frame, title, quit, stay;
+    float titleFont = 0.0f;
+  } panelQuit;
+
+  struct Language {
+    platform::Rect button, tick;
+  };
+  struct Setting {
+    platform::Rect frame, title, languageLabel, sound, close;
+    float titleFont = 0.0f;
+    float labelFont = 0.0f;
+    Language english, indonesia;
+    // Inside a language button: the flag, then the caption from captionX to
+    // captionRightMargin before the button's right edge.
+    platform::Rect flag;
+    float captionX = 0.0f;
+    float captionRightMargin = 0.0f;
+    float captionFont = 0.0f;
+    // The sound area: captions on its left, sliders of sliderHeight on its
+    // right, as fractions of its width.
+    float soundCaptionWidth = 0.0f;
+    float sliderX = 0.0f;
+    float sliderWidth = 0.0f;
+    float sliderHeight = 0.0f;
+  } panelSetting;
+};
+
+// Throws platform::DataError naming the place of the first bad value.
+HudValues ReadHudValues(const platform::DataNode& hud);
+
+}  // namespace scenes

@@ -1,0 +1,41 @@
+// The layout of the loading scene, read from assets/scenes/loading.json and
+// checked before the save is opened.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/data/DataFile.h"
+#include "scenes/ValueReaders.h"
+
+namespace scenes {
+
+struct LoadingValues {
+  using Label = TextBox;
+  struct Language {
+    platform::Rect button, flag;
+  };
+
+  std::string backgroundSprite;
+  platform::Color backgroundTint;
+  platform::Rect logo;
+  Label title;
+  platform::Rect bar;
+  Label barLabel;
+
+  struct Panel {
+    platform::Rect frame;
+    Label title;
+    Language english, indonesia;
+    // A language button's caption runs from captionX to captionRightMargin
+    // before the button's right edge.
+    float captionX = 0.0f;
+    float captionRightMargin = 0.0f;
+    float fontSize = 0.0f;
+  } panelBahasa;
+};
+
+// Throws platform::DataError naming the place of the first bad value.
+LoadingValues ReadLoadingValues(const platform::DataNode& loading);
+
+}  // namespace scenes

@@ -1,0 +1,54 @@
+// docs/balance.md reports a first day played by docs/runs/first-day.txt; the
+// figures it gives must be what that run shows, so a change of balance that
+// moves them makes the doc be written again.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+const std::filesystem::path kSource = std::filesystem::path(NOODLECART_TEST_DATA) / "../..";
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
+
+// The last value of an integer key in the run's dump lines.
+std::string LastInt(const std::string& dumps, const std::string& key) {
+  const std::regex pattern("\"" + key + "\": \\{\"int\": (-?[0-9]+)\\}");
+  std::string last;
+  for (auto it = std::sregex_iterator(dumps.begin(), dumps.end(), pattern);
+       it != std::sregex_iterator(); ++it) {
+    last = (*it)[1].str();
+  }
+  return last;
+}
+
+TEST(BalanceDoc, TheFirstDaysFiguresAreWhatItsRunShows) {
+  testsupport::TempFolder dir;
+  const std::string command = std::string(NOODLECART_BINARY) + " --headless --seed 11 --script " +
+                              (kSource / "docs/runs/first-day.txt").string() + " --save " +
+                              (dir / "day.db").string() + " >" + (dir / "out.txt").string() +
+                              " 2>" + (dir / "err.txt").string();
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(dir / "err.txt");
+  const std::string dumps = ReadAll(dir / "out.txt");
+  const std::string sold = LastInt(dumps, "Terjual");
+  const std::string money = LastInt(dumps, "Uang");
+  ASSERT_FALSE(sold.empty());
+  EXPECT_EQ(LastInt(dumps, "StokAyam"), "0") << "the doc says chicken runs out first";
+  const std::string doc = ReadAll(kSource / "docs/balance.md");
+  EXPECT_THAT(doc, testing::HasSubstr("sells " + sold + " bowls"));
+  EXPECT_THAT(doc, testing::HasSubstr("from 50000 to " + money + "."));
+}
+
+}  // namespace
