@@ -58,8 +58,8 @@ TEST(MiniGameScripts, EachGamePlaysFromTheMenuToThePrize) {
 }
 
 // The slot machine's script is two sessions on one save: the lines up to its
-// first quit buy a batch and leave it midway, the rest continue it after the
-// restart.
+// first quit buy a batch and leave it midway (the first session checks the
+// money and "SpinCount" itself), the rest continue it after the restart.
 TEST(MiniGameScripts, ASlotBatchLeftAtQuitIsContinuedInTheNextSession) {
   testsupport::TempFolder folder;
   PrepareSave(folder, 50000);
@@ -74,15 +74,17 @@ TEST(MiniGameScripts, ASlotBatchLeftAtQuitIsContinuedInTheNextSession) {
   first.close();
   second.close();
   ASSERT_TRUE(restarted);
-  for (const char* session : {"first.txt", "second.txt"}) {
-    SCOPED_TRACE(session);
-    ASSERT_EQ(RunScript(folder / session, folder), 0) << Read(folder / "err.txt");
-    std::string notice;
-    auto store = platform::Store::Open(folder / "save.db", notice);
-    ASSERT_NE(store, nullptr) << notice;
-    EXPECT_EQ(store->GetInt("Uang", -1), 0);
-    EXPECT_EQ(store->GetInt("SpinCount", -1), session == std::string("first.txt") ? 8 : 0);
-  }
+  ASSERT_EQ(RunScript(folder / "first.txt", folder), 0) << Read(folder / "err.txt");
+  ASSERT_EQ(RunScript(folder / "second.txt", folder), 0) << Read(folder / "err.txt");
+  std::string notice;
+  auto store = platform::Store::Open(folder / "save.db", notice);
+  ASSERT_NE(store, nullptr) << notice;
+  EXPECT_EQ(store->GetInt("SpinCount", -1), 0);
+  // Paid up front, so all that is left is what the nine spins won: money
+  // prizes of 25 thousand and 500 thousand.
+  int uang = store->GetInt("Uang", -1);
+  EXPECT_GE(uang, 0);
+  EXPECT_EQ(uang % 25000, 0) << uang;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "scenes/HudValues.h"
 #include "scenes/LoadingValues.h"
 #include "scenes/MainSceneValues.h"
+#include "scenes/MiniGameValues.h"
 #include "scenes/QuestValues.h"
 #include "scenes/ShopValues.h"
 
@@ -77,6 +78,9 @@ std::vector<ValuesFile> Files() {
        {}},
       {"scenes/audio.json",
        [](const platform::DataNode& node) { scenes::ReadAudioValues(node); },
+       {}},
+      {"scenes/minigames.json",
+       [](const platform::DataNode& node) { scenes::ReadMiniGameValues(node); },
        {}},
   };
 }
