@@ -101,9 +101,8 @@ TEST(MiniGameLabels, EveryLabelFitsItsBoxInBothLanguages) {
     std::map<std::string, std::vector<std::string>> written = WrittenTexts(words);
     std::set<std::string> seen;
     int checked = 0;
-    for (GameObject* screen :
-         {game.parts.panelMiniGame, game.parts.panelMemory, game.parts.panelSuit,
-          game.parts.panelSlot}) {
+    for (GameObject* screen : {game.parts.panelMiniGame, game.parts.panelMemory,
+                               game.parts.panelSuit, game.parts.panelSlot}) {
       for (GameObject* object : game.world.GetScene().Objects()) {
         if (!object->Path().starts_with(screen->Path() + "/")) continue;
         auto* label = object->GetComponent<platform::Text>();

@@ -104,9 +104,9 @@ TEST(SlotMachine, TheWeightedDrawTakesTheFirstRunningSumAtOrAboveR) {
   };
   const std::vector<float> w2110 = {2, 1, 1, 0};
   const Case cases[] = {
-      {w2110, 0.5f, "a"},  {w2110, 2.0f, "a"},        {w2110, 2.001f, "b"},
-      {w2110, 3.0f, "b"},  {w2110, 3.5f, "c"},        {w2110, 4.0f, "c"},  // r = T
-      {{1, 1, 1, 0, 1}, 3.5f, "d"},                   // past every picture's sum
+      {w2110, 0.5f, "a"},           {w2110, 2.0f, "a"}, {w2110, 2.001f, "b"}, {w2110, 3.0f, "b"},
+      {w2110, 3.5f, "c"},           {w2110, 4.0f, "c"},  // r = T; d weighs nothing
+      {{1, 1, 1, 0, 1}, 3.5f, "d"},                      // past every picture's sum
       {{1, 1, 1, 0, 1}, 4.0f, "d"},
   };
   for (const Case& c : cases) {

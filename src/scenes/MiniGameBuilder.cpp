@@ -86,7 +86,7 @@ GameObject& MemoryPanel(UiFactory& ui, GameObject& canvas, const MiniGameValues&
     memory.buttons.push_back(&card.AddComponent<Button>());
   }
   Button& start = MiniGameStartButton(ui, panel, "Mulai", frame, v.start, "main",
-                              PriceText(panel.GetScene(), MemoryMatch::kBiayaMain));
+                                      PriceText(panel.GetScene(), MemoryMatch::kBiayaMain));
   start.AddListener([&memory] { memory.Mulai(); });
   memory.startButton = &start;
   PrizeParts hadiah = PrizePanel(ui, panel, "panelHadiah", v.hadiah, "textJudul", "jumlahReward");
@@ -113,8 +113,9 @@ GameObject& DuelStart(UiFactory& ui, GameObject& panel, const MiniGameValues::Du
   GameObject& start = ui.Image(panel, "panelStart", frame, "ui_panel", {}, true);
   Bold(MakeLabel(ui, start, "title", v.start.title, "suittitle"));
   MakeLabel(ui, start, "body", v.start.body, "suitpenjelasan");
-  Button& button = MiniGameStartButton(ui, start, "StartGame", {0, 0, frame.width, frame.height},
-                               v.start.button, "main", PriceText(panel.GetScene(), SuitJepang::kBiayaMain));
+  Button& button =
+      MiniGameStartButton(ui, start, "StartGame", {0, 0, frame.width, frame.height}, v.start.button,
+                          "main", PriceText(panel.GetScene(), SuitJepang::kBiayaMain));
   const platform::Store& store = panel.GetScene().GetEngine().GetStore();
   GameObject* startPanel = &start;
   button.AddListener([&suit, &store, startPanel] {
@@ -187,7 +188,7 @@ GameObject& Menu(UiFactory& ui, GameObject& canvas, const MiniGameValues& values
 }  // namespace
 
 GameObject& MiniGameScreen(UiFactory& ui, GameObject& canvas, const std::string& name,
-                   const MiniGameValues::Screen& layout, const std::string& title) {
+                           const MiniGameValues::Screen& layout, const std::string& title) {
   GameObject& panel = ui.Panel(canvas, name, layout.frame);
   Label titleLabel{Within(layout.frame, layout.title.rect), layout.title.fontSize};
   Bold(MakeLabel(ui, panel, "title", titleLabel, title));

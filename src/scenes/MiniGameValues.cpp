@@ -154,8 +154,8 @@ void ReadGambar(const DataNode& node, MiniGameValues::Slot& slot) {
   for (std::size_t i = 0; i < gambar.size(); ++i) {
     std::string name = gambar[i].String();
     if (!seen.insert(name).second) {
-      throw node.Error("gambar/" + std::to_string(i), "a picture not listed before, found \"" +
-                                                          name + "\" again");
+      throw node.Error("gambar/" + std::to_string(i),
+                       "a picture not listed before, found \"" + name + "\" again");
     }
     slot.gambar.push_back(name);
   }
@@ -210,8 +210,8 @@ void ReadSlot(const DataNode& node, MiniGameValues::Slot& slot) {
   }
   slot.jumlahSpinDibeli = node.Int("jumlahSpinDibeli");
   if (slot.jumlahSpinDibeli < 0 || slot.jumlahSpinDibeli > SlotMachine::kBatasSpinDibeli) {
-    throw node.Error("jumlahSpinDibeli", "a batch size from 0 to " +
-                                             std::to_string(SlotMachine::kBatasSpinDibeli));
+    throw node.Error("jumlahSpinDibeli",
+                     "a batch size from 0 to " + std::to_string(SlotMachine::kBatasSpinDibeli));
   }
   slot.machine = ReadRect(node, "machine");
   std::vector<DataNode> reels = node.Array("slots");

@@ -29,9 +29,9 @@ void Reels(UiFactory& ui, GameObject& panel, const Slot& v, SlotMachine& slot) {
                                  {0.86f, 0.33f, 0.25f, 1.0f});
   for (std::size_t i = 0; i < v.slots.size(); ++i) {
     Rect window = v.slots[i];
-    GameObject& reel = ui.Image(machine, "reel", {window.x - v.machine.x, window.y - v.machine.y,
-                                                  window.width, window.height},
-                                "ui_card");
+    GameObject& reel = ui.Image(
+        machine, "reel",
+        {window.x - v.machine.x, window.y - v.machine.y, window.width, window.height}, "ui_card");
     float inset = v.reelInset;
     GameObject& picture =
         ui.Image(reel, "slots[" + std::to_string(i) + "]",
@@ -44,8 +44,8 @@ void Reels(UiFactory& ui, GameObject& panel, const Slot& v, SlotMachine& slot) {
 Button& Step(UiFactory& ui, GameObject& plate, const std::string& name, Rect rect,
              const std::string& caption, float fontSize, void (SlotMachine::*step)(),
              SlotMachine& slot) {
-  return ui.Button(plate, name, rect, "ui_button_blue", caption,
-                   [&slot, step] { (slot.*step)(); }, fontSize);
+  return ui.Button(
+      plate, name, rect, "ui_button_blue", caption, [&slot, step] { (slot.*step)(); }, fontSize);
 }
 
 // The batch: its title and the spins left, the size between its four steps,
@@ -64,10 +64,12 @@ void AutoSpins(UiFactory& ui, GameObject& panel, const Slot& v, SlotMachine& slo
        &SlotMachine::TambahAutoSpin5, slot);
   Step(ui, plate, "TambahAutoSpin10", a.TambahAutoSpin10, "tambah10", a.stepFontSize,
        &SlotMachine::TambahAutoSpin10, slot);
-  slot.autoSpinButton = &ui.Button(plate, "autoSpinButton", a.autoSpinButton, "ui_button_green",
-                                   "beli", [&slot] { slot.AutoSpin(); }, a.buttonFontSize);
-  slot.lanjutkanSpin = &ui.Button(plate, "lanjutkanSpin", a.lanjutkanSpin, "ui_button_blue",
-                                  "lanjutkan", [&slot] { slot.LanjutAutoSpin(); }, a.buttonFontSize);
+  slot.autoSpinButton = &ui.Button(
+      plate, "autoSpinButton", a.autoSpinButton, "ui_button_green", "beli",
+      [&slot] { slot.AutoSpin(); }, a.buttonFontSize);
+  slot.lanjutkanSpin = &ui.Button(
+      plate, "lanjutkanSpin", a.lanjutkanSpin, "ui_button_blue", "lanjutkan",
+      [&slot] { slot.LanjutAutoSpin(); }, a.buttonFontSize);
   ui.Label(plate, "hint", a.hint.rect, "slotpenjelasan", a.hint.fontSize, Text::Align::Left);
 }
 
@@ -102,8 +104,8 @@ void BuildSlot(UiFactory& ui, GameObject& canvas, const MiniGameValues& values,
   slot.audioManager = links.audioManager;
   Reels(ui, panel, v, slot);
   std::string price = PriceText(canvas.GetScene(), SlotMachine::kHargaSpin);
-  slot.spinButton = &MiniGameStartButton(ui, panel, "spinButton", v.screen.frame, v.spinButton,
-                                         "putar", price);
+  slot.spinButton =
+      &MiniGameStartButton(ui, panel, "spinButton", v.screen.frame, v.spinButton, "putar", price);
   slot.spinButton->AddListener([&slot] { slot.Spin(); });
   AutoSpins(ui, panel, v, slot);
   PrizeDisplay(ui, panel, v, slot);

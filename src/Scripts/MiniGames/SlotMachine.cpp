@@ -79,8 +79,8 @@ void SlotMachine::AutoSpin() {
   if (spinBerjalan || Uang() < harga) return;
   platform::Store& store = GetEngine().GetStore();
   store.SetInt("Uang", static_cast<int>(Uang() - harga));
-  autoSpinCount = static_cast<int>(
-      std::min<std::int64_t>(INT32_MAX, static_cast<std::int64_t>(autoSpinCount) + jumlahSpinDibeli));
+  autoSpinCount = static_cast<int>(std::min<std::int64_t>(
+      INT32_MAX, static_cast<std::int64_t>(autoSpinCount) + jumlahSpinDibeli));
   spinBerjalan = true;
   StartRoutine(AutoSpinLoop());
   // Stored beside the money it cost (less the first spin, counted off as it
