@@ -84,7 +84,7 @@ void SlotMachine::AutoSpin() {
   spinBerjalan = true;
   StartRoutine(AutoSpinLoop());
   // Stored beside the money it cost (less the first spin, counted off as it
-  // began), so a kill before the first result loses none of the batch.
+  // began), so a quit or kill before the first result keeps what was paid for.
   SaveAutoSpin();
 }
 

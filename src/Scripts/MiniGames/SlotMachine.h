@@ -5,8 +5,7 @@
 // a batch cut short by leaving the panel or quitting can be continued.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <climits>
 #include <vector>
 
 #include "platform/core/Component.h"
