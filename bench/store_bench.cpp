@@ -1,5 +1,6 @@
-// Save store figures: a read on the frame thread, a busy frame with its Save, and the writer's
-// commit of 50 changed keys beside rewriting the whole store as one file, with and without fsync.
+// Save store figures: a read on the frame thread, a busy frame with its Save, the writer's
+// commit of 50 changed keys beside rewriting the whole store as one file, with and without
+// fsync, and opening a save with its full integrity check.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -205,11 +206,11 @@ void BM_WriterCommit50Keys(benchmark::State& state) {
       batch.emplace_back(keys[key], StoreValue::Int(round + i));
       all[key].second = round + i;
     }
-    std::string error;
+    platform::SaveError error;
     commitMicros.push_back(Micros([&] { error = save->database->Commit(batch); }));
     plainMicros.push_back(Micros([&] { RewriteWholeFile(plainFile, all, false); }));
     syncedMicros.push_back(Micros([&] { RewriteWholeFile(syncedFile, all, true); }));
-    if (!error.empty()) state.SkipWithError(error.c_str());
+    if (error) state.SkipWithError(error.message.c_str());
     state.SetIterationTime(commitMicros.back() / 1e6);
   }
   const double commitP99 = Percentile(commitMicros, 0.99);
@@ -221,5 +222,39 @@ void BM_WriterCommit50Keys(benchmark::State& state) {
   state.counters["rewrite_fsync_p99_us"] = Percentile(syncedMicros, 0.99);
 }
 BENCHMARK(BM_WriterCommit50Keys)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// Opening a 64 KB save as the game does at start: the lock, PRAGMA integrity_check, reading
+// every row, WAL set-up and the writer thread. Target: at most 5 ms per open (the check reads
+// every page and matches the key index against the rows, which quick_check skips).
+void BM_OpenChecked64KbSave(benchmark::State& state) {
+  BenchFolder folder;
+  fs::path path = folder / "save.db";
+  std::string notice;
+  {
+    std::unique_ptr<Store> store = Store::Open(path, notice);
+    Fill(*store, GameKeys());
+    // Long keys, as a collection of names would be, until the file is 64 KB.
+    for (int extra = 0; extra < 2000; ++extra) {
+      store->SetInt("Extra_" + std::to_string(extra) + std::string(40, 'k'), extra);
+      if (extra % 50 == 0) {
+        store->Flush();
+        if (fs::file_size(path) >= 64 * 1024) break;
+      }
+    }
+  }
+  state.counters["file_kb"] = static_cast<double>(fs::file_size(path)) / 1024.0;
+  std::vector<double> openMillis;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<Store> store = Store::Open(path, notice);
+    std::chrono::duration<double, std::milli> open = std::chrono::steady_clock::now() - start;
+    if (!store || !notice.empty()) state.SkipWithError(notice.c_str());
+    openMillis.push_back(open.count());
+    state.SetIterationTime(open.count() / 1e3);
+  }
+  state.counters["open_p50_ms"] = Percentile(openMillis, 0.50);
+  state.counters["open_p99_ms"] = Percentile(openMillis, 0.99);
+}
+BENCHMARK(BM_OpenChecked64KbSave)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -142,7 +142,8 @@ TEST(DayClock, TheDayChangePanelWaitsForTheLastCustomerAndGantiHariOpensAgain) {
   EXPECT_TRUE(clock.jam->tokoTerbuka);
   EXPECT_FALSE(clock.jam->panelGantiHari->ActiveSelf());
   EXPECT_EQ(clock.background->color, WaktuManager::kWarnaSiang);
-  clock.ExpectStored(22, 0);
+  // The new day is in the store at once, so a quit before the next tick keeps it.
+  clock.ExpectStored(7, 0);
   clock.world.Frames(1);
   EXPECT_EQ(clock.Shown(), "07:00");
   EXPECT_FALSE(clock.jam->panelGantiHari->ActiveSelf());

@@ -142,6 +142,8 @@ TEST(RunnerScript, MalformedLinesAreRefusedBeforeAnythingRuns) {
       {"tap nan 3\n", "1: expected two numbers X Y"},
       {"tapworld 1 1e999\n", "1: expected two numbers X Y"},
       {"tap 1\n", "1: expected 'tap X Y'"},
+      {"seed -3\n", "1: expected a whole number from 0 to 4294967295, not '-3'"},
+      {"seed 4294967296\n", "1: expected a whole number from 0 to 4294967295, not '4294967296'"},
       {"expect interactable b maybe\n", "1: expected 'expect interactable NAME true|false'"},
       {"expect colour b red\n", "1: expected 'expect store|shown|hidden|text|interactable ...'"},
   };

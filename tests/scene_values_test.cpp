@@ -67,6 +67,9 @@ std::vector<ValuesFile> Files() {
          ReadQuests(nullptr, nullptr, &node);
        },
        {}},
+      {"scenes/minigames.json",
+       [](const platform::DataNode& node) { scenes::ReadMiniGameValues(node); },
+       {}},
       {"scenes/quests.json",
        [](const platform::DataNode& node) { ReadQuests(&node, nullptr, nullptr); },
        {}},

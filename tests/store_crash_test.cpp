@@ -1,5 +1,6 @@
 // Killing the game at any moment leaves the save as of one whole Save, never a mix of two,
-// and the backup whole too.
+// and the backup whole too; a second running copy is turned away while the first lives.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,6 +9,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -152,6 +155,45 @@ TEST(StoreCrash, DeletedWalAfterAKillOpensAtTheLastCheckpoint) {
   EXPECT_EQ(store->GetInt(crashbatch::kCounterKey), 1);
   store.reset();
   EXPECT_EQ(ExpectOneWholeBatch(save), 1);
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(StoreLock, ASecondCopyIsTurnedAwayWithoutTouchingTheSave) {
+  testsupport::TempFolder folder;
+  fs::path save = folder / "save.db";
+  std::string notice;
+  {
+    std::unique_ptr<platform::Store> store = platform::Store::Open(save, notice);
+    ASSERT_TRUE(store) << notice;
+    store->SetInt("Uang", 5);
+  }
+  CrashChild first(save, "hold");
+  ASSERT_TRUE(first.Started());
+  ASSERT_EQ(first.ReadLine(), "ready");
+  std::string before = ReadBytes(save);
+
+  EXPECT_EQ(platform::Store::Open(save, notice), nullptr);
+  EXPECT_THAT(notice, testing::HasSubstr("in use by another running copy"));
+  // The game itself says so and exits 1.
+  std::string command = std::string(NOODLECART_BINARY) + " --headless --script /dev/null --save " +
+                        save.string() + " 2>" + (folder / "err.txt").string();
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_THAT(ReadBytes(folder / "err.txt"), testing::HasSubstr("in use by another running copy"));
+  EXPECT_TRUE(ReadBytes(save) == before) << "the second copy touched the save";
+  for (const auto& entry : fs::directory_iterator(folder.Path())) {
+    EXPECT_NE(entry.path().extension(), ".corrupt");
+  }
+
+  // A killed copy holds nothing: the system let go of its lock.
+  first.Kill();
+  std::unique_ptr<platform::Store> store = platform::Store::Open(save, notice);
+  ASSERT_TRUE(store) << notice;
+  EXPECT_EQ(store->GetInt("Uang"), 5);
 }
 
 }  // namespace

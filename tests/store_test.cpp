@@ -480,7 +480,7 @@ TEST_F(StoreFullDisk, FailedCommitKeepsTheOldFileReportsOnceAndRetriesLater) {
   testsupport::ExecOnSave(path, "DELETE FROM prefs WHERE key LIKE 'filler-%'");
   store->SetInt("Terjual", 1);
   store->Flush();
-  EXPECT_TRUE(store->TakeProblems().empty());
+  EXPECT_THAT(store->TakeProblems(), testing::IsEmpty());
   store.reset();
 
   onDisk = testsupport::ProbeSave(path);

@@ -34,6 +34,8 @@ std::string DayScript() {
       "press GantiHari\n"
       "frames 1\n"
       "expect hidden panelGantiHari\n"
+      "expect store Jam 7\n"
+      "expect store Menit 0\n"
       "expect text jamText 07\n"
       "expect text menitText 00\n"
       "wait 2\n"

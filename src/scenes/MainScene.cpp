@@ -136,7 +136,7 @@ class Builder {
  public:
   Builder(Scene& scene, const MainSceneValues& values, const HudValues& hudValues,
           const AudioValues& audioValues, const ShopValues& shopValues,
-          const MiniGameValues& miniGameValues, const QuestValues& questValues)
+          const QuestValues& questValues, const MiniGameValues& miniGameValues)
       : scene(scene),
         ui(scene),
         v(values),
@@ -144,8 +144,8 @@ class Builder {
         hudValues(hudValues),
         audioValues(audioValues),
         shopValues(shopValues),
-        miniGameValues(miniGameValues),
-        questValues(questValues) {}
+        questValues(questValues),
+        miniGameValues(miniGameValues) {}
 
   void BuildAll() {
     AudioManager& audio = MakeAudioManager(scene, audioValues);
@@ -372,9 +372,9 @@ class Builder {
   const HudValues& hudValues;
   const AudioValues& audioValues;
   const ShopValues& shopValues;
-  const MiniGameValues& miniGameValues;
   const QuestValues& questValues;
   QuestParts questParts;
+  const MiniGameValues& miniGameValues;
   GameObject* canvas = nullptr;
   GameObject* hud = nullptr;
   BahanManager* bahanManager = nullptr;
@@ -400,14 +400,14 @@ void MainScene::Prepare() {
   audio = std::make_unique<AudioValues>(LoadAudioValues());
   shops = std::make_unique<ShopValues>(
       ReadShopValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/shops.json"), *values));
-  miniGames = std::make_unique<MiniGameValues>(LoadMiniGameValues());
   quests = std::make_unique<QuestValues>(LoadQuestValues(hudRoot));
+  miniGames = std::make_unique<MiniGameValues>(LoadMiniGameValues());
 }
 
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
   BringSaveIntoRange(scene.GetEngine(), *values);
-  Builder(scene, *values, *hud, *audio, *shops, *miniGames, *quests).BuildAll();
+  Builder(scene, *values, *hud, *audio, *shops, *quests, *miniGames).BuildAll();
 }
 
 }  // namespace scenes

@@ -33,8 +33,8 @@ class MainScene : public platform::SceneBuilder {
   std::unique_ptr<HudValues> hud;
   std::unique_ptr<AudioValues> audio;
   std::unique_ptr<ShopValues> shops;
-  std::unique_ptr<MiniGameValues> miniGames;
   std::unique_ptr<QuestValues> quests;
+  std::unique_ptr<MiniGameValues> miniGames;
 };
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 //   store_crash_child SAVE loop     print "ready" once open, then write batches forever
 //   store_crash_child SAVE settle   batch 1 and Flush, batch 2 and Save; print "settled" once
 //                                   batch 2 is committed, then wait to be killed
+//   store_crash_child SAVE hold     print "ready" once open, then hold the save until killed
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -51,7 +52,7 @@ void WaitUntilCommitted(const char* path, std::int32_t counter) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: store_crash_child SAVE loop|settle\n");
+    std::fprintf(stderr, "usage: store_crash_child SAVE loop|settle|hold\n");
     return 2;
   }
   platform::StoreOptions options;
@@ -69,6 +70,11 @@ int main(int argc, char** argv) {
     store->Save();
     WaitUntilCommitted(argv[1], 2);
     std::printf("settled\n");
+    std::fflush(stdout);
+    for (;;) pause();
+  }
+  if (std::strcmp(argv[2], "hold") == 0) {
+    std::printf("ready\n");
     std::fflush(stdout);
     for (;;) pause();
   }

@@ -61,6 +61,11 @@ void WaktuManager::GantiHari() {
   menit = 0;
   panelGantiHari->SetActive(false);
   tokoTerbuka = true;
+  // The new day is saved at once, or a quit right after would bring back the closed evening.
+  platform::Store& store = GetEngine().GetStore();
+  store.SetInt("Jam", jam);
+  store.SetInt("Menit", menit);
+  store.Save();
 }
 
 void WaktuManager::SpawnRandomNpc() {

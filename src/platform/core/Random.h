@@ -15,6 +15,8 @@ class Random {
   virtual int Range(int min, int maxExclusive) = 0;
   // A uniform float in [min, max].
   virtual float Range(float min, float max) = 0;
+  // Starts the sequence again from `seed`; a scripted source keeps its queue.
+  virtual void Reseed(std::uint32_t seed) { (void)seed; }
 };
 
 class SeededRandom final : public Random {
@@ -22,6 +24,7 @@ class SeededRandom final : public Random {
   explicit SeededRandom(std::uint32_t seed) : engine(seed) {}
   int Range(int min, int maxExclusive) override;
   float Range(float min, float max) override;
+  void Reseed(std::uint32_t seed) override { engine.seed(seed); }
 
  private:
   std::mt19937 engine;

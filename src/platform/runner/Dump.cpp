@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -54,6 +55,9 @@ std::string ObjectEntry(const GameObject& object) {
     entry += ", \"text\": " + JsonQuote(text->text);
   if (const auto* button = object.GetComponent<Button>()) {
     entry += std::string(", \"interactable\": ") + (button->interactable ? "true" : "false");
+  }
+  if (const auto* image = object.GetComponent<Image>(); image && !image->sprite.name.empty()) {
+    entry += ", \"sprite\": " + JsonQuote(image->sprite.name);
   }
   if (const auto* slider = object.GetComponent<Slider>()) {
     entry += ", \"value\": " + ShortestFloat(slider->Value());

@@ -67,6 +67,14 @@ std::string CheckWaitFor(const ScriptCommand& command) {
   return std::string(kSecondsRange) + " after the name, not '" + command.args[1] + "'";
 }
 
+std::string CheckSeed(const ScriptCommand& command) {
+  const std::string& word = command.args[0];
+  bool ok = !word.empty() && word.size() <= 10 &&
+            word.find_first_not_of("0123456789") == std::string::npos &&
+            std::strtoull(word.c_str(), nullptr, 10) <= 4294967295ULL;
+  return ok ? "" : "a whole number from 0 to 4294967295, not '" + word + "'";
+}
+
 std::string CheckPoint(const ScriptCommand& command) {
   bool ok = IsFinite(command.args[0]) && IsFinite(command.args[1]);
   return ok ? "" : "two numbers X Y";
@@ -130,6 +138,7 @@ const CommandForm Runner::kCommands[] = {
     {"dump", 0, 0, "dump", nullptr, &Runner::RunDump},
     {"screenshot", 1, 1, "screenshot FILE", nullptr, &Runner::RunScreenshot},
     {"quit", 0, 0, "quit", nullptr, &Runner::RunQuit},
+    {"seed", 1, 1, "seed N", CheckSeed, &Runner::RunSeed},
 };
 
 const CommandForm* Runner::FindCommand(std::string_view verb) {
@@ -235,6 +244,13 @@ void Runner::RunScreenshot(const ScriptCommand& command, Engine&, double) {
 
 void Runner::RunQuit(const ScriptCommand&, Engine&, double) {
   ended = true;
+}
+
+// A script that tests a game of chance reseeds just before it, so its deal does
+// not depend on how many draws the street made earlier.
+void Runner::RunSeed(const ScriptCommand& command, Engine& engine, double) {
+  engine.GetRandom().Reseed(
+      static_cast<std::uint32_t>(std::strtoull(command.args[0].c_str(), nullptr, 10)));
 }
 
 void Runner::PressAt(Vec2 point) {

@@ -83,6 +83,7 @@ class Runner {
   void RunDump(const ScriptCommand& command, Engine& engine, double realSeconds);
   void RunScreenshot(const ScriptCommand& command, Engine& engine, double realSeconds);
   void RunQuit(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunSeed(const ScriptCommand& command, Engine& engine, double realSeconds);
   void PressAt(Vec2 point);
   void Fail(const ScriptCommand& command, const std::string& what);
   GameObject* ShownUiElement(Engine& engine, const std::string& name) const;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <vector>
 
 namespace platform {
 
@@ -11,12 +12,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class FileState { Missing, Blank, Sound, Damaged, InUse };
+// Sound: the game's own table, checked. Foreign: checked, readable, but a prefs table of
+// another shape. Damaged: readable and fails the checks. Unreadable: the disk or permissions
+// would not let us read it, which says nothing about the file.
+enum class FileState { Missing, Blank, Sound, Foreign, Damaged, Unreadable, InUse };
 
 struct Inspection {
   FileState state;
   std::unique_ptr<SqliteDatabase> connection;
-  StoreBatch rows;
+  LoadedRows rows;
+  std::string reason;
 };
 
 fs::path WithSuffix(const fs::path& path, const char* suffix) {
@@ -28,26 +33,61 @@ bool Exists(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
-Inspection Inspect(const fs::path& path) {
-  std::error_code error;
-  if (!fs::exists(path, error)) return {FileState::Missing, nullptr, {}};
-  if (fs::file_size(path, error) == 0 && !error) return {FileState::Blank, nullptr, {}};
-  std::string reason;
-  std::unique_ptr<SqliteDatabase> connection = SqliteDatabase::Open(path, false, reason);
-  if (!connection) return {FileState::Damaged, nullptr, {}};
-  connection->SetCheckpointOnClose(false);
-  if (connection->QuickCheck() != "ok") {
-    return {connection->LastErrorWasBusy() ? FileState::InUse : FileState::Damaged, nullptr, {}};
+FileState StateFor(SqliteFailure failure) {
+  switch (failure) {
+    case SqliteFailure::Busy:
+      return FileState::InUse;
+    case SqliteFailure::Disk:
+      return FileState::Unreadable;
+    default:
+      return FileState::Damaged;
   }
+}
+
+Inspection Failed(SqliteFailure failure, std::string reason) {
+  return {StateFor(failure), nullptr, {}, std::move(reason)};
+}
+
+Inspection InspectWith(const fs::path& path, SqliteDatabase::Mode mode) {
+  std::string reason;
+  int code = 0;
+  std::unique_ptr<SqliteDatabase> connection = SqliteDatabase::Open(path, mode, reason, code);
+  if (!connection) return Failed(ClassifySqlite(code), reason);
+  connection->SetCheckpointOnClose(false);
+  std::string check = connection->IntegrityCheck();
+  if (check != "ok") return Failed(connection->LastFailure(), check);
   int prefs = connection->CountTables("prefs");
-  if (prefs < 0) return {FileState::Damaged, nullptr, {}};
+  if (prefs < 0) return Failed(connection->LastFailure(), connection->LastError());
   // A database with no table at all is a save that was killed while being created.
   if (prefs == 0) {
-    return {connection->CountTables() == 0 ? FileState::Blank : FileState::Damaged, nullptr, {}};
+    return {connection->CountTables() == 0 ? FileState::Blank : FileState::Damaged,
+            nullptr,
+            {},
+            "no prefs table"};
   }
-  StoreBatch rows;
-  if (!PrefsDatabase::Load(*connection, rows)) return {FileState::Damaged, nullptr, {}};
-  return {FileState::Sound, std::move(connection), std::move(rows)};
+  Inspection sound{FileState::Sound, nullptr, {}, {}};
+  SaveError loadError;
+  if (!PrefsDatabase::Load(*connection, sound.rows, loadError)) {
+    return Failed(loadError.failure, loadError.message);
+  }
+  if (!PrefsDatabase::HasOwnShape(*connection)) sound.state = FileState::Foreign;
+  sound.connection = std::move(connection);
+  return sound;
+}
+
+Inspection Inspect(const fs::path& path) {
+  std::error_code error;
+  bool exists = fs::exists(path, error);
+  if (error) return Failed(SqliteFailure::Disk, error.message());
+  if (!exists) return {FileState::Missing, nullptr, {}, {}};
+  if (fs::file_size(path, error) == 0 && !error) return {FileState::Blank, nullptr, {}, {}};
+  Inspection inspection = InspectWith(path, SqliteDatabase::Mode::ReadWrite);
+  if (inspection.state != FileState::Unreadable) return inspection;
+  // Read-only media cannot take the -wal and -shm that reading a WAL file needs; read it as
+  // it stands (a -wal that exists would have opened above).
+  Inspection readOnly = InspectWith(path, SqliteDatabase::Mode::Immutable);
+  if (readOnly.state == FileState::Unreadable) return inspection;
+  return readOnly;
 }
 
 bool SyncPath(const fs::path& path, int flags) {
@@ -86,21 +126,21 @@ std::string FormatFileTime(const fs::path& path, const char* format) {
       format);
 }
 
-// save.db.YYYYMMDD-HHMMSS.corrupt, with -2, -3, ... when that name is taken.
-fs::path CorruptName(const fs::path& path) {
+// save.db.YYYYMMDD-HHMMSS.corrupt (or another ending), with -2, -3, ... when that name is taken.
+fs::path AsideName(const fs::path& path, const char* ending) {
   std::string stamp = path.native() + "." + FormatLocalTime(std::time(nullptr), "%Y%m%d-%H%M%S");
-  fs::path name = stamp + ".corrupt";
+  fs::path name = stamp + ending;
   for (int n = 2; Exists(name) || Exists(WithSuffix(name, "-wal")); ++n) {
-    name = stamp + "-" + std::to_string(n) + ".corrupt";
+    name = stamp + "-" + std::to_string(n) + ending;
   }
   return name;
 }
 
-// Gives the damaged file and its -wal and -shm the .corrupt name. With `keepMainName` the main
-// file stays reachable under its own name too, so that renaming the restored copy over it
-// leaves no moment without a save file.
-fs::path SetAside(const fs::path& path, bool keepMainName, std::string& error) {
-  fs::path aside = CorruptName(path);
+// Gives the file and its -wal and -shm the new name. With `keepMainName` the main file stays
+// reachable under its own name too, so that renaming a new file over it leaves no moment
+// without a save file.
+fs::path SetAside(const fs::path& path, const char* ending, bool keepMainName, std::string& error) {
+  fs::path aside = AsideName(path, ending);
   bool linked = keepMainName && ::link(path.c_str(), aside.c_str()) == 0;
   std::error_code failure;
   if (!linked) fs::rename(path, aside, failure);
@@ -113,13 +153,16 @@ fs::path SetAside(const fs::path& path, bool keepMainName, std::string& error) {
       fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix), failure);
     }
   }
+  SyncFolder(path);
   return aside;
 }
 
 bool CopySynced(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-  return !error && SyncFile(to);
+  if (!error && SyncFile(to)) return true;
+  fs::remove(to, error);
+  return false;
 }
 
 bool PrepareFolder(const fs::path& path, std::string& notice) {
@@ -137,69 +180,185 @@ bool PrepareFolder(const fs::path& path, std::string& notice) {
   return true;
 }
 
-std::optional<OpenedSave> Finish(std::unique_ptr<SqliteDatabase> connection, StoreBatch rows,
-                                 const fs::path& path, const StoreOptions& options,
-                                 bool backupNeeded, std::string& notice) {
-  std::string error;
+std::string NotSaving(const fs::path& path, const std::string& reason) {
+  return "Progress is not being saved: cannot write the save " + path.string() + " (" + reason +
+         "); play goes on and each save tries again.";
+}
+
+std::string Join(const std::string& first, const std::string& second) {
+  return first.empty() ? second : first + " " + second;
+}
+
+// Play goes on from `rows` without a database; the writer makes the file when the disk lets it.
+OpenedSave Unsaved(LoadedRows rows, const fs::path& path, const std::string& reason,
+                   std::string& notice) {
+  notice = Join(notice, NotSaving(path, reason));
+  OpenedSave opened{nullptr, std::move(rows), true, true};
+  return opened;
+}
+
+OpenedSave Finish(Inspection inspection, const fs::path& path, const StoreOptions& options,
+                  bool backupNeeded, std::string& notice) {
+  SaveError error;
   std::unique_ptr<PrefsDatabase> database =
-      PrefsDatabase::Prepare(std::move(connection), options.maxPageCount, error);
-  if (!database) {
-    notice = "Cannot write the save " + path.string() + ": " + error;
-    return std::nullopt;
-  }
-  return OpenedSave{std::move(database), std::move(rows), backupNeeded};
+      PrefsDatabase::Prepare(std::move(inspection.connection), options.maxPageCount, error);
+  if (!database) return Unsaved(std::move(inspection.rows), path, error.message, notice);
+  return OpenedSave{std::move(database), std::move(inspection.rows), backupNeeded, false};
 }
 
-std::optional<OpenedSave> StartEmpty(const fs::path& path, const StoreOptions& options,
-                                     bool backupNeeded, std::string& notice) {
-  std::string error;
-  std::unique_ptr<SqliteDatabase> connection = SqliteDatabase::Open(path, true, error);
+// Opens the file just put in place at `path` for writing.
+std::unique_ptr<PrefsDatabase> OpenWritable(const fs::path& path, const StoreOptions& options,
+                                            SaveError& error) {
+  int code = 0;
+  std::unique_ptr<SqliteDatabase> connection =
+      SqliteDatabase::Open(path, SqliteDatabase::Mode::ReadWrite, error.message, code);
   if (!connection) {
-    notice = "Cannot use the save " + path.string() + ": " + error;
-    return std::nullopt;
+    error.failure = ClassifySqlite(code);
+    return nullptr;
   }
-  return Finish(std::move(connection), {}, path, options, backupNeeded, notice);
+  return PrefsDatabase::Prepare(std::move(connection), options.maxPageCount, error);
 }
 
-// Copies the backup beside the save, ready to be renamed over it; false when there is no
-// backup that passes the check.
-bool StageBackup(const fs::path& backup, const fs::path& staged) {
-  if (Inspect(backup).state != FileState::Sound) return false;
-  if (CopySynced(backup, staged)) return true;
-  std::error_code ignored;
-  fs::remove(staged, ignored);
-  return false;
+// Writes `rows` to a new file beside the save and renames it into place: a disk that gives out
+// part way leaves the old save (or none), never an empty or half-made one.
+std::unique_ptr<PrefsDatabase> CreateFresh(const fs::path& path, const StoreOptions& options,
+                                           const StoreBatch& rows, SaveError& error) {
+  fs::path staged = WithSuffix(path, ".new");
+  std::error_code failure;
+  fs::remove(staged, failure);
+  fs::remove(WithSuffix(staged, "-journal"), failure);
+  error = PrefsDatabase::WriteNew(staged, rows);
+  if (!error && !SyncFile(staged)) error = {"could not sync the new save", SqliteFailure::Disk};
+  if (!error) fs::rename(staged, path, failure);
+  if (!error && failure) error = {failure.message(), SqliteFailure::Disk};
+  if (error) {
+    fs::remove(staged, failure);
+    fs::remove(WithSuffix(staged, "-journal"), failure);
+    return nullptr;
+  }
+  SyncFolder(path);
+  return OpenWritable(path, options, error);
 }
 
-std::optional<OpenedSave> Recover(const fs::path& path, const StoreOptions& options,
-                                  std::string& notice) {
-  fs::path backup = SaveFile::BackupPath(path);
-  fs::path staged = WithSuffix(path, ".restore");
-  bool restorable = StageBackup(backup, staged);
-  std::string error;
-  fs::path aside = SetAside(path, restorable, error);
-  if (aside.empty()) {
-    notice = "Your save " + path.string() + " is damaged and could not be set aside: " + error;
-    return std::nullopt;
+OpenedSave StartFresh(const fs::path& path, const StoreOptions& options, bool backupNeeded,
+                      std::string& notice) {
+  SaveError error;
+  std::unique_ptr<PrefsDatabase> database = CreateFresh(path, options, {}, error);
+  if (!database) return Unsaved({}, path, error.message, notice);
+  return OpenedSave{std::move(database), {}, backupNeeded, false};
+}
+
+struct Backup {
+  fs::path file;
+  Inspection inspection;
+  std::string described;  // "the backup from 2025-01-01 09:12"
+  // A newer generation failed its check, so a new backup is due at once.
+  bool newerSkipped = false;
+};
+
+// The newest backup generation that passes the check.
+std::optional<Backup> NewestBackup(const fs::path& path) {
+  const std::pair<fs::path, const char*> generations[] = {
+      {SaveFile::BackupPath(path), "the backup from "},
+      {SaveFile::OlderBackupPath(path), "the older backup from "}};
+  bool newerSkipped = false;
+  for (const auto& [file, words] : generations) {
+    Inspection inspection = Inspect(file);
+    if (inspection.state != FileState::Sound) {
+      newerSkipped = newerSkipped || inspection.state != FileState::Missing;
+      continue;
+    }
+    inspection.connection.reset();
+    return Backup{file, std::move(inspection), words + FormatFileTime(file, "%Y-%m-%d %H:%M"),
+                  newerSkipped};
   }
-  std::string damaged = "Your save was damaged and has been set aside as " + aside.string();
-  if (restorable) {
-    std::error_code failure;
-    fs::rename(staged, path, failure);
+  return std::nullopt;
+}
+
+// Puts the staged copy of a backup in place of the save and opens it; `backup` goes on from
+// memory when that fails.
+OpenedSave PutInPlace(const fs::path& staged, Backup& backup, const fs::path& path,
+                      const StoreOptions& options, std::string& notice) {
+  std::error_code failure;
+  fs::rename(staged, path, failure);
+  if (!failure) {
     SyncFolder(path);
     Inspection restored = Inspect(path);
-    if (!failure && restored.state == FileState::Sound) {
-      notice =
-          damaged + "; restored the backup from " + FormatFileTime(backup, "%Y-%m-%d %H:%M") + ".";
-      return Finish(std::move(restored.connection), std::move(restored.rows), path, options, false,
-                    notice);
-    }
-    // Only a second name goes: the damaged file lives on under its .corrupt name.
-    fs::remove(path, failure);
+    if (restored.state == FileState::Sound)
+      return Finish(std::move(restored), path, options, false, notice);
+    failure = std::make_error_code(std::errc::io_error);
   }
-  std::optional<OpenedSave> empty = StartEmpty(path, options, true, notice);
-  if (empty) notice = damaged + "; there was no usable backup, so play starts from an empty save.";
-  return empty;
+  // Only a second name goes: whatever was there lives on under its set-aside name.
+  fs::remove(staged, failure);
+  fs::remove(path, failure);
+  return Unsaved(std::move(backup.inspection.rows), path, "could not put the backup in place",
+                 notice);
+}
+
+OpenedSave Recover(const fs::path& path, const StoreOptions& options, std::string& notice) {
+  std::optional<Backup> backup = NewestBackup(path);
+  fs::path staged = WithSuffix(path, ".restore");
+  bool copied = backup && CopySynced(backup->file, staged);
+  std::string error;
+  fs::path aside = SetAside(path, ".corrupt", copied, error);
+  if (aside.empty()) {
+    // The disk will not even rename: play from the backup until it lets us set the file aside.
+    std::error_code ignored;
+    fs::remove(staged, ignored);
+    notice = "Your save " + path.string() + " is damaged and could not be set aside (" + error +
+             "); " +
+             (backup ? "playing from " + backup->described + "."
+                     : "playing from an "
+                       "empty save.");
+    return Unsaved(backup ? std::move(backup->inspection.rows) : LoadedRows{}, path, error, notice);
+  }
+  std::string damaged = "Your save was damaged and has been set aside as " + aside.string();
+  if (!backup) {
+    notice = damaged + "; there was no usable backup, so play starts from an empty save.";
+    return StartFresh(path, options, true, notice);
+  }
+  notice = damaged + "; restored " + backup->described + ".";
+  if (!copied) {
+    return Unsaved(std::move(backup->inspection.rows), path, "could not copy the backup", notice);
+  }
+  return PutInPlace(staged, *backup, path, options, notice);
+}
+
+OpenedSave RestoreMissing(const fs::path& path, const StoreOptions& options, std::string& notice) {
+  std::optional<Backup> backup = NewestBackup(path);
+  if (!backup) return StartFresh(path, options, false, notice);
+  notice = "Your save " + path.string() + " was missing; restored " + backup->described + ".";
+  fs::path staged = WithSuffix(path, ".restore");
+  if (!CopySynced(backup->file, staged)) {
+    return Unsaved(std::move(backup->inspection.rows), path, "could not copy the backup", notice);
+  }
+  return PutInPlace(staged, *backup, path, options, notice);
+}
+
+// A prefs table of another shape: its rows go into a new file of the game's shape, and the
+// original is kept beside it.
+OpenedSave Migrate(Inspection foreign, const fs::path& path, const StoreOptions& options,
+                   std::string& notice) {
+  foreign.connection.reset();
+  fs::path staged = WithSuffix(path, ".new");
+  std::error_code ignored;
+  fs::remove(staged, ignored);
+  SaveError error = PrefsDatabase::WriteNew(staged, foreign.rows.values);
+  if (!error && !SyncFile(staged)) error = {"could not sync the new save", SqliteFailure::Disk};
+  std::string reason;
+  fs::path kept = error ? fs::path() : SetAside(path, ".foreign", true, reason);
+  if (kept.empty()) {
+    fs::remove(staged, ignored);
+    return Unsaved(std::move(foreign.rows), path, error ? error.message : reason, notice);
+  }
+  notice = "Your save " + path.string() + " had a layout of another version; it is kept as " +
+           kept.string() + " and its values were moved into a new save.";
+  // Text and blobs have no place in the game's table; the store still reports them when read.
+  std::vector<std::pair<std::string, std::string>> unreadable = foreign.rows.unreadable;
+  Backup moved{staged, std::move(foreign), {}};
+  OpenedSave opened = PutInPlace(staged, moved, path, options, notice);
+  opened.rows.unreadable = std::move(unreadable);
+  return opened;
 }
 
 }  // namespace
@@ -211,17 +370,23 @@ std::optional<OpenedSave> SaveFile::Open(const fs::path& path, const StoreOption
   Inspection current = Inspect(path);
   switch (current.state) {
     case FileState::Sound:
-      return Finish(std::move(current.connection), std::move(current.rows), path, options, false,
-                    notice);
+      return Finish(std::move(current), path, options, false, notice);
+    case FileState::Foreign:
+      return Migrate(std::move(current), path, options, notice);
     case FileState::InUse:
       notice = "Cannot use the save " + path.string() + ": another program is holding it";
       return std::nullopt;
+    case FileState::Unreadable:
+      // Nothing is known about the file, so nothing may be written over it.
+      notice = "Cannot read the save " + path.string() + " (" + current.reason +
+               "); nothing was changed.";
+      return std::nullopt;
     case FileState::Missing:
-      return StartEmpty(path, options, false, notice);
+      return RestoreMissing(path, options, notice);
     case FileState::Blank:
       // An empty file beside a backup lost its contents; one without a backup is a first run
       // that was cut short.
-      if (!Exists(BackupPath(path))) return StartEmpty(path, options, false, notice);
+      if (!NewestBackup(path)) return StartFresh(path, options, false, notice);
       break;
     case FileState::Damaged:
       break;
@@ -229,8 +394,46 @@ std::optional<OpenedSave> SaveFile::Open(const fs::path& path, const StoreOption
   return Recover(path, options, notice);
 }
 
+std::unique_ptr<PrefsDatabase> SaveFile::Reconnect(const fs::path& path,
+                                                   const StoreOptions& options, bool& fresh,
+                                                   std::string& notice, SaveError& error) {
+  Inspection current = Inspect(path);
+  fresh = current.state != FileState::Sound;
+  switch (current.state) {
+    case FileState::Sound:
+      return PrefsDatabase::Prepare(std::move(current.connection), options.maxPageCount, error);
+    case FileState::Missing:
+    case FileState::Blank:
+      return CreateFresh(path, options, {}, error);
+    case FileState::Damaged:
+    case FileState::Foreign:
+      current.connection.reset();
+      return Replace(path, options, notice, error);
+    default:
+      error = {current.reason, SqliteFailure::Disk};
+      return nullptr;
+  }
+}
+
+std::unique_ptr<PrefsDatabase> SaveFile::Replace(const fs::path& path, const StoreOptions& options,
+                                                 std::string& notice, SaveError& error) {
+  std::string reason;
+  fs::path aside = SetAside(path, ".corrupt", false, reason);
+  if (aside.empty()) {
+    error = {reason, SqliteFailure::Disk};
+    return nullptr;
+  }
+  notice = "Your save was damaged and has been set aside as " + aside.string() +
+           "; everything the game holds was written to a new save.";
+  return CreateFresh(path, options, {}, error);
+}
+
 fs::path SaveFile::BackupPath(const fs::path& path) {
   return WithSuffix(path, ".bak");
+}
+
+fs::path SaveFile::OlderBackupPath(const fs::path& path) {
+  return WithSuffix(path, ".bak.1");
 }
 
 bool SaveFile::BackupDue(const fs::path& path, std::chrono::seconds interval) {
@@ -242,17 +445,22 @@ bool SaveFile::BackupDue(const fs::path& path, std::chrono::seconds interval) {
   return age < fs::file_time_type::duration::zero() || age >= interval;
 }
 
-std::string SaveFile::WriteBackup(PrefsDatabase& database, const fs::path& path) {
+SaveError SaveFile::WriteBackup(PrefsDatabase& database, const fs::path& path) {
   fs::path backup = BackupPath(path);
   fs::path fresh = WithSuffix(backup, ".new");
   std::error_code error;
   fs::remove(fresh, error);
   fs::remove(WithSuffix(fresh, "-journal"), error);
-  std::string failure = database.CopyTo(fresh);
-  if (failure.empty() && !SyncFile(fresh)) failure = "could not sync the copy";
-  if (failure.empty()) fs::rename(fresh, backup, error);
-  if (failure.empty() && error) failure = error.message();
-  if (!failure.empty()) {
+  SaveError failure = database.CopyTo(fresh);
+  if (!failure && !SyncFile(fresh)) failure = {"could not sync the copy", SqliteFailure::Disk};
+  // The older generation goes only now that the new one is known to be good, and a backup that
+  // fails its check is replaced rather than kept as the older one.
+  if (!failure && Inspect(backup).state == FileState::Sound) {
+    fs::rename(backup, OlderBackupPath(path), error);
+  }
+  if (!failure && !error) fs::rename(fresh, backup, error);
+  if (!failure && error) failure = {error.message(), SqliteFailure::Disk};
+  if (failure) {
     fs::remove(fresh, error);
     return failure;
   }

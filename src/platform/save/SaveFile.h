@@ -1,7 +1,8 @@
 // The save file on disk: opening it with its check, setting a damaged file aside, restoring
-// the backup, and writing a new backup.
+// the newest good backup, moving a foreign file into the game's shape, and writing backups.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,27 +15,45 @@
 namespace platform {
 
 struct OpenedSave {
+  // Null while the disk takes no writes: play goes on from `rows` and the writer tries again.
   std::unique_ptr<PrefsDatabase> database;
-  StoreBatch rows;
+  LoadedRows rows;
   // Set when the backup could not be used, so the next Flush replaces it whatever its age.
   bool backupNeeded = false;
+  // The notice already told the player that progress is not being saved.
+  bool notSavingReported = false;
 };
 
 class SaveFile {
  public:
-  // Opens the save at `path` (creating it and its folders), checks it, and when it is damaged
-  // moves it aside and restores the backup. `notice` gets one line for the player, empty when
-  // all was fine. Returns nothing only when the folder cannot be used, with the reason in
-  // `notice`.
+  // Opens the save at `path` (creating it and its folders), checks it with integrity_check,
+  // and when it is damaged or missing restores the newest good backup; a damaged file is moved
+  // aside, never overwritten. A disk that cannot be written is never damage: the save opens
+  // without a database and `notice` says progress is not being saved. `notice` gets one line
+  // for the player, empty when all was fine. Returns nothing only when the folder cannot be
+  // used or the save cannot be read at all, with the reason in `notice`.
   static std::optional<OpenedSave> Open(const std::filesystem::path& path,
                                         const StoreOptions& options, std::string& notice);
+  // For the writer while it has no database: opens the save for writing again, setting aside
+  // a file that is damaged or foreign and making a new one when needed; `fresh` tells the
+  // caller to write everything it holds into the new file. `notice` says what was set aside.
+  static std::unique_ptr<PrefsDatabase> Reconnect(const std::filesystem::path& path,
+                                                  const StoreOptions& options, bool& fresh,
+                                                  std::string& notice, SaveError& error);
+  // For the writer when a commit found the open file damaged: sets it aside and makes a new,
+  // empty save in its place for the caller to fill.
+  static std::unique_ptr<PrefsDatabase> Replace(const std::filesystem::path& path,
+                                                const StoreOptions& options, std::string& notice,
+                                                SaveError& error);
 
   static std::filesystem::path BackupPath(const std::filesystem::path& path);
+  static std::filesystem::path OlderBackupPath(const std::filesystem::path& path);
   // True when there is no backup or the one there is older than `interval`.
   static bool BackupDue(const std::filesystem::path& path, std::chrono::seconds interval);
-  // Copies the database next to `path` as a new file and renames it over the old backup, so
-  // a kill at any moment leaves either the old or the new backup whole. Empty on success.
-  static std::string WriteBackup(PrefsDatabase& database, const std::filesystem::path& path);
+  // Copies the database next to `path` as a new file, checks it, and only then moves the last
+  // backup to save.db.bak.1 and the new one to save.db.bak, so a kill at any moment leaves a
+  // whole good backup. A copy that fails its check comes back as damage of the open file.
+  static SaveError WriteBackup(PrefsDatabase& database, const std::filesystem::path& path);
 };
 
 }  // namespace platform

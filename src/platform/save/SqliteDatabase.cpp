@@ -2,21 +2,73 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 namespace platform {
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& path, bool create,
-                                                     std::string& error) {
+SqliteFailure ClassifySqlite(int code) {
+  switch (code & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+      return SqliteFailure::None;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return SqliteFailure::Damage;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return SqliteFailure::Busy;
+    default:
+      // SQLITE_FULL, SQLITE_READONLY, SQLITE_IOERR, SQLITE_CANTOPEN, SQLITE_PERM and the rest:
+      // nothing here proves the file bad, so it must not be set aside for it.
+      return SqliteFailure::Disk;
+  }
+}
+
+namespace {
+
+// A file: URI for the path; the characters a URI gives a meaning to are escaped.
+std::string ImmutableUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (char c : std::filesystem::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& path, Mode mode,
+                                                     std::string& error, int& code) {
   sqlite3* handle = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-  int rc = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
-  if (rc != SQLITE_OK) {
-    error = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+  if (mode == Mode::Immutable) {
+    code = sqlite3_open_v2(ImmutableUri(path).c_str(), &handle,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  } else {
+    int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    code = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+  }
+  if (code != SQLITE_OK) {
+    if (handle) code = sqlite3_extended_errcode(handle);
+    error = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
     sqlite3_close_v2(handle);
     return nullptr;
   }
   sqlite3_extended_result_codes(handle, 1);
   sqlite3_busy_timeout(handle, 2000);
   return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(handle));
+}
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& path, bool create,
+                                                     std::string& error) {
+  int code = SQLITE_OK;
+  return Open(path, create ? Mode::Create : Mode::ReadWrite, error, code);
 }
 
 SqliteDatabase::~SqliteDatabase() {
@@ -31,9 +83,8 @@ std::string SqliteDatabase::LastError() const {
   return sqlite3_errmsg(db);
 }
 
-bool SqliteDatabase::LastErrorWasBusy() const {
-  int code = sqlite3_errcode(db) & 0xff;
-  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+int SqliteDatabase::LastErrorCode() const {
+  return sqlite3_extended_errcode(db);
 }
 
 SqliteDatabase::Statement SqliteDatabase::Prepare(const char* sql) {
@@ -42,8 +93,8 @@ SqliteDatabase::Statement SqliteDatabase::Prepare(const char* sql) {
   return Statement(statement, sqlite3_finalize);
 }
 
-std::string SqliteDatabase::QuickCheck() {
-  Statement check = Prepare("PRAGMA quick_check");
+std::string SqliteDatabase::IntegrityCheck() {
+  Statement check = Prepare("PRAGMA integrity_check(1)");
   if (!check) return LastError();
   int rc = sqlite3_step(check.get());
   if (rc != SQLITE_ROW) return LastError();
@@ -58,6 +109,10 @@ int SqliteDatabase::CountTables(const char* name) {
   if (name) sqlite3_bind_text(count.get(), 1, name, -1, SQLITE_STATIC);
   if (sqlite3_step(count.get()) != SQLITE_ROW) return -1;
   return sqlite3_column_int(count.get(), 0);
+}
+
+bool SqliteDatabase::IsReadOnly() const {
+  return sqlite3_db_readonly(db, "main") == 1;
 }
 
 void SqliteDatabase::SetCheckpointOnClose(bool enabled) {

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include "platform/save/SaveFile.h"
+#include "platform/save/SaveLock.h"
 #include "platform/save/StoreWriter.h"
 
 namespace platform {
@@ -28,6 +31,35 @@ std::filesystem::path HomeFolder() {
   if (!home.empty()) return home;
   const passwd* user = getpwuid(getuid());
   return user && user->pw_dir ? user->pw_dir : ".";
+}
+
+// An integer of the file read as a float, when the float holds it exactly (3 -> 3.0).
+std::optional<float> AsFloat(std::int32_t value) {
+  auto converted = static_cast<float>(value);
+  if (static_cast<double>(converted) != static_cast<double>(value)) return std::nullopt;
+  return converted;
+}
+
+// A float of the file read as an integer, when it is a whole number in range (424242.0).
+std::optional<std::int32_t> AsInt(float value) {
+  if (!std::isfinite(value) || std::trunc(value) != value) return std::nullopt;
+  if (value < -2147483648.0f || value >= 2147483648.0f) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+std::string Shown(const StoreValue& value) {
+  if (value.kind == StoreValue::Kind::Int) return "integer " + std::to_string(value.intValue);
+  char text[32];
+  std::snprintf(text, sizeof text, "float %.9g", static_cast<double>(value.floatValue));
+  return text;
+}
+
+std::string Shown(int value) {
+  return "integer " + std::to_string(value);
+}
+
+std::string Shown(float value) {
+  return Shown(StoreValue::Float(value));
 }
 
 }  // namespace
@@ -51,14 +83,31 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& path, std::strin
 
 std::unique_ptr<Store> Store::Open(const std::filesystem::path& path, std::string& notice,
                                    const StoreOptions& options) {
+  notice.clear();
+  std::error_code ignored;
+  if (!path.parent_path().empty()) std::filesystem::create_directories(path.parent_path(), ignored);
+  SaveLock::Result locked = SaveLock::Result::Unavailable;
+  std::string lockError;
+  // A folder in the save's place is reported by SaveFile; it gets no lock file beside it.
+  std::unique_ptr<SaveLock> lock = std::filesystem::is_directory(path, ignored)
+                                       ? nullptr
+                                       : SaveLock::Take(path, locked, lockError);
+  if (!lock && locked == SaveLock::Result::HeldElsewhere) {
+    notice = "The save " + path.string() +
+             " is in use by another running copy of the game; close that one first.";
+    return nullptr;
+  }
   std::optional<OpenedSave> opened = SaveFile::Open(path, options, notice);
   if (!opened) return nullptr;
   std::unique_ptr<Store> store(new Store());
-  for (auto& [key, value] : opened->rows) {
-    store->values.insert_or_assign(std::move(key), Slot{value, false});
+  store->lock = std::move(lock);
+  for (const auto& [key, value] : opened->rows.values) {
+    store->values.insert_or_assign(key, Slot{value, false, true});
   }
-  store->writer = std::make_unique<StoreWriter>(std::move(opened->database), path, options,
-                                                opened->backupNeeded);
+  for (auto& [key, shown] : opened->rows.unreadable) {
+    store->unreadable.insert_or_assign(std::move(key), std::move(shown));
+  }
+  store->writer = std::make_unique<StoreWriter>(std::move(*opened), path, options);
   return store;
 }
 
@@ -71,23 +120,48 @@ std::filesystem::path Store::DefaultPath() {
   return data / "noodlecart" / "save.db";
 }
 
-const StoreValue* Store::Find(std::string_view key) const {
+const Store::Slot* Store::Find(std::string_view key) const {
   auto found = values.find(key);
-  return found == values.end() ? nullptr : &found->second.value;
+  return found == values.end() ? nullptr : &found->second;
+}
+
+template <typename T>
+T Store::Unusable(std::string_view key, std::string stored, T defaultValue) const {
+  if (reported.find(key) != reported.end()) return defaultValue;
+  reported.emplace(key);
+  readProblems.push_back("The save's \"" + std::string(key) + "\" holds " + stored +
+                         ", which the game cannot use; using " + Shown(defaultValue) + ".");
+  return defaultValue;
 }
 
 int Store::GetInt(std::string_view key, int defaultValue) const {
-  const StoreValue* value = Find(key);
-  return value && value->kind == StoreValue::Kind::Int ? value->intValue : defaultValue;
+  const Slot* slot = Find(key);
+  if (slot && slot->value.kind == StoreValue::Kind::Int) return slot->value.intValue;
+  if (slot && !slot->loaded) return defaultValue;
+  if (slot) {
+    std::optional<std::int32_t> converted = AsInt(slot->value.floatValue);
+    return converted ? *converted : Unusable(key, Shown(slot->value), defaultValue);
+  }
+  if (unreadable.empty()) return defaultValue;
+  auto odd = unreadable.find(key);
+  return odd == unreadable.end() ? defaultValue : Unusable(key, odd->second, defaultValue);
 }
 
 float Store::GetFloat(std::string_view key, float defaultValue) const {
-  const StoreValue* value = Find(key);
-  return value && value->kind == StoreValue::Kind::Float ? value->floatValue : defaultValue;
+  const Slot* slot = Find(key);
+  if (slot && slot->value.kind == StoreValue::Kind::Float) return slot->value.floatValue;
+  if (slot && !slot->loaded) return defaultValue;
+  if (slot) {
+    std::optional<float> converted = AsFloat(slot->value.intValue);
+    return converted ? *converted : Unusable(key, Shown(slot->value), defaultValue);
+  }
+  if (unreadable.empty()) return defaultValue;
+  auto odd = unreadable.find(key);
+  return odd == unreadable.end() ? defaultValue : Unusable(key, odd->second, defaultValue);
 }
 
 bool Store::HasKey(std::string_view key) const {
-  return Find(key) != nullptr;
+  return Find(key) != nullptr || (!unreadable.empty() && unreadable.find(key) != unreadable.end());
 }
 
 void Store::SetInt(std::string_view key, int value) {
@@ -107,8 +181,15 @@ int Store::AddIntSaturating(std::string_view key, int amount) {
 
 void Store::Write(std::string_view key, StoreValue value) {
   auto found = values.find(key);
-  if (found == values.end()) found = values.emplace(std::string(key), Slot{value, false}).first;
+  if (found == values.end()) {
+    found = values.emplace(std::string(key), Slot{value, false, false}).first;
+    if (!unreadable.empty()) {
+      auto odd = unreadable.find(key);
+      if (odd != unreadable.end()) unreadable.erase(odd);
+    }
+  }
   found->second.value = value;
+  found->second.loaded = false;
   if (!found->second.changed) {
     found->second.changed = true;
     changedSlots.push_back(&*found);
@@ -139,7 +220,11 @@ std::vector<std::pair<std::string, StoreValue>> Store::Entries() const {
 }
 
 std::vector<std::string> Store::TakeProblems() {
-  return writer ? writer->TakeProblems() : std::vector<std::string>{};
+  std::vector<std::string> taken = std::exchange(readProblems, {});
+  if (writer) {
+    for (std::string& problem : writer->TakeProblems()) taken.push_back(std::move(problem));
+  }
+  return taken;
 }
 
 }  // namespace platform

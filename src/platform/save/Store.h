@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,17 +19,22 @@
 
 namespace platform {
 
+class SaveLock;
 class StoreWriter;
 
 class Store {
  public:
   // A store with no file behind it (tests, benchmarks). Save and Flush do nothing.
   static std::unique_ptr<Store> InMemory();
-  // Opens the save at `path`, creating the file and its folders when absent. A damaged or
-  // foreign file is moved aside (with its -wal and -shm) under a time-stamped ".corrupt" name,
-  // never overwritten or deleted, and the newest good backup is restored; `notice` receives the
-  // one line to show the player (empty when all was fine). Returns nullptr only when the folder
-  // cannot be used at all, with the reason in `notice`.
+  // Opens the save at `path`, creating the file and its folders when absent, and locks it
+  // against a second running copy. A damaged file is moved aside (with its -wal and -shm)
+  // under a time-stamped ".corrupt" name, never overwritten or deleted, and the newest good
+  // backup is restored; so is a missing save. A file of another shape is moved into the game's
+  // shape and kept under a ".foreign" name. A disk that takes no writes is not damage: the
+  // store opens from what could be read and keeps trying at each Save. `notice` receives the
+  // one line to show the player (empty when all was fine). Returns nullptr when another copy
+  // holds the save, the folder cannot be used, or the save cannot be read at all, with the
+  // reason in `notice`; nothing on disk was changed then.
   static std::unique_ptr<Store> Open(const std::filesystem::path& path, std::string& notice);
   static std::unique_ptr<Store> Open(const std::filesystem::path& path, std::string& notice,
                                      const StoreOptions& options);
@@ -39,8 +46,11 @@ class Store {
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
-  // Reads see every write at once, saved or not. A key holding the other kind reads as the
-  // default. They allocate nothing.
+  // Reads see every write at once, saved or not. A key written in this run as the other kind
+  // reads as the default. A value read from the file as the other kind is converted when it
+  // survives that (3 reads as 3.0, 424242.0 as 424242); otherwise, and for text a foreign file
+  // held, the read gives the default and the first such read of a key reports the stored value
+  // and the one used through TakeProblems(). They allocate nothing but that report.
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   bool HasKey(std::string_view key) const;
@@ -58,8 +68,9 @@ class Store {
 
   // Every key and value, sorted by key.
   std::vector<std::pair<std::string, StoreValue>> Entries() const;
-  // Messages of failed commits (disk full, read-only), one per streak of failures; empty when
-  // there were none since the last call.
+  // Messages of failed commits (disk full, read-only), one per streak of failures, of a file
+  // found damaged during play, and of stored values the game could not use; empty when there
+  // were none since the last call.
   std::vector<std::string> TakeProblems();
 
  private:
@@ -72,18 +83,30 @@ class Store {
   struct Slot {
     StoreValue value;
     bool changed;
+    // Read from the file and not written since: only such a value may be converted.
+    bool loaded;
   };
   using Map = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
 
   Store();
-  const StoreValue* Find(std::string_view key) const;
+  const Slot* Find(std::string_view key) const;
   void Write(std::string_view key, StoreValue value);
+  // The default for a read that found no usable value, reporting a stored one once.
+  template <typename T>
+  T Unusable(std::string_view key, std::string stored, T defaultValue) const;
 
   Map values;
+  // Rows of a foreign file that hold no number (text, blobs), with how they looked.
+  std::map<std::string, std::string, std::less<>> unreadable;
+  // Reads that found a value they could not use; a read is const, a report is not.
+  mutable std::vector<std::string> readProblems;
+  mutable std::set<std::string, std::less<>> reported;
   // Slots changed since the last Save, in the order of their first change; nodes of an
   // unordered_map keep their address.
   std::vector<Map::value_type*> changedSlots;
   StoreBatch outgoing;
+  // Declared before the writer, so the lock is let go only after the last commit.
+  std::unique_ptr<SaveLock> lock;
   std::unique_ptr<StoreWriter> writer;
 };
 

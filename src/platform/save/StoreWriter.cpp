@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/save/SaveFile.h"
-
 namespace platform {
 
 namespace {
@@ -14,12 +12,14 @@ bool IsNotANumber(const StoreValue& value) {
 
 }  // namespace
 
-StoreWriter::StoreWriter(std::unique_ptr<PrefsDatabase> database, std::filesystem::path savePath,
-                         const StoreOptions& options, bool backupNeeded)
+StoreWriter::StoreWriter(OpenedSave opened, std::filesystem::path savePath,
+                         const StoreOptions& options)
     : savePath(std::move(savePath)),
       options(options),
-      database(std::move(database)),
-      backupNeeded(backupNeeded),
+      database(std::move(opened.database)),
+      everything(opened.rows.values.begin(), opened.rows.values.end()),
+      failing(opened.notSavingReported),
+      backupNeeded(opened.backupNeeded),
       thread(&StoreWriter::Run, this) {}
 
 StoreWriter::~StoreWriter() {
@@ -69,8 +69,8 @@ void StoreWriter::Run() {
     lock.unlock();
 
     bool flushing = flushTicket != flushesDone;
-    // A flush retries keys that failed before even when nothing new came.
-    if (!batch.empty() || (flushing && !failed.empty())) Commit(batch);
+    // A flush retries what failed before even when nothing new came.
+    if (!batch.empty() || (flushing && (!unsaved.empty() || !database))) Commit(batch);
     batch.clear();
     if (flushing) {
       FinishFlush();
@@ -87,37 +87,91 @@ void StoreWriter::Run() {
 }
 
 void StoreWriter::Commit(StoreBatch& batch) {
-  // SQLite stores NaN as NULL, which the table refuses; one such value would block every later
-  // commit, so it stays in memory only.
-  std::erase_if(batch, [&](const auto& entry) {
-    if (!IsNotANumber(entry.second)) return false;
-    Report("Not saved: \"" + entry.first + "\" holds a float that is not a number");
-    return true;
-  });
-  if (!failed.empty()) {
-    // Earlier failed keys go first so that newer values for them win.
-    for (auto& [key, value] : batch) failed.insert_or_assign(std::move(key), value);
-    batch.assign(failed.begin(), failed.end());
+  for (auto& [key, value] : batch) {
+    // SQLite stores NaN as NULL, which the table refuses; one such value would block every
+    // later commit, so it stays in memory only.
+    if (IsNotANumber(value)) {
+      Report("Not saved: \"" + key + "\" holds a float that is not a number");
+      continue;
+    }
+    everything.insert_or_assign(key, value);
+    unsaved.insert_or_assign(std::move(key), value);
   }
-  std::string error = database->Commit(batch);
-  if (error.empty()) {
-    failed.clear();
-    failing = false;
-    return;
+  if (!database && !Reconnect()) return;
+  // A damaged file is replaced once; a second failure waits for the next Save.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    StoreBatch pending(unsaved.begin(), unsaved.end());
+    SaveError error = database->Commit(pending);
+    if (!error) {
+      unsaved.clear();
+      failing = false;
+      return;
+    }
+    if (error.failure != SqliteFailure::Damage) {
+      NotSaving(error.message);
+      // A connection that met a read-only or failing disk stays that way; the next Save opens
+      // the file afresh.
+      database.reset();
+      return;
+    }
+    if (!ReplaceDamaged()) return;
   }
-  for (auto& [key, value] : batch) failed.insert_or_assign(std::move(key), value);
+}
+
+bool StoreWriter::Reconnect() {
+  std::string notice;
+  SaveError error;
+  bool fresh = false;
+  database = SaveFile::Reconnect(savePath, options, fresh, notice, error);
+  if (!notice.empty()) Report(notice);
+  if (!database) {
+    NotSaving(error.message);
+    return false;
+  }
+  // A new file holds nothing yet; the file read at start needs only what it missed.
+  if (fresh) unsaved = everything;
+  backupNeeded = backupNeeded || fresh;
+  return true;
+}
+
+bool StoreWriter::ReplaceDamaged() {
+  database->Abandon();
+  database.reset();
+  std::string notice;
+  SaveError error;
+  database = SaveFile::Replace(savePath, options, notice, error);
+  if (!notice.empty()) Report(notice);
+  if (!database) {
+    NotSaving(error.message);
+    return false;
+  }
+  unsaved = everything;
+  backupNeeded = true;
+  return true;
+}
+
+void StoreWriter::NotSaving(const std::string& reason) {
   if (!failing) {
-    Report("Could not save the game (" + error + "); play goes on and the next save tries again");
+    Report("Progress is not being saved (" + reason + "); play goes on and each save tries again.");
   }
   failing = true;
 }
 
 void StoreWriter::FinishFlush() {
+  if (!database) return;
   database->Checkpoint();
   if (!backupNeeded && !SaveFile::BackupDue(savePath, options.backupInterval)) return;
-  std::string error = SaveFile::WriteBackup(*database, savePath);
-  if (!error.empty()) Report("Could not write the backup of the save: " + error);
-  backupNeeded = !error.empty();
+  SaveError error = SaveFile::WriteBackup(*database, savePath);
+  backupNeeded = static_cast<bool>(error);
+  if (!error) return;
+  if (error.failure != SqliteFailure::Damage) {
+    Report("Could not write the backup of the save: " + error.message);
+    return;
+  }
+  // The copy showed the open file damaged: the backups stay as they are, and the whole state
+  // goes into a new file at once.
+  StoreBatch none;
+  if (ReplaceDamaged()) Commit(none);
 }
 
 void StoreWriter::Report(std::string problem) {

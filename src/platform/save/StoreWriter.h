@@ -1,5 +1,7 @@
 // The thread that owns the save's connection: it commits what the frame thread hands over,
-// checkpoints and writes backups, so the frame never waits for the disk.
+// checkpoints and writes backups, so the frame never waits for the disk. It keeps its own copy
+// of every value handed over, so that a file found damaged, or a disk that comes back, can be
+// given the whole state at once.
 #pragma once
 
 #include <condition_variable>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/save/PrefsDatabase.h"
+#include "platform/save/SaveFile.h"
 #include "platform/save/StoreOptions.h"
 #include "platform/save/StoreValue.h"
 
@@ -20,9 +23,9 @@ namespace platform {
 
 class StoreWriter {
  public:
-  // `backupNeeded` forces the first backup whatever the age of the one on disk.
-  StoreWriter(std::unique_ptr<PrefsDatabase> database, std::filesystem::path savePath,
-              const StoreOptions& options, bool backupNeeded);
+  // Takes the opened save; its rows are what the file holds. Without a database the writer
+  // opens the file again at each Save until the disk lets it.
+  StoreWriter(OpenedSave opened, std::filesystem::path savePath, const StoreOptions& options);
   // Commits what was handed over, then stops the thread and closes the connection.
   ~StoreWriter();
   StoreWriter(const StoreWriter&) = delete;
@@ -38,8 +41,13 @@ class StoreWriter {
   std::vector<std::string> TakeProblems();
 
  private:
+  using Values = std::map<std::string, StoreValue, std::less<>>;
+
   void Run();
   void Commit(StoreBatch& batch);
+  bool Reconnect();
+  bool ReplaceDamaged();
+  void NotSaving(const std::string& reason);
   void FinishFlush();
   void Report(std::string problem);
 
@@ -57,8 +65,10 @@ class StoreWriter {
 
   // Touched by the writer thread only.
   std::unique_ptr<PrefsDatabase> database;
-  std::map<std::string, StoreValue, std::less<>> failed;
-  bool failing = false;
+  // Every value known, and those not yet in the file.
+  Values everything;
+  Values unsaved;
+  bool failing;
   bool backupNeeded;
 
   std::thread thread;

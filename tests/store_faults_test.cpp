@@ -1,0 +1,386 @@
+// The save never loses progress: damage that quick_check misses, missing saves, a full or
+// read-only disk at start and during play, damage found during play, the two backup
+// generations, and files of another shape or with values of another type.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+#include "platform/save/PrefsDatabase.h"
+#include "platform/save/Store.h"
+#include "support/DamagedSaves.h"
+#include "support/FaultyDisk.h"
+#include "support/SaveProbe.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Store;
+using platform::StoreOptions;
+using platform::StoreValue;
+using testing::HasSubstr;
+using testsupport::Damage;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> Describe(const std::vector<std::pair<std::string, StoreValue>>& entries) {
+  std::vector<std::string> lines;
+  for (const auto& [key, value] : entries) {
+    lines.push_back(
+        key + (value.kind == StoreValue::Kind::Int
+                   ? " int " + std::to_string(value.intValue)
+                   : " float " + std::to_string(std::bit_cast<std::uint32_t>(value.floatValue))));
+  }
+  return lines;
+}
+
+std::vector<fs::path> FilesEndingIn(const fs::path& folder, const std::string& ending) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ending) found.push_back(entry.path());
+  }
+  return found;
+}
+
+using Entries = std::vector<std::pair<std::string, StoreValue>>;
+
+// Names the first key that differs rather than printing hundreds.
+std::string FirstDifference(const Entries& actual, const Entries& expected) {
+  std::vector<std::string> a = Describe(actual);
+  std::vector<std::string> e = Describe(expected);
+  for (std::size_t i = 0; i < std::min(a.size(), e.size()); ++i) {
+    if (a[i] != e[i]) return "has " + a[i] + ", expected " + e[i];
+  }
+  if (a.size() != e.size()) {
+    return std::to_string(a.size()) + " keys, expected " + std::to_string(e.size());
+  }
+  return "";
+}
+
+// A save with a past: save.db holds generation 2, save.db.bak generation 1 and save.db.bak.1
+// generation 0, so the store's contents show which one it came back with. Enough keys for the
+// key index to span several pages.
+struct History {
+  testsupport::TempFolder folder;
+  fs::path save = folder / "save.db";
+  fs::path backup = folder / "save.db.bak";
+  fs::path older = folder / "save.db.bak.1";
+  Entries generation[3];
+
+  History() {
+    StoreOptions often;
+    often.backupInterval = std::chrono::seconds(0);
+    for (int g = 0; g < 3; ++g) {
+      std::string notice;
+      // The last generation stays in the file only: a backup is not due yet.
+      std::unique_ptr<Store> store = Store::Open(save, notice, g < 2 ? often : StoreOptions{});
+      Write(*store, g);
+      generation[g] = store->Entries();
+    }
+  }
+
+  static void Write(Store& store, int g) {
+    for (int i = 0; i < 300; ++i) {
+      store.SetInt("Quest_" + std::to_string(i) + "_Completed", g * 1000 + i);
+    }
+    store.SetFloat("Rating", 0.5f * static_cast<float>(g + 1));
+    store.SetInt("Uang", 100 * (g + 1));
+  }
+};
+
+// Damage from the generator, checked to be real damage; the kinds quick_check misses are
+// checked to be missed by it, which is what made them lose progress.
+void Spoil(const fs::path& file, Damage damage, std::uint32_t seed) {
+  testsupport::DamageSave(file, damage, seed);
+  EXPECT_NE(testsupport::CheckSave(file, false), "ok") << "not damage at all";
+  if (testsupport::QuickCheckMisses(damage)) {
+    EXPECT_EQ(testsupport::CheckSave(file, true), "ok") << "quick_check saw it after all";
+  }
+}
+
+enum class Fault { None, FullAtStart, ReadOnlyAtStart, FullDuringPlay };
+
+struct Case {
+  std::string name;
+  std::function<void(History&)> arrange;
+  Fault fault;
+  int restored;        // the generation the store must hold
+  bool saveSetAside;   // save.db goes aside as .corrupt, bytes unchanged
+  std::string notice;  // a part of the player's line; empty: no line at all
+};
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases = {
+      {"sound save", [](History&) {}, Fault::None, 2, false, ""},
+      {"missing save", [](History& h) { fs::remove(h.save); }, Fault::None, 1, false,
+       "was missing; restored the backup from "},
+      {"0-byte save", [](History& h) { fs::resize_file(h.save, 0); }, Fault::None, 1, true,
+       "restored the backup from "},
+      {"damaged save and damaged backup",
+       [](History& h) {
+         Spoil(h.save, Damage::FlippedKeyBit, 7);
+         Spoil(h.backup, Damage::CopiedIndexPage, 7);
+       },
+       Fault::None, 0, true, "restored the older backup from "},
+      {"missing save and damaged backup",
+       [](History& h) {
+         fs::remove(h.save);
+         Spoil(h.backup, Damage::ZeroedPage, 3);
+       },
+       Fault::None, 0, false, "restored the older backup from "},
+      {"full disk at start", [](History&) {}, Fault::FullAtStart, 2, false, ""},
+      {"read-only disk at start", [](History&) {}, Fault::ReadOnlyAtStart, 2, false,
+       "Progress is not being saved"},
+      {"missing save on a full disk", [](History& h) { fs::remove(h.save); }, Fault::FullAtStart, 1,
+       false, "Progress is not being saved"},
+      {"damaged save on a full disk", [](History& h) { Spoil(h.save, Damage::FlippedKeyBit, 11); },
+       Fault::FullAtStart, 1, true, "Progress is not being saved"},
+      {"damaged save on a read-only disk",
+       [](History& h) { Spoil(h.save, Damage::CopiedIndexPage, 11); }, Fault::ReadOnlyAtStart, 1,
+       true, "Progress is not being saved"},
+      {"disk fills during play", [](History&) {}, Fault::FullDuringPlay, 2, false, ""},
+  };
+  for (Damage damage : testsupport::AllDamage()) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+      cases.push_back({testsupport::DamageName(damage) + ", seed " + std::to_string(seed),
+                       [=](History& h) { Spoil(h.save, damage, seed); }, Fault::None, 1, true,
+                       "restored the backup from "});
+    }
+  }
+  return cases;
+}
+
+// Each case ends with the game playing the newest good state, nothing sound set aside, every
+// damaged file kept as it was, and, once the disk takes writes, everything saved.
+void RunCase(const Case& c) {
+  History history;
+  c.arrange(history);
+  std::string damagedBytes = ReadBytes(history.save);
+  std::string notice;
+  {
+    testsupport::FaultyDisk disk;
+    if (c.fault == Fault::FullAtStart) disk.FillAfter(0);
+    if (c.fault == Fault::ReadOnlyAtStart) disk.MakeReadOnly();
+    std::unique_ptr<Store> store = Store::Open(history.save, notice);
+    ASSERT_TRUE(store) << notice;
+    if (c.notice.empty()) {
+      EXPECT_EQ(notice, "");
+    } else {
+      EXPECT_THAT(notice, HasSubstr(c.notice));
+    }
+    // A full disk shows itself at open or at the first commit; either way the player is told
+    // once.
+    int toldNotSaving = notice.find("not being saved") != std::string::npos;
+    EXPECT_EQ(FirstDifference(store->Entries(), history.generation[c.restored]), "");
+
+    std::vector<fs::path> aside = FilesEndingIn(history.folder.Path(), ".corrupt");
+    ASSERT_EQ(aside.size(), c.saveSetAside ? 1u : 0u);
+    if (c.saveSetAside) {
+      EXPECT_TRUE(ReadBytes(aside[0]) == damagedBytes) << "the damaged file was changed";
+      EXPECT_THAT(notice, HasSubstr(aside[0].string()));
+    }
+    EXPECT_TRUE(!fs::exists(history.save) || fs::file_size(history.save) > 0)
+        << "an empty file stands in place of the save";
+
+    if (c.fault == Fault::FullDuringPlay) disk.FillAfter(0);
+    // Saves and a flush while the disk is bad: each tries again, none repeats the line.
+    store->SetInt("Uang", 777);
+    store->Save();
+    store->Flush();
+    store->SetInt("Uang", 778);
+    store->Save();
+    store->Flush();
+    store->SetInt("Uang", 777);
+    store->Save();
+    for (const std::string& problem : store->TakeProblems()) {
+      EXPECT_THAT(problem, HasSubstr("Progress is not being saved"));
+      ++toldNotSaving;
+    }
+    EXPECT_EQ(toldNotSaving, c.fault == Fault::None ? 0 : 1);
+    if (c.fault != Fault::None && fs::exists(history.save)) {
+      EXPECT_NE(testsupport::ProbeSave(history.save).rows["Uang"].intValue, 777);
+    }
+    if (c.fault == Fault::FullAtStart || c.fault == Fault::FullDuringPlay) {
+      EXPECT_GT(disk.RefusedWrites(), 0);
+    }
+    disk.Heal();
+    store->Flush();
+    EXPECT_THAT(store->TakeProblems(), testing::IsEmpty());
+  }
+  EXPECT_EQ(FilesEndingIn(history.folder.Path(), ".corrupt").size(), c.saveSetAside ? 1u : 0u);
+  EXPECT_EQ(testsupport::CheckSave(history.save, false), "ok");
+  Entries expected = history.generation[c.restored];
+  for (auto& [key, value] : expected) {
+    if (key == "Uang") value = StoreValue::Int(777);
+  }
+  std::unique_ptr<Store> reopened = Store::Open(history.save, notice);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(notice, "");
+  EXPECT_EQ(FirstDifference(reopened->Entries(), expected), "");
+}
+
+TEST(StoreFaults, EveryCaseKeepsTheNewestGoodStateAndLosesNothing) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    RunCase(c);
+  }
+}
+
+// A file damaged under the running game: its page cache still looks fine, so a write by
+// another program makes the game read the pages again.
+TEST(StoreFaults, DamageFoundDuringPlayIsSetAsideAndEverythingWrittenAnew) {
+  History history;
+  std::string notice;
+  std::unique_ptr<Store> store = Store::Open(history.save, notice);
+  ASSERT_TRUE(store) << notice;
+  store->Flush();
+  testsupport::DamageSave(history.save, Damage::ZeroedIndexLeaves, 1);
+  std::string damagedBytes = ReadBytes(history.save);
+  EXPECT_NE(testsupport::CheckSave(history.save, true), "ok");
+  testsupport::ExecOnSave(history.save, "UPDATE prefs SET value = -1 WHERE rowid = 1");
+
+  for (int i = 0; i < 20; ++i) store->SetInt("Baru_" + std::to_string(i), i);
+  store->Save();
+  store->Flush();
+  std::vector<std::string> problems = store->TakeProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_THAT(problems[0], HasSubstr("damaged and has been set aside as"));
+  EXPECT_THAT(problems[0], HasSubstr("everything the game holds was written to a new save"));
+  std::vector<fs::path> aside = FilesEndingIn(history.folder.Path(), ".corrupt");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(ReadBytes(aside[0]) == damagedBytes);
+
+  Entries everything = store->Entries();
+  store.reset();
+  EXPECT_EQ(testsupport::CheckSave(history.save, false), "ok");
+  std::unique_ptr<Store> reopened = Store::Open(history.save, notice);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(notice, "");
+  EXPECT_EQ(FirstDifference(reopened->Entries(), everything), "");
+}
+
+TEST(StoreFaults, ABackupIsWrittenOnlyFromACheckedFileAndKeepsTwoGenerations) {
+  History history;
+  Spoil(history.save, Damage::FlippedKeyBit, 4);
+  StoreOptions often;
+  often.backupInterval = std::chrono::seconds(0);
+  std::string notice;
+  std::unique_ptr<Store> store = Store::Open(history.save, notice, often);
+  ASSERT_TRUE(store) << notice;
+  store->Flush();
+  // The damaged file never became a backup: both generations are sound and hold what was
+  // restored.
+  for (const fs::path& file : {history.backup, history.older}) {
+    EXPECT_EQ(testsupport::CheckSave(file, false), "ok") << file;
+  }
+  EXPECT_EQ(testsupport::ProbeSave(history.backup).rows["Uang"].intValue, 200);
+
+  store->SetInt("Uang", 999);
+  store->Flush();
+  EXPECT_EQ(testsupport::ProbeSave(history.backup).rows["Uang"].intValue, 999);
+  EXPECT_EQ(testsupport::ProbeSave(history.older).rows["Uang"].intValue, 200);
+}
+
+// Foreign shapes: rows are read (the last row of a key wins), the original is kept, and the
+// save gets the game's own shape.
+TEST(StoreFaults, AFileOfAnotherShapeIsMovedIntoTheGamesShapeAndKept) {
+  const char* shapes[] = {
+      "CREATE TABLE prefs(key TEXT, value)",
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value ANY, note TEXT) STRICT",
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
+  };
+  for (const char* shape : shapes) {
+    SCOPED_TRACE(shape);
+    testsupport::TempFolder folder;
+    fs::path save = folder / "save.db";
+    // A good backup beside it must not be what the player gets: the file itself is readable.
+    testsupport::ExecOnSave(folder / "save.db.bak",
+                            std::string(platform::PrefsDatabase::kCreateTable) +
+                                "; INSERT INTO prefs VALUES('Uang', 1)",
+                            true);
+    testsupport::ExecOnSave(
+        save,
+        std::string(shape) + "; INSERT INTO prefs(key, value) VALUES('Uang', 5000), ('Terjual', 7)",
+        true);
+    // Only the table without a primary key can hold a key twice.
+    bool keyed = std::string(shape).find("PRIMARY KEY") != std::string::npos;
+    testsupport::ExecOnSave(save, keyed ? "UPDATE prefs SET value = 6000 WHERE key = 'Uang'"
+                                        : "INSERT INTO prefs(key, value) VALUES('Uang', 6000)");
+    std::string original = ReadBytes(save);
+    std::string notice;
+    std::unique_ptr<Store> store = Store::Open(save, notice);
+    ASSERT_TRUE(store) << notice;
+    std::vector<fs::path> kept = FilesEndingIn(folder.Path(), ".foreign");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(ReadBytes(kept[0]) == original);
+    EXPECT_THAT(notice, HasSubstr(kept[0].string()));
+    EXPECT_TRUE(FilesEndingIn(folder.Path(), ".corrupt").empty());
+    EXPECT_EQ(store->GetInt("Uang"), 6000);
+    EXPECT_EQ(store->GetInt("Terjual"), 7);
+    store->SetInt("Terjual", 8);
+    store.reset();
+    testsupport::SaveProbe probe = testsupport::ProbeSave(save);
+    EXPECT_EQ(probe.schema, platform::PrefsDatabase::kCreateTable);
+    EXPECT_EQ(probe.rows["Uang"].intValue, 6000);
+    EXPECT_EQ(probe.rows["Terjual"].intValue, 8);
+  }
+}
+
+// Values of another kind than the game reads: converted when they survive it, else the
+// default with one line naming the key, the stored value and the value used.
+TEST(StoreFaults, ValuesOfAnotherTypeConvertWhenTheySurviveElseOneLine) {
+  testsupport::TempFolder folder;
+  fs::path save = folder / "save.db";
+  testsupport::ExecOnSave(save,
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                          "INSERT INTO prefs VALUES('Uang', '424242'), ('Rating', 3),"
+                          "('Terjual', 424242.0), ('Jam', 1.5), ('musicVolume', 16777217),"
+                          "('StokMie', x'00ff')",
+                          true);
+  std::string notice;
+  std::unique_ptr<Store> store = Store::Open(save, notice);
+  ASSERT_TRUE(store) << notice;
+  EXPECT_EQ(store->GetFloat("Rating"), 3.0f);
+  EXPECT_EQ(store->GetInt("Terjual"), 424242);
+  struct Unusable {
+    std::function<bool()> readsDefault;
+    const char* line;
+  };
+  const Unusable unusable[] = {
+      {[&] { return store->GetInt("Uang") == 0; },
+       "\"Uang\" holds text '424242', which the game cannot use; using integer 0."},
+      {[&] { return store->GetInt("Jam", 7) == 7; },
+       "\"Jam\" holds float 1.5, which the game cannot use; using integer 7."},
+      {[&] { return store->GetFloat("musicVolume", 0.5f) == 0.5f; },
+       "\"musicVolume\" holds integer 16777217, which the game cannot use; using float 0.5."},
+      {[&] { return store->GetInt("StokMie", 3) == 3; },
+       "\"StokMie\" holds a blob of 2 bytes, which the game cannot use; using integer 3."},
+  };
+  for (const Unusable& u : unusable) {
+    SCOPED_TRACE(u.line);
+    EXPECT_TRUE(u.readsDefault());
+    EXPECT_TRUE(u.readsDefault());
+    std::vector<std::string> problems = store->TakeProblems();
+    ASSERT_EQ(problems.size(), 1u) << "one line per key, however often it is read";
+    EXPECT_THAT(problems[0], HasSubstr(u.line));
+  }
+  // What the game writes replaces the stored value, kind and all.
+  store->SetFloat("Rating", 3.5f);
+  store->SetInt("Uang", 10);
+  EXPECT_EQ(store->GetFloat("Rating"), 3.5f);
+  EXPECT_EQ(store->GetInt("Uang"), 10);
+  store.reset();
+  testsupport::SaveProbe probe = testsupport::ProbeSave(save);
+  EXPECT_EQ(probe.rows["Rating"].type, "real");
+  EXPECT_EQ(probe.rows["Uang"].type, "integer");
+}
+
+}  // namespace
