@@ -25,6 +25,7 @@ using platform::GameObject;
 std::map<std::string, std::vector<std::string>> WrittenTexts(const platform::Localization& words) {
   std::string ribu = words.Get("Text", "ribu");
   auto menu = [&](const char* key) { return words.Get("Main Menu", key); };
+  auto text = [&](const char* key) { return words.Get("Text", key); };
   return {
       {"waktu", {"20"}},
       {"skor", {"6"}},
@@ -36,6 +37,12 @@ std::map<std::string, std::vector<std::string>> WrittenTexts(const platform::Loc
       {"textResultRonde", {menu("menangronde"), menu("kalahronde"), menu("rondeimbang")}},
       {"textAkhir", {menu("kamumenang"), menu("kamukalah"), menu("imbang")}},
       {"rewardText", {"100" + ribu, "50" + ribu, "0"}},
+      // The most a batch can hold, owed or to buy.
+      {"autoSpinText", {menu("sisaspin") + "429496"}},
+      {"autoSpinDibeliText", {"429496"}},
+      {"textHadiah",
+       {text("dapatuangijo"), text("dapatbahan"), text("dapatuangemas"), text("dapatkegigihan"),
+        text("dapatkeberuntungan"), text("dapatsumpit")}},
   };
 }
 
@@ -94,8 +101,8 @@ TEST(MiniGameLabels, EveryLabelFitsItsBoxInBothLanguages) {
     std::map<std::string, std::vector<std::string>> written = WrittenTexts(words);
     std::set<std::string> seen;
     int checked = 0;
-    for (GameObject* screen :
-         {game.parts.panelMiniGame, game.parts.panelMemory, game.parts.panelSuit}) {
+    for (GameObject* screen : {game.parts.panelMiniGame, game.parts.panelMemory,
+                               game.parts.panelSuit, game.parts.panelSlot}) {
       for (GameObject* object : game.world.GetScene().Objects()) {
         if (!object->Path().starts_with(screen->Path() + "/")) continue;
         auto* label = object->GetComponent<platform::Text>();

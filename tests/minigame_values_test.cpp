@@ -44,7 +44,11 @@ TEST(MiniGameValues, TheShippedFileDealsTwelveCardsAndTwoHandsOfSix) {
   EXPECT_EQ(values.memory.timeLimit, 20);
   EXPECT_EQ(values.duel.pemain.count, 6);
   EXPECT_EQ(values.duel.lawan.count, 6);
-  EXPECT_GE(values.menu.rows.size(), 2u);
+  EXPECT_GE(values.menu.rows.size(), 3u);
+  EXPECT_EQ(values.slot.slots.size(), 3u);
+  EXPECT_GE(values.slot.gambar.size(), 5u);
+  EXPECT_EQ(values.slot.peluang.size(), values.slot.gambar.size());
+  EXPECT_EQ(values.slot.koleksiSprite.size(), 3u);
 }
 
 TEST(MiniGameValues, BadValuesStopTheLoadWithTheirPlace) {
@@ -64,6 +68,19 @@ TEST(MiniGameValues, BadValuesStopTheLoadWithTheirPlace) {
        "at /duel/kartuAIIconArray/count: expected 6"},
       {"\"fontSize\": 48 }", "\"fontSize\": -1 }", "fontSize: expected a font size above 0"},
       {"\"rows\": [\n      [60, 140, 680, 180],", "\"rows\": [", "at /menu/rows"},
+      {"[60, 12, 15, 13, 10, 10]", "[60, 12, 15, 13, 10]",
+       "at /slot/peluang: expected a weight for each of the 6 pictures, found 5"},
+      {"[60, 12, 15, 13, 10, 10]", "[60, 12, -15, 13, 10, 10]",
+       "at /slot/peluang/2: expected a weight of 0 or more"},
+      {"[60, 12, 15, 13, 10, 10]", "[0, 0, 0, 0, 0, 0]",
+       "at /slot/peluang: expected weights that add up to more than 0"},
+      {"\"slot_2\", \"slot_cabai\"]", "\"slot_2\", \"slot_0\"]",
+       "at /slot/gambar/5: expected a picture not listed before, found \"slot_0\" again"},
+      {", \"slot_2\", \"slot_cabai\"]", "]", "at /slot/gambar: expected at least 5 pictures"},
+      {"\"spinDuration\": 0.6", "\"spinDuration\": 0", "at /slot/spinDuration"},
+      {"\"jumlahSpinDibeli\": 10", "\"jumlahSpinDibeli\": 429497",
+       "at /slot/jumlahSpinDibeli: expected a batch size from 0 to 429496"},
+      {"\"album_kegigihan\", ", "", "at /slot/koleksiSprite: expected an array of 3"},
       {"\"hudButton\": [1776, 580, 120, 120]", "\"hudButton\": [1776, 580, 120]", "/hudButton"},
   };
   for (const Case& c : cases) {

@@ -28,6 +28,7 @@
 #include "scenes/QuestBuilder.h"
 #include "scenes/SaveBounds.h"
 #include "scenes/ShopBuilder.h"
+#include "scenes/SlotBuilder.h"
 #include "scenes/UiFactory.h"
 #include "scenes/VisitorBuilder.h"
 #include "scenes/VisitorValues.h"
@@ -163,9 +164,11 @@ class Builder {
     ShopParts shops = BuildShops(ui, *canvas, *hud, shopValues,
                                  {hargaMieAyam, bahanManager, waktuMakanPembeli, mejaManager});
     pembeliManager->spawnPembeli = shops.spawnPembeli;
+    MiniGameParts miniGames = BuildMiniGames(ui, *canvas, *hud, miniGameValues, &audio);
     // questParts.koleksiManager takes the album items the slot machine hands out.
     questParts = BuildQuests(ui, *canvas, *hud, questValues);
-    BuildMiniGames(ui, *canvas, *hud, miniGameValues, &audio);
+    BuildSlot(ui, *canvas, miniGameValues, miniGames,
+              {bahanManager, questParts.koleksiManager, &audio});
     StreetTaps();
     DayChangePanel();
     // The tutorial covers every screen, and the back key's quit panel covers the tutorial.

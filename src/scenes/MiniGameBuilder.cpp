@@ -27,17 +27,6 @@ Text& Bold(Text& text) {
   return text;
 }
 
-// A modal screen: the dimmer named `name`, its frame, title and close control.
-GameObject& Screen(UiFactory& ui, GameObject& canvas, const std::string& name,
-                   const MiniGameValues::Screen& layout, const std::string& title) {
-  GameObject& panel = ui.Panel(canvas, name, layout.frame);
-  Label titleLabel{Within(layout.frame, layout.title.rect), layout.title.fontSize};
-  Bold(MakeLabel(ui, panel, "title", titleLabel, title));
-  ui.IconButton(panel, "Tutup", Within(layout.frame, layout.close), "icon_close",
-                [&panel] { panel.SetActive(false); });
-  return panel;
-}
-
 // A card: an image that turns over visibly when its picture changes.
 GameObject& Card(UiFactory& ui, GameObject& parent, const std::string& name, Rect rect,
                  const std::string& sprite) {
@@ -51,19 +40,6 @@ Text& Readout(UiFactory& ui, GameObject& parent, const std::string& name, const 
   GameObject& plate = ui.Image(parent, name + "Plate", Within(frame, layout.rect), "ui_hud_bar");
   MakeLabel(ui, plate, "caption", layout.caption, caption, Text::Align::Left);
   return Bold(MakeLabel(ui, plate, name, layout.value, "", Text::Align::Right));
-}
-
-// A start button: its caption with the price under it.
-Button& StartButton(UiFactory& ui, GameObject& parent, const std::string& name, const Rect& frame,
-                    const MiniGameValues::StartButton& layout, const std::string& price) {
-  Button& button =
-      ui.Button(parent, name, Within(frame, layout.rect), "ui_button_green", "", nullptr);
-  Bold(MakeLabel(ui, button.Object(), "caption", layout.caption, "main", Text::Align::Centre,
-                 UiFactory::kLight));
-  ui.Image(button.Object(), "coin", layout.coin, "icon_money");
-  MakeLabel(ui, button.Object(), "price", layout.price, "", Text::Align::Left, UiFactory::kLight)
-      .text = price;
-  return button;
 }
 
 struct PrizeParts {
@@ -96,7 +72,7 @@ GameObject& MemoryPanel(UiFactory& ui, GameObject& canvas, const MiniGameValues&
                         AudioManager* audioManager, MiniGameParts& parts) {
   const MiniGameValues::Memory& v = values.memory;
   const Rect& frame = v.screen.frame;
-  GameObject& panel = Screen(ui, canvas, "panelMemory", v.screen, "memorytitle");
+  GameObject& panel = MiniGameScreen(ui, canvas, "panelMemory", v.screen, "memorytitle");
   auto& memory = panel.AddComponent<MemoryMatch>();
   memory.timeLimit = v.timeLimit;
   memory.audioManager = audioManager;
@@ -109,8 +85,8 @@ GameObject& MemoryPanel(UiFactory& ui, GameObject& canvas, const MiniGameValues&
                             Within(frame, v.cards.At(i)), v.back);
     memory.buttons.push_back(&card.AddComponent<Button>());
   }
-  Button& start = StartButton(ui, panel, "Mulai", frame, v.start,
-                              PriceText(panel.GetScene(), MemoryMatch::kBiayaMain));
+  Button& start = MiniGameStartButton(ui, panel, "Mulai", frame, v.start, "main",
+                                      PriceText(panel.GetScene(), MemoryMatch::kBiayaMain));
   start.AddListener([&memory] { memory.Mulai(); });
   memory.startButton = &start;
   PrizeParts hadiah = PrizePanel(ui, panel, "panelHadiah", v.hadiah, "textJudul", "jumlahReward");
@@ -137,8 +113,9 @@ GameObject& DuelStart(UiFactory& ui, GameObject& panel, const MiniGameValues::Du
   GameObject& start = ui.Image(panel, "panelStart", frame, "ui_panel", {}, true);
   Bold(MakeLabel(ui, start, "title", v.start.title, "suittitle"));
   MakeLabel(ui, start, "body", v.start.body, "suitpenjelasan");
-  Button& button = StartButton(ui, start, "StartGame", {0, 0, frame.width, frame.height},
-                               v.start.button, PriceText(panel.GetScene(), SuitJepang::kBiayaMain));
+  Button& button =
+      MiniGameStartButton(ui, start, "StartGame", {0, 0, frame.width, frame.height}, v.start.button,
+                          "main", PriceText(panel.GetScene(), SuitJepang::kBiayaMain));
   const platform::Store& store = panel.GetScene().GetEngine().GetStore();
   GameObject* startPanel = &start;
   button.AddListener([&suit, &store, startPanel] {
@@ -154,7 +131,7 @@ GameObject& DuelPanel(UiFactory& ui, GameObject& canvas, const MiniGameValues& v
                       AudioManager* audioManager, MiniGameParts& parts) {
   const MiniGameValues::Duel& v = values.duel;
   const Rect& frame = v.screen.frame;
-  GameObject& panel = Screen(ui, canvas, "panelSuit", v.screen, "suittitle");
+  GameObject& panel = MiniGameScreen(ui, canvas, "panelSuit", v.screen, "suittitle");
   auto& suit = panel.AddComponent<SuitJepang>();
   suit.audioManager = audioManager;
   suit.guntingSprite = {v.gunting};
@@ -205,10 +182,33 @@ GameObject& DuelPanel(UiFactory& ui, GameObject& canvas, const MiniGameValues& v
 }
 
 GameObject& Menu(UiFactory& ui, GameObject& canvas, const MiniGameValues& values) {
-  return Screen(ui, canvas, "panelMiniGame", values.menu.screen, "minigame");
+  return MiniGameScreen(ui, canvas, "panelMiniGame", values.menu.screen, "minigame");
 }
 
 }  // namespace
+
+GameObject& MiniGameScreen(UiFactory& ui, GameObject& canvas, const std::string& name,
+                           const MiniGameValues::Screen& layout, const std::string& title) {
+  GameObject& panel = ui.Panel(canvas, name, layout.frame);
+  Label titleLabel{Within(layout.frame, layout.title.rect), layout.title.fontSize};
+  Bold(MakeLabel(ui, panel, "title", titleLabel, title));
+  ui.IconButton(panel, "Tutup", Within(layout.frame, layout.close), "icon_close",
+                [&panel] { panel.SetActive(false); });
+  return panel;
+}
+
+Button& MiniGameStartButton(UiFactory& ui, GameObject& parent, const std::string& name,
+                            const Rect& frame, const MiniGameValues::StartButton& layout,
+                            const std::string& caption, const std::string& price) {
+  Button& button =
+      ui.Button(parent, name, Within(frame, layout.rect), "ui_button_green", "", nullptr);
+  Bold(MakeLabel(ui, button.Object(), "caption", layout.caption, caption, Text::Align::Centre,
+                 UiFactory::kLight));
+  ui.Image(button.Object(), "coin", layout.coin, "icon_money");
+  MakeLabel(ui, button.Object(), "price", layout.price, "", Text::Align::Left, UiFactory::kLight)
+      .text = price;
+  return button;
+}
 
 std::string PriceText(const platform::Scene& scene, int uang) {
   return platform::IntegerText(uang / 1000) +

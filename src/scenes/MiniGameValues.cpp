@@ -1,5 +1,9 @@
 #include "scenes/MiniGameValues.h"
 
+#include <cmath>
+#include <set>
+
+#include "Scripts/MiniGames/SlotMachine.h"
 #include "platform/data/AssetsDir.h"
 #include "scenes/UiFactory.h"
 
@@ -12,6 +16,10 @@ using Label = MiniGameValues::Label;
 
 // The duel deals six cards a side, one button and one back each.
 constexpr int kKartuDuel = 6;
+// The slot machine's money, ingredients, jackpot and album item, then at least
+// one picture that pays nothing.
+constexpr std::size_t kGambarSlot = 5;
+constexpr std::size_t kKoleksiSlot = 3;
 
 platform::Vec2 ReadPair(const DataNode& node, std::string_view path) {
   std::vector<DataNode> values = node.Array(path, 2);
@@ -27,6 +35,12 @@ Label ReadLabel(const DataNode& node, std::string_view path) {
 
 MiniGameValues::Screen ReadScreen(const DataNode& node) {
   return {ReadRect(node, "frame"), ReadLabel(node, "title"), ReadRect(node, "close")};
+}
+
+float ReadFontSize(const DataNode& node, std::string_view path) {
+  float size = node.Float(path);
+  if (size <= 0.0f) throw node.Error(path, "a font size above 0");
+  return size;
 }
 
 int ReadPositive(const DataNode& node, std::string_view path) {
@@ -62,9 +76,9 @@ MiniGameValues::StartButton ReadStart(const DataNode& node, std::string_view pat
 
 void ReadMenu(const DataNode& node, MiniGameValues::Menu& menu) {
   menu.screen = ReadScreen(node);
-  // The memory match and the duel, then room for the slot machine's row.
+  // The memory match, the duel and the slot machine.
   std::vector<DataNode> rows = node.Array("rows");
-  if (rows.size() < 2) throw node.Error("rows", "a row for each game, at least 2");
+  if (rows.size() < 3) throw node.Error("rows", "a row for each game, at least 3");
   for (const DataNode& row : rows) menu.rows.push_back(ReadRect(row, {}));
   DataNode row = node.Child("row");
   menu.icon = ReadRect(row, "icon");
@@ -129,6 +143,88 @@ void ReadDuel(const DataNode& node, MiniGameValues::Duel& duel) {
   duel.akhir = ReadPrize(node, "panelMenangRonde");
 }
 
+void ReadGambar(const DataNode& node, MiniGameValues::Slot& slot) {
+  std::vector<DataNode> gambar = node.Array("gambar");
+  if (gambar.size() < kGambarSlot) {
+    throw node.Error("gambar",
+                     "at least 5 pictures (the four prizes, then one that pays nothing), found " +
+                         std::to_string(gambar.size()));
+  }
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < gambar.size(); ++i) {
+    std::string name = gambar[i].String();
+    if (!seen.insert(name).second) {
+      throw node.Error("gambar/" + std::to_string(i),
+                       "a picture not listed before, found \"" + name + "\" again");
+    }
+    slot.gambar.push_back(name);
+  }
+}
+
+void ReadPeluang(const DataNode& node, MiniGameValues::Slot& slot) {
+  std::vector<DataNode> peluang = node.Array("peluang");
+  if (peluang.size() < slot.gambar.size()) {
+    throw node.Error("peluang", "a weight for each of the " + std::to_string(slot.gambar.size()) +
+                                    " pictures, found " + std::to_string(peluang.size()));
+  }
+  float total = 0.0f;
+  for (std::size_t i = 0; i < peluang.size(); ++i) {
+    float weight = peluang[i].Float();
+    if (!std::isfinite(weight) || weight < 0.0f) {
+      throw node.Error("peluang/" + std::to_string(i), "a weight of 0 or more");
+    }
+    total += weight;
+    slot.peluang.push_back(weight);
+  }
+  if (!(total > 0.0f) || !std::isfinite(total)) {
+    throw node.Error("peluang", "weights that add up to more than 0");
+  }
+}
+
+void ReadAutoSpin(const DataNode& node, MiniGameValues::Slot::Auto& out) {
+  out.plate = ReadRect(node, "plate");
+  out.title = ReadLabel(node, "title");
+  out.autoSpinText = ReadLabel(node, "autoSpinText");
+  out.KurangAutoSpin10 = ReadRect(node, "KurangAutoSpin10");
+  out.KurangAutoSpin5 = ReadRect(node, "KurangAutoSpin5");
+  out.TambahAutoSpin5 = ReadRect(node, "TambahAutoSpin5");
+  out.TambahAutoSpin10 = ReadRect(node, "TambahAutoSpin10");
+  out.stepFontSize = ReadFontSize(node, "stepFontSize");
+  out.autoSpinDibeliText = ReadLabel(node, "autoSpinDibeliText");
+  out.autoSpinButton = ReadRect(node, "autoSpinButton");
+  out.lanjutkanSpin = ReadRect(node, "lanjutkanSpin");
+  out.buttonFontSize = ReadFontSize(node, "buttonFontSize");
+  out.hint = ReadLabel(node, "hint");
+}
+
+void ReadSlot(const DataNode& node, MiniGameValues::Slot& slot) {
+  slot.screen = ReadScreen(node);
+  ReadGambar(node, slot);
+  ReadPeluang(node, slot);
+  for (const DataNode& sprite : node.Array("koleksiSprite", kKoleksiSlot)) {
+    slot.koleksiSprite.push_back(sprite.String());
+  }
+  slot.spinDuration = node.Float("spinDuration");
+  if (!(slot.spinDuration > 0.0f) || !std::isfinite(slot.spinDuration)) {
+    throw node.Error("spinDuration", "a number of seconds above 0");
+  }
+  slot.jumlahSpinDibeli = node.Int("jumlahSpinDibeli");
+  if (slot.jumlahSpinDibeli < 0 || slot.jumlahSpinDibeli > SlotMachine::kBatasSpinDibeli) {
+    throw node.Error("jumlahSpinDibeli",
+                     "a batch size from 0 to " + std::to_string(SlotMachine::kBatasSpinDibeli));
+  }
+  slot.machine = ReadRect(node, "machine");
+  std::vector<DataNode> reels = node.Array("slots");
+  if (reels.empty()) throw node.Error("slots", "at least one reel");
+  for (const DataNode& reel : reels) slot.slots.push_back(ReadRect(reel, {}));
+  slot.reelInset = node.Float("reelInset");
+  slot.spinButton = ReadStart(node, "spinButton");
+  ReadAutoSpin(node.Child("autoSpin"), slot.autoSpin);
+  DataNode hadiah = node.Child("panelHadiah");
+  slot.panelHadiah = {ReadRect(hadiah, "frame"), ReadRect(hadiah, "hadiahImage"),
+                      ReadLabel(hadiah, "textHadiah")};
+}
+
 }  // namespace
 
 platform::Rect MiniGameValues::CardRow::At(int i) const {
@@ -143,6 +239,7 @@ MiniGameValues ReadMiniGameValues(const DataNode& node) {
   ReadMenu(node.Child("menu"), values.menu);
   ReadMemory(node.Child("memory"), values.memory);
   ReadDuel(node.Child("duel"), values.duel);
+  ReadSlot(node.Child("slot"), values.slot);
   return values;
 }
 

@@ -1,5 +1,6 @@
 // The layout of the mini-games from assets/scenes/minigames.json: the HUD
-// button, the menu that lists the games, the memory board and the card duel.
+// button, the menu that lists the games, the memory board, the card duel and
+// the slot machine with its pictures and their weights.
 // Read whole and checked when the main scene prepares, so a bad file stops the
 // game before the save is opened. A screen's parts are relative to its frame.
 #pragma once
@@ -60,7 +61,7 @@ struct MiniGameValues {
 
   struct Menu {
     Screen screen;
-    // One row per game, top to bottom; the slot machine takes the next row.
+    // One row per game, top to bottom: the memory match, the duel, the slot machine.
     std::vector<platform::Rect> rows;
     platform::Rect icon;
     Label name;
@@ -105,6 +106,46 @@ struct MiniGameValues {
     } start;
     Prize akhir;
   } duel;
+
+  struct Slot {
+    Screen screen;
+    // Positions 0 to 3 pay money, ingredients, the jackpot and an album item;
+    // the rest nothing. All different; at least one pays nothing.
+    std::vector<std::string> gambar;
+    // One weight per picture (more are allowed and count towards the total),
+    // none negative, adding up to more than 0.
+    std::vector<float> peluang;
+    // The album pictures of "KoleksiKegigihan", "KoleksiKeberuntungan", "KoleksiSumpit".
+    std::vector<std::string> koleksiSprite;
+    float spinDuration = 1.0f;
+    int jumlahSpinDibeli = 10;
+    // The machine's body behind the reels, the reels' windows and the inset
+    // of each picture in its window.
+    platform::Rect machine;
+    std::vector<platform::Rect> slots;
+    float reelInset = 20.0f;
+    StartButton spinButton;
+    // The automatic spins: a plate with its title, the spins left, the four
+    // steps around the batch size, the buy and continue buttons and a hint.
+    struct Auto {
+      platform::Rect plate;
+      Label title;
+      Label autoSpinText;
+      platform::Rect KurangAutoSpin10, KurangAutoSpin5, TambahAutoSpin5, TambahAutoSpin10;
+      float stepFontSize = 40.0f;
+      Label autoSpinDibeliText;
+      platform::Rect autoSpinButton;
+      platform::Rect lanjutkanSpin;
+      float buttonFontSize = 40.0f;
+      Label hint;
+    } autoSpin;
+    // Shown under the reels after a winning spin: the prize's picture and text.
+    struct Hadiah {
+      platform::Rect frame;
+      platform::Rect hadiahImage;
+      Label textHadiah;
+    } panelHadiah;
+  } slot;
 };
 
 // Reads and checks the file; throws DataError naming the place of the fault.

@@ -7,12 +7,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/AudioObjects.h"
+#include "scenes/SlotBuilder.h"
 
 namespace testing_support {
 
 using platform::GameObject;
 
 void MiniGameFixture::Start(int locale) {
+  this->locale = locale;
   world.GetLocalization().Load(platform::AssetsDir() / "text");
   world.GetLocalization().SelectLocale(locale);
   values = scenes::LoadMiniGameValues();
@@ -22,9 +24,24 @@ void MiniGameFixture::Start(int locale) {
     GameObject& canvas = ui.Canvas();
     GameObject& hud = ui.Image(canvas, "hud", {0, 0, 1920, 1080}, "", {1, 1, 1, 0});
     parts = scenes::BuildMiniGames(ui, canvas, hud, values, audio);
+    GameObject& dapur = scene.CreateObject("bahanManager");
+    bahanManager = &dapur.AddComponent<BahanManager>();
+    bahanManager->listGerobak = {Gerobak{}};
+    dapur.SetActive(false);
+    GameObject& album = scene.CreateObject("koleksiManager");
+    koleksiManager = &album.AddComponent<KoleksiManager>();
+    koleksiManager->itemNames.assign(std::begin(SlotMachine::kItemKoleksi),
+                                     std::end(SlotMachine::kItemKoleksi));
+    album.SetActive(false);
+    scenes::BuildSlot(ui, canvas, values, parts, {bahanManager, koleksiManager, audio});
     scenes::AddButtonSounds(scene, *audio);
   });
   world.Frames(1);
+}
+
+void MiniGameFixture::Restart() {
+  world.GetEngine().Shutdown();
+  Start(locale);
 }
 
 void MiniGameFixture::OpenMemory() {
@@ -35,6 +52,11 @@ void MiniGameFixture::OpenMemory() {
 void MiniGameFixture::OpenSuit() {
   Press("bukaMiniGame");
   Press("bukaSuit");
+}
+
+void MiniGameFixture::OpenSlot() {
+  Press("bukaMiniGame");
+  Press("bukaSlot");
 }
 
 GameObject* MiniGameFixture::Shown(std::string_view name) {

@@ -1,7 +1,8 @@
 // The mini-games as the scene builds them, laid out by the shipped
 // minigames.json, with the shipped text tables and the sound manager, every
-// button clicking as in the game. Tests set the store, Start(), then work the
-// panels through the hit test, as a player.
+// button clicking as in the game; the slot machine pays into a stock cap and an
+// album of its own (both hidden, so the cap stays where a test sets it). Tests
+// set the store, Start(), then work the panels through the hit test, as a player.
 #pragma once
 
 #include <string>
@@ -9,8 +10,11 @@
 #include <vector>
 
 #include "Scripts/Audio/AudioManager.h"
+#include "Scripts/GameManager/BahanManager.h"
 #include "Scripts/MiniGames/MemoryMatch.h"
+#include "Scripts/MiniGames/SlotMachine.h"
 #include "Scripts/MiniGames/SuitJepang.h"
+#include "Scripts/Quest/KoleksiManager.h"
 #include "scenes/MiniGameBuilder.h"
 #include "support/TestWorld.h"
 
@@ -19,10 +23,14 @@ namespace testing_support {
 class MiniGameFixture {
  public:
   void Start(int locale = 0);
+  // Quits as the game does (quit calls, hidden calls, the store's flush) and
+  // starts the scene again on the same store.
+  void Restart();
 
   // Opens a game from the HUD button and the menu.
   void OpenMemory();
   void OpenSuit();
+  void OpenSlot();
 
   // Presses the first shown UI element whose path ends in `name` at its centre,
   // over two frames; fails the test when none is shown.
@@ -44,8 +52,11 @@ class MiniGameFixture {
   scenes::MiniGameValues values;
   scenes::MiniGameParts parts;
   AudioManager* audio = nullptr;
+  BahanManager* bahanManager = nullptr;
+  KoleksiManager* koleksiManager = nullptr;
 
  private:
+  int locale = 0;
   std::size_t effectsSeen = 0;
 };
 

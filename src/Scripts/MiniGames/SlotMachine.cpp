@@ -1,0 +1,228 @@
+#include "Scripts/MiniGames/SlotMachine.h"
+
+#include <algorithm>
+
+#include "Scripts/Audio/AudioManager.h"
+#include "Scripts/GameManager/BahanManager.h"
+#include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Quest/KoleksiManager.h"
+#include "platform/core/Engine.h"
+#include "platform/data/NumberText.h"
+
+namespace {
+
+constexpr const char* kKunciSpin = "SpinCount";
+constexpr int kJumlahKoleksi = 3;
+
+// The paying positions of gambar.
+constexpr std::size_t kUang = 0;
+constexpr std::size_t kBahan = 1;
+constexpr std::size_t kJackpot = 2;
+constexpr std::size_t kKoleksi = 3;
+
+}  // namespace
+
+void SlotMachine::OnCreate() {
+  autoSpinCount = std::max(0, GetEngine().GetStore().GetInt(kKunciSpin, 0));
+}
+
+void SlotMachine::OnShow() {
+  autoSpinCount = std::max(0, GetEngine().GetStore().GetInt(kKunciSpin, 0));
+  lagiSpin = false;
+  spinBerjalan = false;
+  lanjutkanSpin->interactable = autoSpinCount > 0;
+  // Its display ended with the panel, and nothing else would take it down.
+  panelHadiah->SetActive(false);
+}
+
+void SlotMachine::OnHide() {
+  spinBerjalan = false;
+  SaveAutoSpin();
+}
+
+void SlotMachine::OnQuit() {
+  SaveAutoSpin();
+}
+
+void SlotMachine::Update() {
+  autoSpinText->text = GetEngine().GetLocalization().Get("Main Menu", "sisaspin") +
+                       platform::IntegerText(autoSpinCount);
+  autoSpinDibeliText->text = platform::IntegerText(jumlahSpinDibeli);
+  std::int64_t uang = Uang();
+  bool bebas = autoSpinCount == 0 && !lagiSpin && !spinBerjalan;
+  autoSpinButton->interactable =
+      bebas && uang >= static_cast<std::int64_t>(jumlahSpinDibeli) * kHargaSpin;
+  spinButton->interactable = bebas && uang >= kHargaSpin;
+}
+
+std::int64_t SlotMachine::Uang() const {
+  return GetEngine().GetStore().GetInt("Uang", 0);
+}
+
+void SlotMachine::Spin() {
+  if (spinBerjalan || Uang() < kHargaSpin) return;
+  platform::Store& store = GetEngine().GetStore();
+  store.SetInt("Uang", store.GetInt("Uang", 0) - kHargaSpin);
+  spinBerjalan = true;
+  StartRoutine(Spinn());
+}
+
+platform::Routine SlotMachine::Spinn() {
+  co_await SpinSlots();
+  if (CheckIfSame()) co_await TampilkanHadiah(false);
+  lagiSpin = false;
+  spinBerjalan = false;
+}
+
+void SlotMachine::AutoSpin() {
+  std::int64_t harga = static_cast<std::int64_t>(jumlahSpinDibeli) * kHargaSpin;
+  if (spinBerjalan || Uang() < harga) return;
+  platform::Store& store = GetEngine().GetStore();
+  store.SetInt("Uang", static_cast<int>(Uang() - harga));
+  autoSpinCount = static_cast<int>(std::min<std::int64_t>(
+      INT32_MAX, static_cast<std::int64_t>(autoSpinCount) + jumlahSpinDibeli));
+  spinBerjalan = true;
+  StartRoutine(AutoSpinLoop());
+  // Stored beside the money it cost (less the first spin, counted off as it
+  // began), so a quit or kill before the first result keeps what was paid for.
+  SaveAutoSpin();
+}
+
+void SlotMachine::LanjutAutoSpin() {
+  if (spinBerjalan) return;
+  lanjutkanSpin->interactable = false;
+  spinBerjalan = true;
+  StartRoutine(AutoSpinLoop());
+}
+
+platform::Routine SlotMachine::AutoSpinLoop() {
+  while (autoSpinCount > 0) {
+    co_await AutoSpinSlots();
+    co_await platform::WaitSeconds{kJedaAutoSpin};
+    if (CheckIfSame()) co_await TampilkanHadiah(true);
+    SaveAutoSpin();
+  }
+  lagiSpin = false;
+  spinBerjalan = false;
+}
+
+platform::Routine SlotMachine::TampilkanHadiah(bool otomatis) {
+  panelHadiah->SetActive(true);
+  if (otomatis && audioManager) audioManager->PlaySFX(audioManager->reward);
+  GetHadiah(slots.front()->sprite);
+  co_await platform::WaitSeconds{kLamaHadiah};
+  panelHadiah->SetActive(false);
+}
+
+platform::Routine SlotMachine::SpinSlots() {
+  for (platform::Image* slot : slots) co_await SpinSlot(slot);
+}
+
+platform::Routine SlotMachine::AutoSpinSlots() {
+  autoSpinCount -= 1;
+  for (platform::Image* slot : slots) co_await AutoSpinSlot(slot);
+}
+
+platform::Routine SlotMachine::SpinSlot(platform::Image* slot) {
+  float timer = 0.0f;
+  while (timer < spinDuration) {
+    lagiSpin = true;
+    slot->sprite = GetRandomSprite();
+    timer += DeltaTime();
+    co_await platform::NextFrame{};
+  }
+  lagiSpin = false;
+}
+
+platform::Routine SlotMachine::AutoSpinSlot(platform::Image* slot) {
+  co_await SpinSlot(slot);
+}
+
+platform::Sprite SlotMachine::GetRandomSprite() {
+  float total = 0.0f;
+  for (float bobot : peluang) total += bobot;
+  float r = GetEngine().GetRandom().Range(0.0f, total);
+  float jumlah = 0.0f;
+  for (std::size_t i = 0; i < gambar.size(); ++i) {
+    jumlah += peluang[i];
+    if (r <= jumlah) return gambar[i];
+  }
+  return gambar.back();
+}
+
+bool SlotMachine::CheckIfSame() const {
+  return std::all_of(slots.begin(), slots.end(), [this](const platform::Image* slot) {
+    return slot->sprite == slots.front()->sprite;
+  });
+}
+
+void SlotMachine::GetHadiah(const platform::Sprite& sprite) {
+  for (std::size_t i = 0; i < gambar.size(); ++i) {
+    if (gambar[i] != sprite) continue;
+    // Positions from 4 on pay nothing.
+    if (i == kUang) HadiahUang();
+    if (i == kBahan) HadiahBahan();
+    if (i == kJackpot) HadiahUangJackpot();
+    if (i == kKoleksi) HadiahKoleksi();
+  }
+}
+
+void SlotMachine::SetHadiah(const char* entri, const platform::Sprite& sprite) {
+  textHadiah->text = GetEngine().GetLocalization().Get("Text", entri);
+  hadiahImage->sprite = sprite;
+}
+
+// A prize never wraps the money round to a debt.
+void SlotMachine::HadiahUang() {
+  GetEngine().GetStore().AddIntSaturating("Uang", kHadiahUang);
+  SetHadiah("dapatuangijo", gambar[kUang]);
+}
+
+void SlotMachine::HadiahBahan() {
+  platform::Store& store = GetEngine().GetStore();
+  std::int64_t batas = bahanManager->BatasStok;
+  for (const char* kunci : HargaMieAyam::kKunciStok) {
+    std::int64_t stok = store.GetInt(kunci, 0);
+    store.SetInt(kunci, static_cast<int>(std::min(stok + kHadiahBahan, batas)));
+  }
+  SetHadiah("dapatbahan", gambar[kBahan]);
+}
+
+void SlotMachine::HadiahUangJackpot() {
+  GetEngine().GetStore().AddIntSaturating("Uang", kHadiahJackpot);
+  SetHadiah("dapatuangemas", gambar[kJackpot]);
+}
+
+void SlotMachine::HadiahKoleksi() {
+  int k = GetEngine().GetRandom().Range(0, kJumlahKoleksi);
+  koleksiManager->UnlockItem(kItemKoleksi[k]);
+  SetHadiah(kTeksKoleksi[k], koleksiSprite[k]);
+}
+
+void SlotMachine::SaveAutoSpin() {
+  GetEngine().GetStore().SetInt(kKunciSpin, autoSpinCount);
+}
+
+void SlotMachine::TambahJumlah(int langkah) {
+  if (jumlahSpinDibeli <= kBatasSpinDibeli - langkah) jumlahSpinDibeli += langkah;
+}
+
+void SlotMachine::KurangJumlah(int langkah) {
+  if (jumlahSpinDibeli >= langkah) jumlahSpinDibeli -= langkah;
+}
+
+void SlotMachine::TambahAutoSpin5() {
+  TambahJumlah(5);
+}
+
+void SlotMachine::TambahAutoSpin10() {
+  TambahJumlah(10);
+}
+
+void SlotMachine::KurangAutoSpin5() {
+  KurangJumlah(5);
+}
+
+void SlotMachine::KurangAutoSpin10() {
+  KurangJumlah(10);
+}
