@@ -106,6 +106,40 @@ void GarbleHeader(std::string& bytes, std::mt19937& random) {
   for (int i = 0; i < 16; ++i) bytes[i] = static_cast<char>(random());
 }
 
+void FlipBytes(std::string& bytes, std::mt19937& random) {
+  int flips = 1 + static_cast<int>(random() % 8);
+  for (int i = 0; i < flips; ++i) {
+    std::size_t at = 100 + random() % (bytes.size() - 100);
+    bytes[at] = static_cast<char>(bytes[at] ^ (1 + random() % 255));
+  }
+}
+
+// What another program might leave under the save's name: text, an image's start, noise.
+void Foreign(std::string& bytes, std::mt19937& random) {
+  switch (random() % 3) {
+    case 0:
+      bytes = "{\"Uang\": 100, \"note\": \"not a save\"}\n";
+      break;
+    case 1:
+      bytes = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(4000, '\x11');
+      break;
+    default:
+      for (char& byte : bytes) byte = static_cast<char>(random());
+  }
+}
+
+void Exec(const std::filesystem::path& path, const std::string& sql, bool keepWal) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+            SQLITE_OK);
+  if (keepWal) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+      << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close_v2(db);
+}
+
 }  // namespace
 
 const std::vector<Damage>& AllDamage() {
@@ -113,6 +147,22 @@ const std::vector<Damage>& AllDamage() {
                                           Damage::ZeroedPage,    Damage::ZeroedIndexLeaves,
                                           Damage::Truncated,     Damage::GarbledHeader};
   return all;
+}
+
+const std::vector<Damage>& SoakDamage() {
+  static const std::vector<Damage> all = [] {
+    std::vector<Damage> kinds = AllDamage();
+    kinds.insert(kinds.end(),
+                 {Damage::FlippedBytes, Damage::LostWal, Damage::LostShm, Damage::DamagedWal,
+                  Damage::DamagedShm, Damage::ForeignFile, Damage::ForeignDatabase});
+    return kinds;
+  }();
+  return all;
+}
+
+bool NeedsWal(Damage damage) {
+  return damage == Damage::LostWal || damage == Damage::LostShm || damage == Damage::DamagedWal ||
+         damage == Damage::DamagedShm;
 }
 
 std::string DamageName(Damage damage) {
@@ -129,6 +179,20 @@ std::string DamageName(Damage damage) {
       return "truncated";
     case Damage::GarbledHeader:
       return "garbled header";
+    case Damage::FlippedBytes:
+      return "flipped bytes";
+    case Damage::LostWal:
+      return "lost -wal and -shm";
+    case Damage::LostShm:
+      return "lost -shm";
+    case Damage::DamagedWal:
+      return "damaged -wal";
+    case Damage::DamagedShm:
+      return "damaged -shm";
+    case Damage::ForeignFile:
+      return "foreign file";
+    case Damage::ForeignDatabase:
+      return "foreign database";
   }
   return "?";
 }
@@ -162,8 +226,58 @@ void DamageSave(const std::filesystem::path& path, Damage damage, std::uint32_t 
     case Damage::GarbledHeader:
       GarbleHeader(bytes, random);
       break;
+    case Damage::FlippedBytes:
+      FlipBytes(bytes, random);
+      break;
+    case Damage::ForeignFile:
+      Foreign(bytes, random);
+      break;
+    case Damage::ForeignDatabase:
+      std::filesystem::remove(path);
+      Exec(path,
+           "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)",
+           false);
+      return;
+    default:
+      ADD_FAILURE() << DamageName(damage) << " needs DamageWal";
   }
   WriteAll(path, bytes);
+}
+
+void DamageWal(const std::filesystem::path& path, const std::string& sql, Damage damage,
+               std::uint32_t seed) {
+  Exec(path, sql, true);
+  std::filesystem::path wal = path.string() + "-wal";
+  std::filesystem::path shm = path.string() + "-shm";
+  ASSERT_GT(std::filesystem::file_size(wal), 0u) << "the commit did not stay in the -wal";
+  std::mt19937 random(seed);
+  switch (damage) {
+    case Damage::LostWal:
+      std::filesystem::remove(wal);
+      std::filesystem::remove(shm);
+      break;
+    case Damage::LostShm:
+      std::filesystem::remove(shm);
+      break;
+    case Damage::DamagedWal: {
+      std::string bytes = ReadAll(wal);
+      for (int i = 0; i < 8; ++i) {
+        std::size_t at = random() % bytes.size();
+        bytes[at] = static_cast<char>(bytes[at] ^ (1 + random() % 255));
+      }
+      WriteAll(wal, bytes);
+      break;
+    }
+    case Damage::DamagedShm: {
+      std::string bytes(32768, '\0');
+      for (char& byte : bytes) byte = static_cast<char>(random());
+      std::ofstream(shm, std::ios::binary)
+          .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      break;
+    }
+    default:
+      ADD_FAILURE() << DamageName(damage) << " needs DamageSave";
+  }
 }
 
 std::string CheckSave(const std::filesystem::path& path, bool quick) {

@@ -19,6 +19,11 @@ class TestWorld {
   TestWorld();
   ~TestWorld();
 
+  // Before Start: play on this store (a save on disk) and this random source instead of the
+  // in-memory store and the scripted source.
+  void UseStore(std::unique_ptr<platform::Store> other) { store = std::move(other); }
+  void UseRandom(platform::Random& other) { randomSource = &other; }
+
   // Builds and starts a scene made by `build`.
   void Start(const std::function<void(platform::Scene&)>& build);
   // Starts scene `index` of the given list.
@@ -47,6 +52,7 @@ class TestWorld {
 
   std::unique_ptr<platform::Store> store;
   platform::ScriptedRandom random;
+  platform::Random* randomSource = &random;
   platform::RecordingAudio audio;
   platform::Log log;
   platform::Localization localization;
