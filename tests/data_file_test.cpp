@@ -75,6 +75,9 @@ const std::vector<BrokenCase> kBrokenCases = {
      "broken/empty.json: at line 1, column 1: expected valid JSON (syntax error while parsing "
      "value "
      "- unexpected end of input; expected '[', '{', or a literal)"},
+    {"number too large for a double", "broken/huge_number.json", nullptr,
+     "broken/huge_number.json: at line 3, column 11: expected a number a double can hold, found "
+     "1e999"},
     {"missing file", "broken/absent.json", nullptr,
      "broken/absent.json: expected a readable file, found none"},
     {"folder instead of file", "broken", nullptr,

@@ -153,6 +153,30 @@ DataError SyntaxError(const std::string& name, std::string_view text,
   return {name, LineAndColumn(text, error.byte), "valid JSON (" + detail + ")"};
 }
 
+// A number too large for a double ("1E999") is refused by the parser with no position; the
+// message quotes it, so the place is found in the text: its first appearance as a whole number.
+DataError NumberOverflow(const std::string& name, std::string_view text,
+                         const Json::out_of_range& error) {
+  std::string_view detail = error.what();
+  std::size_t open = detail.find('\'');
+  std::size_t close = detail.rfind('\'');
+  if (open == std::string_view::npos || close <= open)
+    return {name, "", "valid JSON (a number out of range)"};
+  std::string_view number = detail.substr(open + 1, close - open - 1);
+  auto partOfNumber = [](char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+  };
+  std::size_t at = text.find(number);
+  while (at != std::string_view::npos) {
+    bool startsAlone = at == 0 || !partOfNumber(text[at - 1]);
+    bool endsAlone = at + number.size() >= text.size() || !partOfNumber(text[at + number.size()]);
+    if (startsAlone && endsAlone) break;
+    at = text.find(number, at + 1);
+  }
+  std::string where = at == std::string_view::npos ? "" : LineAndColumn(text, at + 1);
+  return {name, where, "a number a double can hold, found " + std::string(number)};
+}
+
 // The parser keeps the last of two equal keys; a second entry of the same name
 // is nearly always a copy that was meant to be renamed, so it is refused.
 class DuplicateKeyFinder {
@@ -351,6 +375,8 @@ DataNode ParseDataText(std::string_view text, std::string name) {
     document->root = Json::parse(text);
   } catch (const Json::parse_error& error) {
     throw SyntaxError(document->file, text, error);
+  } catch (const Json::out_of_range& error) {
+    throw NumberOverflow(document->file, text, error);
   }
   CheckUniqueKeys(text, document->file);
   const Json* root = &document->root;
