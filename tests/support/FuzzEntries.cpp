@@ -75,6 +75,11 @@ const std::vector<Reader>& Readers() {
                                 ShippedOnce("scenes/questpanels.json"), n,
                                 ShippedOnce("text/Quest.json"));
       },
+      [](const DataNode& n) {
+        scenes::ReadQuestValues(ShippedOnce("scenes/quests.json"),
+                                ShippedOnce("scenes/questpanels.json"),
+                                ShippedOnce("scenes/hud.json"), n);
+      },
       [](const DataNode& n) { scenes::ReadLoadingValues(n); },
       [](const DataNode& n) { scenes::ReadAudioValues(n); },
       [](const DataNode& n) {
