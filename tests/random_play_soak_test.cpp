@@ -4,6 +4,7 @@
 // plays part of a day; NOODLECART_SOAK=1 plays NOODLECART_SOAK_DAYS days (100 by default).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -18,6 +19,7 @@
 #include "Scripts/Others/Kursi.h"
 #include "Scripts/Others/Pembeli.h"
 #include "platform/core/Camera.h"
+#include "platform/core/ObjectRef.h"
 #include "platform/core/Random.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/ui/Button.h"
@@ -77,27 +79,29 @@ class Invariants {
   // the same frame, so only a customer still angry in the queue a frame later is left there.
   void CheckQueue(platform::Scene& scene, std::ostringstream& broken) {
     auto* manager = scene.FindComponent<PembeliManager>();
-    std::set<GameObject*> angry;
+    std::vector<platform::ObjectRef> angry;
     if (manager) {
       for (const platform::ObjectRef& ref : manager->antrian) {
         GameObject* object = ref.Get();
         if (!object || object->IsRemoved()) continue;
         auto* pembeli = object->GetComponent<Pembeli>();
-        if (pembeli && pembeli->marah) angry.insert(object);
+        if (pembeli && pembeli->marah) angry.push_back(ref);
       }
     }
-    for (GameObject* object : angry) {
-      if (angryInQueue.count(object)) broken << "angry customer left in the queue; ";
+    for (const platform::ObjectRef& ref : angry) {
+      if (std::find(angryInQueue.begin(), angryInQueue.end(), ref) != angryInQueue.end()) {
+        broken << "angry customer " << ref.Get()->Path() << " left in the queue; ";
+      }
     }
     angryInQueue = std::move(angry);
   }
 
   // Free, taken by a present customer, or dirty with its bowl shown; never a bowl without
   // the dirt or a sitter who is gone.
-  static void CheckChairs(platform::Scene& scene, std::ostringstream& broken) {
-    for (GameObject* object : scene.Objects()) {
+  void CheckChairs(platform::Scene& scene, std::ostringstream& broken) {
+    for (GameObject* object : Chairs(scene)) {
       auto* kursi = object->GetComponent<Kursi>();
-      if (!kursi || !object->ActiveInHierarchy() || object->IsRemoved()) continue;
+      if (!object->ActiveInHierarchy() || object->IsRemoved()) continue;
       for (GameObject* child : object->Children()) {
         if (!child->GetComponent<Pembeli>()) {
           broken << object->Path() << " holds " << child->Name() << "; ";
@@ -112,10 +116,38 @@ class Invariants {
     }
   }
 
+  // Looking every object over for a chair each frame would cost the soak a fifth of its time;
+  // the chairs are found again when the scene changes, one of them is gone, and now and then
+  // in case the game made more.
+  std::vector<GameObject*> Chairs(platform::Scene& scene) {
+    std::vector<GameObject*> found;
+    bool stale = &scene != chairScene || ++framesSinceScan >= 600 || chairs.empty();
+    for (const platform::ObjectRef& ref : chairs) {
+      if (stale) break;
+      GameObject* object = ref.Get();
+      if (!object) stale = true;
+      found.push_back(object);
+    }
+    if (!stale) return found;
+    found.clear();
+    chairs.clear();
+    chairScene = &scene;
+    framesSinceScan = 0;
+    for (GameObject* object : scene.Objects()) {
+      if (object->IsRemoved() || !object->GetComponent<Kursi>()) continue;
+      found.push_back(object);
+      chairs.push_back(object->Ref());
+    }
+    return found;
+  }
+
   std::map<std::string, int> lastStock;
   int lastPack = 0;
-  std::set<GameObject*> angryInQueue;
+  std::vector<platform::ObjectRef> angryInQueue;
   std::size_t mostObjects = 0;
+  std::vector<platform::ObjectRef> chairs;
+  const platform::Scene* chairScene = nullptr;
+  int framesSinceScan = 0;
 };
 
 struct PlayResult {
