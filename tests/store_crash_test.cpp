@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -95,7 +96,13 @@ std::int32_t ExpectOneWholeBatch(const fs::path& path) {
   return counter;
 }
 
-void KillRepeatedly(int kills) {
+struct KillTally {
+  int kills = 0;
+  int whileOpening = 0;      // kills that came before the child said it had the file open
+  std::int32_t commits = 0;  // the counter of the last whole batch: commits that survived
+};
+
+void KillRepeatedly(int kills, KillTally& tally) {
   testsupport::TempFolder folder;
   fs::path save = folder / "save.db";
   fs::path backup = folder / "save.db.bak";
@@ -114,6 +121,8 @@ void KillRepeatedly(int kills) {
       std::this_thread::sleep_for(std::chrono::microseconds(random() % 15000));
       child.Kill();
     }
+    ++tally.kills;
+    if (!waitUntilOpen) ++tally.whileOpening;
     std::int32_t counter = ExpectOneWholeBatch(save);
     // A commit that completed before the kill is never lost.
     EXPECT_GE(counter, lastCounter);
@@ -124,15 +133,22 @@ void KillRepeatedly(int kills) {
     if (testing::Test::HasFailure()) return;
   }
   EXPECT_GT(lastCounter, 0) << "no kill came after a commit";
+  tally.commits = lastCounter;
 }
 
 TEST(StoreCrash, KillsAtRandomMomentsLeaveOneWholeSave) {
-  KillRepeatedly(25);
+  KillTally tally;
+  KillRepeatedly(25, tally);
 }
 
 TEST(StoreCrash, SoakThousandKills) {
   if (std::getenv("NOODLECART_SOAK") == nullptr) GTEST_SKIP() << "set NOODLECART_SOAK=1";
-  KillRepeatedly(1000);
+  KillTally tally;
+  KillRepeatedly(1000, tally);
+  std::printf(
+      "SOAK SIGKILL mid-save: %d kills (%d while opening), %d commits, each kill left "
+      "one whole save and backup\n",
+      tally.kills, tally.whileOpening, static_cast<int>(tally.commits));
 }
 
 TEST(StoreCrash, DeletedWalAfterAKillOpensAtTheLastCheckpoint) {
