@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # ./test --long: the long soaks and the fuzzers, under the sanitizers, then a table of what
 # ran and what held. NOODLECART_SOAK_DAYS (100) sets the random play's game days,
-# NOODLECART_FUZZ_SECONDS (150) each fuzzer's time. Inputs a fuzzer finds to crash land in
+# NOODLECART_FUZZ_SECONDS (600) each fuzzer's time. Inputs a fuzzer finds to crash land in
 # tests/fuzz/regressions/<target>/, which the normal ./test replays.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -9,27 +9,34 @@ source tools/deps.sh
 noodlecart_ensure_packages "${NOODLECART_RUNTIME_PACKAGES[@]}" "${NOODLECART_TEST_PACKAGES[@]}" \
   "${NOODLECART_LONG_PACKAGES[@]}" || exit 1
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
-fuzz_seconds=${NOODLECART_FUZZ_SECONDS:-150}
+fuzz_seconds=${NOODLECART_FUZZ_SECONDS:-600}
 export NOODLECART_SOAK=1 NOODLECART_SOAK_DAYS=${NOODLECART_SOAK_DAYS:-100}
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-cmake --preset asan >/dev/null && cmake --build --preset asan || exit 1
+started=$(date +%s)
+# The soaks run on the sanitizer build at -O2 (preset soak): the Debug one of ./test would take
+# over an hour for the hundred days.
+cmake --preset soak >/dev/null && cmake --build --preset soak || exit 1
 cmake --preset fuzz >/dev/null && cmake --build --preset fuzz || exit 1
+built=$(date +%s)
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-started=$(date +%s)
-rows=()
+# The save fuzzer writes a file per input with fsync; on a memory file system it runs three
+# times as many.
+scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+trap 'rm -rf "$work" "$scratch"' EXIT
 failed=0
 
-# Runs one soak test of the sanitizer build in the background, its output in $work/<name>.log.
-soak() {
-  local name=$1 filter=$2
+# Runs `command...` in the background, its output in $work/<name>.log, then "<rc> <seconds>"
+# in $work/<name>.rc.
+background() {
+  local name=$1
+  shift
   (
-    local begin=$SECONDS
-    build/asan/tests/noodlecart_tests --gtest_filter="$filter" >"$work/$name.log" 2>&1
+    begin=$SECONDS
+    "$@" >"$work/$name.log" 2>&1
     echo "$? $((SECONDS - begin))" >"$work/$name.rc"
   ) &
 }
@@ -39,8 +46,10 @@ soak() {
 seed_corpora() {
   local i=0 file
   mkdir -p "$work"/corpus/{data_values,text_tables,script,save_open}
-  for file in main shops hud minigames quests questpanels hud loading audio visitors ads; do
-    { printf "\\$(printf '%03o' $i)"; cat "assets/scenes/$file.json"; } >"$work/corpus/data_values/$i"
+  for file in scenes/main scenes/shops scenes/hud scenes/minigames scenes/quests \
+    scenes/questpanels scenes/hud text/Quest scenes/loading scenes/audio scenes/visitors \
+    scenes/ads; do
+    { printf "\\$(printf '%03o' $i)"; cat "assets/$file.json"; } >"$work/corpus/data_values/$i"
     i=$((i + 1))
   done
   cp assets/text/*.json "$work/corpus/text_tables/"
@@ -51,51 +60,60 @@ seed_corpora() {
 }
 
 fuzz() {
-  local target=$1 begin=$SECONDS
+  local target=$1
   mkdir -p "tests/fuzz/regressions/$target"
-  build/fuzz/tests/fuzz/fuzz_"$target" "$work/corpus/$target" -max_total_time="$fuzz_seconds" \
-    -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="tests/fuzz/regressions/$target/" >"$work/fuzz_$target.log" 2>&1
-  local rc=$?
-  local runs
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/fuzz_$target.log" | grep -o '[0-9]*$')
-  if [ $rc -eq 0 ]; then
-    rows+=("fuzz $target|${runs:-?} inputs in ${fuzz_seconds} s|held|$((SECONDS - begin))")
-  else
-    failed=1
-    rows+=("fuzz $target|${runs:-?} inputs, crash kept in tests/fuzz/regressions/$target|FAILED|$((SECONDS - begin))")
-    tail -n 40 "$work/fuzz_$target.log"
-  fi
+  TMPDIR=$scratch background "fuzz_$target" build/fuzz/tests/fuzz/fuzz_"$target" \
+    "$work/corpus/$target" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=4096 \
+    -print_final_stats=1 -artifact_prefix="tests/fuzz/regressions/$target/"
 }
 
-soak play "RandomPlay.SoakHundredDays"
-soak kills "StoreCrash.SoakThousandKills"
-soak damage "DamagedSaves.SoakTwoHundredDrawnFromASeed"
+tests=build/soak/tests/noodlecart_tests
+background play "$tests" --gtest_filter=RandomPlay.SoakHundredDays
+background kills "$tests" --gtest_filter=StoreCrash.SoakThousandKills
+background damage "$tests" --gtest_filter=DamagedSaves.SoakTwoHundredDrawnFromASeed
 seed_corpora
-for target in data_values text_tables script save_open; do fuzz "$target"; done
+fuzz_targets=(data_values text_tables script save_open)
+for target in "${fuzz_targets[@]}"; do fuzz "$target"; done
 wait
 
+rows=()
 soak_row() {
   local name=$1 what=$2 rc seconds
   read -r rc seconds <"$work/$name.rc"
   if [ "$rc" -eq 0 ] && grep -q '\[  PASSED  \] 1 test' "$work/$name.log"; then
-    rows+=("$what|$(grep -h '^SOAK' "$work/$name.log" | head -1 | sed 's/^SOAK [^:]*: //')|held|$seconds")
+    rows+=("$what|held|$seconds|$(grep -h '^SOAK' "$work/$name.log" | head -1 | sed 's/^SOAK [^:]*: //')")
   else
     failed=1
-    rows+=("$what|see the log above|FAILED|$seconds")
+    rows+=("$what|FAILED|$seconds|see its log above")
+    echo "=== $what"
     tail -n 60 "$work/$name.log"
   fi
 }
-soak_row play "random play, ASan+UBSan, invariants every frame"
+fuzz_row() {
+  local target=$1 rc seconds runs
+  read -r rc seconds <"$work/fuzz_$target.rc"
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/fuzz_$target.log" | grep -o '[0-9]*$')
+  if [ "$rc" -eq 0 ]; then
+    rows+=("fuzz $target, ASan+UBSan|held|$seconds|${runs:-?} inputs, no crash, leak or hang")
+  else
+    failed=1
+    rows+=("fuzz $target, ASan+UBSan|FAILED|$seconds|${runs:-?} inputs; the input is kept in tests/fuzz/regressions/$target")
+    echo "=== fuzz $target"
+    tail -n 40 "$work/fuzz_$target.log"
+  fi
+}
+soak_row play "random play ${NOODLECART_SOAK_DAYS} days, ASan+UBSan"
 soak_row kills "SIGKILL mid-save x1000"
 soak_row damage "damaged saves x200"
+for target in "${fuzz_targets[@]}"; do fuzz_row "$target"; done
 
 echo
-printf '%-50s | %-6s | %5s | %s\n' "long run" "result" "s" "what ran"
-printf '%s\n' "-----------------------------------------------------------------------------------------"
+printf '%-36s | %-6s | %5s | %s\n' "long run" "result" "s" "what ran"
+printf '%s\n' "--------------------------------------------------------------------------------------------"
 for row in "${rows[@]}"; do
-  IFS='|' read -r what ran result seconds <<<"$row"
-  printf '%-50s | %-6s | %5s | %s\n' "$what" "$result" "$seconds" "$ran"
+  IFS='|' read -r what result seconds ran <<<"$row"
+  printf '%-36s | %-6s | %5s | %s\n' "$what" "$result" "$seconds" "$ran"
 done
-echo "total: $(($(date +%s) - started)) s (the builds not counted)"
+finished=$(date +%s)
+echo "total: $((finished - started)) s, of it $((built - started)) s building; the runs side by side"
 exit $failed
