@@ -147,8 +147,11 @@ TEST(DamagedSaves, SoakTwoHundredDrawnFromASeed) {
     RunCase(damage, draw());
   }
   std::string counts;
-  for (const auto& [name, count] : drawn) counts += " " + name + " " + std::to_string(count) + ",";
-  std::printf("SOAK damaged saves: 200 drawn:%s\n", counts.c_str());
+  for (const auto& [name, count] : drawn) {
+    counts += (counts.empty() ? "" : ", ") + name + " " + std::to_string(count);
+  }
+  std::printf("SOAK damaged saves: 200 drawn, each set aside or sound, then played: %s\n",
+              counts.c_str());
 }
 
 }  // namespace

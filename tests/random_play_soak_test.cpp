@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -172,6 +173,7 @@ class RandomPlayer {
   PlayResult Play(int days, long frameLimit, bool progress) {
     PlayResult result;
     int lastJam = -1;
+    auto tenDaysFrom = std::chrono::steady_clock::now();
     while (result.days < days && result.frames < frameLimit) {
       Act(result);
       std::string broken = invariants.Check(world.GetScene(), world.GetStore());
@@ -183,8 +185,11 @@ class RandomPlayer {
         if (lastJam > waktu->jam) {
           ++result.days;
           if (progress && result.days % 10 == 0) {
-            std::fprintf(stderr, "random play: day %d of %d, %ld frames\n", result.days, days,
-                         result.frames);
+            auto now = std::chrono::steady_clock::now();
+            std::fprintf(stderr, "random play: day %d of %d, %ld frames, the last ten in %.0f s\n",
+                         result.days, days, result.frames,
+                         std::chrono::duration<double>(now - tenDaysFrom).count());
+            tenDaysFrom = now;
           }
         }
         lastJam = waktu->jam;

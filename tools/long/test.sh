@@ -16,12 +16,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 started=$(date +%s)
-# The soaks run on the sanitizer build at -O2 (preset soak): the Debug one of ./test would take
-# over an hour for the hundred days.
-cmake --preset soak >/dev/null && cmake --build --preset soak || exit 1
 cmake --preset fuzz >/dev/null && cmake --build --preset fuzz || exit 1
-built=$(date +%s)
-
 work=$(mktemp -d)
 # The save fuzzer writes a file per input with fsync; on a memory file system it runs three
 # times as many.
@@ -29,32 +24,37 @@ scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$work" "$scratch"' EXIT
 failed=0
 
-# Runs `command...` in the background, its output in $work/<name>.log, then "<rc> <seconds>"
-# in $work/<name>.rc.
+# Runs `command...` in the background, its output in $work/<name>.log, its process id in
+# $work/<name>.pid, then "<rc> <seconds>" in $work/<name>.rc.
 background() {
   local name=$1
   shift
   (
     begin=$SECONDS
-    "$@" >"$work/$name.log" 2>&1
+    "$@" >"$work/$name.log" 2>&1 &
+    echo $! >"$work/$name.pid"
+    wait $!
     echo "$? $((SECONDS - begin))" >"$work/$name.rc"
   ) &
 }
 
 # The fuzzers start from the shipped files: each scene-values file behind the byte that picks
-# its reader (the order of FuzzEntries.cpp), the text tables, the test scripts, a small save.
+# its reader (the order of FuzzEntries.cpp), the text tables, the test scripts, a small save;
+# the corpora stay in the build folder, so each run goes on from what the last one reached.
+corpus=build/fuzz/corpus
 seed_corpora() {
   local i=0 file
-  mkdir -p "$work"/corpus/{data_values,text_tables,script,save_open}
+  mkdir -p "$corpus"/{data_values,text_tables,script,save_open}
   for file in scenes/main scenes/shops scenes/hud scenes/minigames scenes/quests \
     scenes/questpanels scenes/hud text/Quest scenes/loading scenes/audio scenes/visitors \
     scenes/ads; do
-    { printf "\\$(printf '%03o' $i)"; cat "assets/$file.json"; } >"$work/corpus/data_values/$i"
+    { printf "\\$(printf '%03o' $i)"; cat "assets/$file.json"; } >"$corpus/data_values/$i"
     i=$((i + 1))
   done
-  cp assets/text/*.json "$work/corpus/text_tables/"
-  cp tests/scripts/*.txt "$work/corpus/script/"
-  sqlite3 "$work/corpus/save_open/save.db" \
+  cp assets/text/*.json "$corpus/text_tables/"
+  cp tests/scripts/*.txt "$corpus/script/"
+  rm -f "$corpus/save_open/save.db"
+  sqlite3 "$corpus/save_open/save.db" \
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT;
      INSERT INTO prefs VALUES('Uang', 1500), ('Rating', 2.5), ('StokMie', 40);"
 }
@@ -63,17 +63,26 @@ fuzz() {
   local target=$1
   mkdir -p "tests/fuzz/regressions/$target"
   TMPDIR=$scratch background "fuzz_$target" build/fuzz/tests/fuzz/fuzz_"$target" \
-    "$work/corpus/$target" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=4096 \
+    "$corpus/$target" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="tests/fuzz/regressions/$target/"
 }
 
+seed_corpora
+fuzz_targets=(data_values text_tables script save_open)
+for target in "${fuzz_targets[@]}"; do fuzz "$target"; done
+
+# The soaks run on the sanitizer build at -O2 (preset soak), built while the fuzzers run: the
+# Debug build of ./test would take over an hour for the hundred days.
+if ! { cmake --preset soak >/dev/null && cmake --build --preset soak; }; then
+  for target in "${fuzz_targets[@]}"; do kill "$(cat "$work/fuzz_$target.pid")" 2>/dev/null; done
+  wait
+  exit 1
+fi
+built=$(date +%s)
 tests=build/soak/tests/noodlecart_tests
 background play "$tests" --gtest_filter=RandomPlay.SoakHundredDays
 background kills "$tests" --gtest_filter=StoreCrash.SoakThousandKills
 background damage "$tests" --gtest_filter=DamagedSaves.SoakTwoHundredDrawnFromASeed
-seed_corpora
-fuzz_targets=(data_values text_tables script save_open)
-for target in "${fuzz_targets[@]}"; do fuzz "$target"; done
 wait
 
 rows=()
@@ -115,5 +124,5 @@ for row in "${rows[@]}"; do
   printf '%-36s | %-6s | %5s | %s\n' "$what" "$result" "$seconds" "$ran"
 done
 finished=$(date +%s)
-echo "total: $((finished - started)) s, of it $((built - started)) s building; the runs side by side"
+echo "total: $((finished - started)) s; the soaks started after $((built - started)) s of building, the fuzzers before the soak build"
 exit $failed
