@@ -126,8 +126,8 @@ class SimulatedAdService : public AdService {
     std::function<void()> call;
   };
 
-  // Sends `call` for `owner` through the worker thread; it reaches the main
-  // thread `delay` seconds from now.
+  // Sends `call` for `owner` through the worker thread (or, without one, straight to the
+  // queue with its due time); it reaches the main thread `delay` seconds from now.
   void Answer(Engine& engine, ObjectRef owner, double delay, std::function<void()> call);
   // The delay of a failed load: its own delay, but never sooner than a second
   // after the last failure answered.
