@@ -333,6 +333,7 @@ async function main() {
     }));
     check('a second tab on the save waits and says why', !waiting.started &&
           /another tab/.test(waiting.status), waiting.status);
+    await other.screenshot({path: path.join(options.shots, 'second-tab.png')});
     await page.close();
     page = other;
     await page.bringToFront();
