@@ -1,0 +1,55 @@
+// The balance simulator: plays the real main scene headless for a number of
+// game days with a bot that acts only as the runner does (presses by control
+// name, taps), and reports money, bowls and purchases per day.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class Engine;
+}
+
+namespace sim {
+
+enum class Bot { Steady, Idle, Greedy };
+
+// "steady", "idle" or "greedy"; false for any other word.
+bool ParseBot(const std::string& word, Bot& bot);
+
+struct SimOptions {
+  int days = 0;
+  Bot bot = Bot::Steady;
+  std::string report;  // SVG chart, or empty
+  std::string csv;     // CSV table, or empty
+};
+
+// What purchases cost, summed per kind.
+enum SpendKind { kSpendTables, kSpendIngredients, kSpendEquipment, kSpendCart, kSpendPatience,
+                 kSpendSpawn, kSpendStock, kSpendGames, kSpendKinds };
+
+struct DayFigures {
+  int day = 0;
+  long long money = 0;  // at the day's close
+  int bowls = 0;        // sold that day
+  float rating = 0.0f;
+  int refusals = 0;  // buyers turned away for want of stock
+  int giveUps = 0;   // queued customers who left angry
+  int tables = 0;
+  std::string levels;  // ingredients/equipment/cart/patience/spawn
+  long long spent[kSpendKinds] = {};
+  double seconds = 0.0;  // real time the day took to simulate
+};
+
+const char* SpendKindName(int kind);
+
+// Plays `options.days` days on a booted engine and writes the reports; returns
+// the exit status. Ctrl-C stops after the current frame with the days done.
+int Simulate(platform::Engine& engine, const SimOptions& options);
+
+// The reports, also used by the tests.
+std::string DayLine(const DayFigures& day);
+std::string CsvText(const std::vector<DayFigures>& days);
+std::string SvgChart(const std::vector<DayFigures>& days, const std::string& title);
+
+}  // namespace sim
