@@ -46,8 +46,11 @@ void BahanManager::Update() {
   std::array<platform::Text*, HargaMieAyam::kJumlahBahan> label{stokMieText, stokBumbuText,
                                                                 stokAyamText, stokSawiText};
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    if (listBahan[i].stok == stokTertulis[i] && BatasStok == batasTertulis) continue;
     label[i]->text = TeksStok(listBahan[i].stok, BatasStok);
+    stokTertulis[i] = listBahan[i].stok;
   }
+  batasTertulis = BatasStok;
   LihatStok();
 }
 

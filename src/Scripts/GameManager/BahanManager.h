@@ -3,6 +3,7 @@
 // runs low, and gives a new player the starter pack.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -59,4 +60,7 @@ class BahanManager : public platform::Component {
   void LihatStok();
 
   int BatasStokDasar = 90;
+  // The stocks and cap the labels show; a label is written only when they change.
+  std::array<int, 4> stokTertulis{-1, -1, -1, -1};
+  int batasTertulis = -1;
 };

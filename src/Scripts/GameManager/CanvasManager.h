@@ -31,4 +31,14 @@ class CanvasManager : public platform::Component {
   std::string FormatUang(float uang) const;
   std::string FormatTerjual(int jumlah) const;
   void AturTutorial(int tutorial);
+
+  // What the labels show now; they are written again only when one changes.
+  struct Tertulis {
+    int uang = 0;
+    float rating = 0.0f;
+    int terjual = 0;
+    int locale = -1;
+    bool operator==(const Tertulis&) const = default;
+  };
+  Tertulis tertulis;
 };

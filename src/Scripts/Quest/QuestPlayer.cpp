@@ -60,6 +60,8 @@ void QuestPlayer::SaveQuestProgress() {
 
 void QuestPlayer::UpdateQuest() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
+  if (lokalisasi.SelectedLocale() == localeNama) return;
+  localeNama = lokalisasi.SelectedLocale();
   for (Quest& q : quest) {
     q.namaQuest = lokalisasi.Get("Quest", q.keyName);
     q.deskripsiText = lokalisasi.Get("Quest", q.deskripsiKey);

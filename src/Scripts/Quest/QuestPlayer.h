@@ -54,4 +54,8 @@ class QuestPlayer : public platform::Component {
   // Marks the three quests from `awal` whose goal `nilai` reaches.
   void CekTiga(int awal, float nilai, const float (&goal)[3]);
   void CekTiga(int awal, int nilai, const int (&goal)[3]);
+
+  // The locale whose names the quests hold; they are looked up again only
+  // when the language changes.
+  int localeNama = -1;
 };

@@ -8,6 +8,10 @@
 
 namespace platform {
 
+void GameObject::SetTag(std::string value) {
+  scene.Retag(*this, std::move(value));
+}
+
 namespace {
 
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;

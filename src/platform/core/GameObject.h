@@ -28,7 +28,8 @@ class GameObject {
   const std::string& Name() const { return name; }
   void SetName(std::string value) { name = std::move(value); }
   const std::string& Tag() const { return tag; }
-  void SetTag(std::string value) { tag = std::move(value); }
+  // The scene keeps an index of tagged objects, so a tag lookup visits only them.
+  void SetTag(std::string value);
   // Names from the root down, joined by '/'.
   std::string Path() const;
   // Whether the path ends in `nameOrPath`, matched by whole parts:

@@ -135,18 +135,35 @@ void Scene::Remove(GameObject& object, double delay) {
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-  for (GameObject* object : objects) {
-    if (object->ActiveInHierarchy() && object->Tag() == tag) return object;
+  auto group = tagged.find(tag);
+  if (group == tagged.end()) return nullptr;
+  for (GameObject* object : group->second) {
+    if (object->ActiveInHierarchy()) return object;
   }
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
-  for (GameObject* object : objects) {
-    if (object->ActiveInHierarchy() && object->Tag() == tag) found.push_back(object);
+  auto group = tagged.find(tag);
+  if (group == tagged.end()) return found;
+  for (GameObject* object : group->second) {
+    if (object->ActiveInHierarchy()) found.push_back(object);
   }
   return found;
+}
+
+void Scene::Retag(GameObject& object, std::string tag) {
+  if (!object.tag.empty()) {
+    auto group = tagged.find(object.tag);
+    if (group != tagged.end()) std::erase(group->second, &object);
+  }
+  object.tag = std::move(tag);
+  if (object.tag.empty() || object.removed) return;
+  std::vector<GameObject*>& group = tagged[object.tag];
+  auto at = std::lower_bound(group.begin(), group.end(), &object,
+                             [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
+  group.insert(at, &object);
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath, bool activeOnly) const {
@@ -394,6 +411,10 @@ void Scene::RemoveNow(GameObject& object) {
     member->activeInHierarchy = false;
     engine.Registry().Unregister(member->ref);
     std::erase(objects, member);
+    if (!member->tag.empty()) {
+      auto group = tagged.find(member->tag);
+      if (group != tagged.end()) std::erase(group->second, member);
+    }
   }
   for (GameObject* member : tree) {
     auto it = std::find_if(owned.begin(), owned.end(),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,6 +104,8 @@ class Scene {
   void RunCreation(const std::vector<Component*>& created, bool showActive);
   void CollectTree(GameObject& root, std::vector<GameObject*>& out) const;
   void RemoveNow(GameObject& object);
+  friend class GameObject;
+  void Retag(GameObject& object, std::string tag);
   GameObject* TopTapTarget(Vec2 worldPoint) const;
   UiElement* TopUiTarget(Vec2 screenPoint) const;
   struct ContactEntry {
@@ -123,6 +126,8 @@ class Scene {
   Scheduler scheduler;
   std::vector<std::unique_ptr<GameObject>> owned;
   std::vector<GameObject*> objects;
+  // The objects of each tag in creation order (ids grow with creation).
+  std::map<std::string, std::vector<GameObject*>, std::less<>> tagged;
   std::vector<Component*> components;  // creation order
   std::vector<std::unique_ptr<GameObject>> graveyard;
   std::vector<PendingRemoval> removals;
