@@ -30,7 +30,9 @@ class Component {
   virtual void OnCreate() {}
   // Step 5 of every frame while the object is active in the hierarchy, in
   // creation order. Objects made during a frame first run in the next one.
-  virtual void Update() {}
+  // A kind that does not override it is marked here on its first call, and the
+  // scene stops calling it: a frame visits only components with work to do.
+  virtual void Update() { updateIsEmpty = true; }
   // Inside the change that makes the object active in the hierarchy (and once
   // for every active object when the scene starts, after the creation calls).
   virtual void OnShow() {}
@@ -78,6 +80,7 @@ class Component {
 
   GameObject* gameObject = nullptr;
   bool created = false;
+  bool updateIsEmpty = false;
 
   friend class Scene;
 };

@@ -114,6 +114,7 @@ GameObject& Scene::Instantiate(const Template& recipe, Vec3 position, GameObject
 
 void Scene::ComponentAttached(Component& component) {
   components.push_back(&component);
+  updatersStale = true;
   // A component added to a live object outside a template is created at once.
   if ((started || starting) && instantiating == 0) RunCreation({&component}, true);
 }
@@ -358,13 +359,23 @@ void Scene::RoutePointer(const Input& input) {
 // An object made during this frame, in the contact or tap step as much as in
 // this one, gets its first per-frame call in the next frame.
 void Scene::UpdateComponents() {
-  std::size_t count = components.size();
+  if (updatersStale) {
+    updaters.clear();
+    for (Component* component : components) {
+      if (!component->updateIsEmpty) updaters.push_back(component);
+    }
+    updatersStale = false;
+  }
+  // A component removed during the loop stays allocated until the frame ends
+  // and is skipped by its object's removed flag; one added runs from the next frame.
+  std::size_t count = updaters.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components[i];
+    Component* component = updaters[i];
     GameObject& object = component->Object();
     if (object.CreatedFrame() >= engine.Frame()) continue;
     if (component->created && object.ActiveInHierarchy() && !object.IsRemoved()) {
       component->Update();
+      if (component->updateIsEmpty) updatersStale = true;
     }
   }
 }
@@ -406,6 +417,7 @@ void Scene::RemoveNow(GameObject& object) {
     for (auto& component : member->components) {
       scheduler.CancelAll(component.get());
       std::erase(components, component.get());
+      updatersStale = true;
     }
     member->removed = true;
     member->activeInHierarchy = false;

@@ -129,6 +129,10 @@ class Scene {
   // The objects of each tag in creation order (ids grow with creation).
   std::map<std::string, std::vector<GameObject*>, std::less<>> tagged;
   std::vector<Component*> components;  // creation order
+  // The components whose Update does something, in creation order; rebuilt
+  // when a component comes or goes, or turns out to have no Update.
+  std::vector<Component*> updaters;
+  bool updatersStale = true;
   std::vector<std::unique_ptr<GameObject>> graveyard;
   std::vector<PendingRemoval> removals;
   struct PairHash {
