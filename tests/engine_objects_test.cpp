@@ -232,9 +232,9 @@ TEST(EngineObjects, ObjectsMadeInTheContactOrTapStepAreFirstUpdatedNextFrame) {
       if (byTap) {
         maker.tapArea = platform::TapArea{};
       } else {
-        maker.trigger = platform::TriggerArea{};
+        maker.SetTrigger(platform::TriggerArea{});
         second = &scene.CreateObject("other");
-        second->trigger = platform::TriggerArea{};
+        second->SetTrigger(platform::TriggerArea{});
         second->SetActive(false);
       }
     });

@@ -11,8 +11,10 @@ void Animator::SetBool(std::string_view name, bool value) {
   auto found = parameters.find(name);
   if (found == parameters.end()) {
     parameters.emplace(std::string(name), value);
-  } else {
+    ++parametersChanged;
+  } else if (found->second != value) {
     found->second = value;
+    ++parametersChanged;
   }
 }
 
@@ -34,16 +36,22 @@ const Animator::State* Animator::CurrentState() const {
 }
 
 void Animator::Update() {
-  const State* state = CurrentState();
+  const State* state = lastState;
+  if (parametersSeen != parametersChanged) {
+    parametersSeen = parametersChanged;
+    state = CurrentState();
+  }
   if (state != lastState) {
     lastState = state;
     stateTime = 0.0;
   }
   stateTime += DeltaTime();
-  auto* renderer = Object().GetComponent<SpriteRenderer>();
+  if (!renderer) renderer = Object().GetComponent<SpriteRenderer>();
   if (!state || state->frames.empty() || !renderer) return;
-  auto frame = static_cast<std::size_t>(std::floor(stateTime * state->framesPerSecond));
-  renderer->sprite = state->frames[frame % state->frames.size()];
+  auto frame = static_cast<std::size_t>(std::floor(stateTime * state->framesPerSecond)) %
+               state->frames.size();
+  // Compared first: a copy of the name would allocate every frame.
+  if (renderer->sprite != state->frames[frame]) renderer->sprite = state->frames[frame];
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 //   5 per-frame calls, 6 routines then delayed calls, 7 removals, 8 draw.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -79,8 +80,10 @@ class Component {
   void ScheduleCall(std::string name, double delay, double period, std::function<void()> call);
 
   GameObject* gameObject = nullptr;
+  std::uint64_t order = 0;  // creation order in the scene
   bool created = false;
   bool updateIsEmpty = false;
+  bool listed = false;  // in the scene's list of components to update
 
   friend class Scene;
 };

@@ -12,6 +12,11 @@ void GameObject::SetTag(std::string value) {
   scene.Retag(*this, std::move(value));
 }
 
+void GameObject::SetTrigger(TriggerArea area) {
+  trigger = area;
+  scene.TriggerSet(*this);
+}
+
 namespace {
 
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;

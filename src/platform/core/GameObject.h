@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Areas.h"
@@ -72,16 +73,25 @@ class GameObject {
     Attach(std::move(component));
     return ref;
   }
+  // A kind marked final is told by its type alone, which costs far less than
+  // the cast a kind with subclasses needs.
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+      } else if (auto* typed = dynamic_cast<T*>(component.get())) {
+        return typed;
+      }
     }
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
-  std::optional<TriggerArea> trigger;
+  const std::optional<TriggerArea>& Trigger() const { return trigger; }
+  // The scene keeps the objects with a trigger area, so the contact step
+  // visits only them.
+  void SetTrigger(TriggerArea area);
   std::optional<TapArea> tapArea;
 
   // UI elements carry a rectangle in reference pixels, relative to the
@@ -104,6 +114,7 @@ class GameObject {
   void LocalToWorld(Vec3& position, float& rotation, Vec2& scale) const;
 
   Scene& scene;
+  std::optional<TriggerArea> trigger;
   std::string name;
   std::string tag;
   std::uint64_t id;

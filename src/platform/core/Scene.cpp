@@ -27,7 +27,7 @@ Vec2 AreaCentre(const GameObject& object, Vec2 offset) {
 }
 
 Bounds TriggerBounds(const GameObject& object) {
-  const TriggerArea& area = *object.trigger;
+  const TriggerArea& area = *object.Trigger();
   Vec2 centre = AreaCentre(object, area.offset);
   Vec2 scale = AbsScale(object);
   Vec2 half = area.shape == TriggerArea::Shape::Box
@@ -113,10 +113,49 @@ GameObject& Scene::Instantiate(const Template& recipe, Vec3 position, GameObject
 }
 
 void Scene::ComponentAttached(Component& component) {
+  component.order = nextOrder++;
   components.push_back(&component);
-  updatersStale = true;
+  if (component.Object().ActiveInHierarchy()) ListUpdater(component);
   // A component added to a live object outside a template is created at once.
   if ((started || starting) && instantiating == 0) RunCreation({&component}, true);
+}
+
+void Scene::InsertInOrder(std::vector<Component*>& list, Component* component) {
+  auto at =
+      std::lower_bound(list.begin(), list.end(), component,
+                       [](const Component* a, const Component* b) { return a->order < b->order; });
+  list.insert(at, component);
+}
+
+void Scene::ListUpdater(Component& component) {
+  if (updatersStale || component.listed || component.updateIsEmpty) return;
+  component.listed = true;
+  if (!updating) {
+    InsertInOrder(updaters, &component);
+  } else if (component.order > updatingOrder && component.order < firstNewOrder) {
+    // Shown by an Update before its place in the loop: it runs in this frame,
+    // as it would had it been in the list all along. The place is after the
+    // loop's, so the loop's index stays valid.
+    InsertInOrder(updaters, &component);
+  } else {
+    joining.push_back(&component);
+  }
+}
+
+void Scene::UnlistUpdater(Component& component) {
+  if (!component.listed) return;
+  component.listed = false;
+  std::erase(updaters, &component);
+  std::erase(joining, &component);
+}
+
+void Scene::TriggerSet(GameObject& object) {
+  if (object.removed) return;
+  auto at =
+      std::lower_bound(triggered.begin(), triggered.end(), &object,
+                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
+  if (at != triggered.end() && *at == &object) return;
+  triggered.insert(at, &object);
 }
 
 void Scene::RunCreation(const std::vector<Component*>& made, bool showActive) {
@@ -146,12 +185,17 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
+  FindAllWithTag(tag, found);
+  return found;
+}
+
+void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
+  found.clear();
   auto group = tagged.find(tag);
-  if (group == tagged.end()) return found;
+  if (group == tagged.end()) return;
   for (GameObject* object : group->second) {
     if (object->ActiveInHierarchy()) found.push_back(object);
   }
-  return found;
 }
 
 void Scene::Retag(GameObject& object, std::string tag) {
@@ -162,8 +206,9 @@ void Scene::Retag(GameObject& object, std::string tag) {
   object.tag = std::move(tag);
   if (object.tag.empty() || object.removed) return;
   std::vector<GameObject*>& group = tagged[object.tag];
-  auto at = std::lower_bound(group.begin(), group.end(), &object,
-                             [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
+  auto at =
+      std::lower_bound(group.begin(), group.end(), &object,
+                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
   group.insert(at, &object);
 }
 
@@ -214,6 +259,11 @@ void Scene::ActiveChanged(const std::vector<GameObject*>& changed, bool nowActiv
     // A call made meanwhile may have turned this object back: a shown call that
     // hides a child, say. It then gets no call for the change it no longer has.
     if (object->ActiveInHierarchy() != nowActive || object->IsRemoved()) continue;
+    if (nowActive) {
+      for (auto& component : object->components) ListUpdater(*component);
+    } else {
+      updatersUntidy = true;
+    }
     for (std::size_t i = 0; i < object->components.size(); ++i) {
       Component* component = object->components[i].get();
       if (!component->created) continue;
@@ -237,8 +287,8 @@ bool Scene::Overlaps(const ContactEntry& a, const ContactEntry& b) const {
 
 void Scene::DeliverContacts() {
   contactEntries.clear();
-  for (GameObject* object : objects) {
-    if (!object->trigger || !object->ActiveInHierarchy() || object->IsRemoved()) continue;
+  for (GameObject* object : triggered) {
+    if (!object->ActiveInHierarchy() || object->IsRemoved()) continue;
     if (object->CreatedFrame() >= engine.Frame()) continue;
     contactEntries.push_back({object, TriggerBounds(*object)});
   }
@@ -362,21 +412,38 @@ void Scene::UpdateComponents() {
   if (updatersStale) {
     updaters.clear();
     for (Component* component : components) {
-      if (!component->updateIsEmpty) updaters.push_back(component);
+      GameObject& object = component->Object();
+      component->listed =
+          !component->updateIsEmpty && object.ActiveInHierarchy() && !object.IsRemoved();
+      if (component->listed) updaters.push_back(component);
     }
     updatersStale = false;
   }
   // A component removed during the loop stays allocated until the frame ends
   // and is skipped by its object's removed flag; one added runs from the next frame.
-  std::size_t count = updaters.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  updating = true;
+  firstNewOrder = nextOrder;
+  for (std::size_t i = 0; i < updaters.size(); ++i) {
     Component* component = updaters[i];
     GameObject& object = component->Object();
     if (object.CreatedFrame() >= engine.Frame()) continue;
     if (component->created && object.ActiveInHierarchy() && !object.IsRemoved()) {
+      updatingOrder = component->order;
       component->Update();
-      if (component->updateIsEmpty) updatersStale = true;
+      if (component->updateIsEmpty) updatersUntidy = true;
     }
+  }
+  updating = false;
+  for (Component* component : joining) InsertInOrder(updaters, component);
+  joining.clear();
+  if (updatersUntidy) {
+    std::erase_if(updaters, [](Component* component) {
+      const GameObject& object = component->Object();
+      component->listed =
+          !component->updateIsEmpty && object.ActiveInHierarchy() && !object.IsRemoved();
+      return !component->listed;
+    });
+    updatersUntidy = false;
   }
 }
 
@@ -417,8 +484,9 @@ void Scene::RemoveNow(GameObject& object) {
     for (auto& component : member->components) {
       scheduler.CancelAll(component.get());
       std::erase(components, component.get());
-      updatersStale = true;
+      UnlistUpdater(*component);
     }
+    if (member->trigger) std::erase(triggered, member);
     member->removed = true;
     member->activeInHierarchy = false;
     engine.Registry().Unregister(member->ref);

@@ -54,6 +54,9 @@ class Scene {
   GameObject* FindWithTag(std::string_view tag) const;
   // Every active object with the tag, in creation order.
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // The same into `found`, which is cleared first: a caller that asks every
+  // frame keeps one vector and allocates nothing.
+  void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const;
   // The first object (active or not) whose path ends in `nameOrPath`, matched by
   // whole path parts ("quest[3]/claimButton" matches "Canvas/panelQuest/quest[3]/claimButton").
   GameObject* Find(std::string_view nameOrPath, bool activeOnly = false) const;
@@ -106,6 +109,10 @@ class Scene {
   void RemoveNow(GameObject& object);
   friend class GameObject;
   void Retag(GameObject& object, std::string tag);
+  void TriggerSet(GameObject& object);
+  void ListUpdater(Component& component);
+  static void InsertInOrder(std::vector<Component*>& list, Component* component);
+  void UnlistUpdater(Component& component);
   GameObject* TopTapTarget(Vec2 worldPoint) const;
   UiElement* TopUiTarget(Vec2 screenPoint) const;
   struct ContactEntry {
@@ -129,10 +136,22 @@ class Scene {
   // The objects of each tag in creation order (ids grow with creation).
   std::map<std::string, std::vector<GameObject*>, std::less<>> tagged;
   std::vector<Component*> components;  // creation order
-  // The components whose Update does something, in creation order; rebuilt
-  // when a component comes or goes, or turns out to have no Update.
+  // The components with an Update on objects active in the hierarchy, in
+  // creation order, so a frame visits only those. A shown object's components
+  // join as it is shown; hidden ones and those whose Update turned out empty
+  // are skipped and dropped after the loop. Built whole when the scene starts.
   std::vector<Component*> updaters;
+  // Listed during the loop but not to run until the next frame: made in it, or
+  // shown when the loop had passed their place.
+  std::vector<Component*> joining;
   bool updatersStale = true;
+  bool updatersUntidy = false;
+  bool updating = false;
+  std::uint64_t updatingOrder = 0;  // of the component whose Update runs
+  std::uint64_t firstNewOrder = 0;  // the first made during the loop
+  std::uint64_t nextOrder = 1;
+  // Objects with a trigger area, in creation order, for the contact step.
+  std::vector<GameObject*> triggered;
   std::vector<std::unique_ptr<GameObject>> graveyard;
   std::vector<PendingRemoval> removals;
   struct PairHash {
