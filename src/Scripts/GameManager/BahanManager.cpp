@@ -39,9 +39,14 @@ void BahanManager::SimpanDataGerobak() {
 void BahanManager::Update() {
   const platform::Store& store = GetEngine().GetStore();
   std::vector<Bahan>& listBahan = hargaMieAyam->listBahan;
-  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    listBahan[i].stok = store.GetInt(HargaMieAyam::kKunciStok[i], 0);
+  if (!stokDibaca || store.Writes() != tulisanTerbaca) {
+    for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+      stokTersimpan[i] = store.GetInt(HargaMieAyam::kKunciStok[i], 0);
+    }
+    tulisanTerbaca = store.Writes();
+    stokDibaca = true;
   }
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) listBahan[i].stok = stokTersimpan[i];
   BatasStok = HitungTambahanBatasStok();
   std::array<platform::Text*, HargaMieAyam::kJumlahBahan> label{stokMieText, stokBumbuText,
                                                                 stokAyamText, stokSawiText};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,4 +64,8 @@ class BahanManager : public platform::Component {
   // The stocks and cap the labels show; a label is written only when they change.
   std::array<int, 4> stokTertulis{-1, -1, -1, -1};
   int batasTertulis = -1;
+  // The stocks as last read from the store; read again only after a write.
+  std::array<int, 4> stokTersimpan{};
+  std::uint64_t tulisanTerbaca = 0;
+  bool stokDibaca = false;
 };

@@ -3,6 +3,7 @@
 // back key that opens the quit panel.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -41,4 +42,9 @@ class CanvasManager : public platform::Component {
     bool operator==(const Tertulis&) const = default;
   };
   Tertulis tertulis;
+  // The stored values as last read; read again only after a store write.
+  int tutorial = 0;
+  Tertulis tersimpan;
+  std::uint64_t tulisanTerbaca = 0;
+  bool sudahDibaca = false;
 };
