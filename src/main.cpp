@@ -183,7 +183,8 @@ bool SavePathUsable(const std::string& path, std::string& error) {
 class TempSave {
  public:
   bool Make(std::string& error) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "noodlecart-sim-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "noodlecart-sim-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
       error = "cannot make a folder for the simulation's save in " +
               std::filesystem::temp_directory_path().string();
@@ -293,9 +294,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "noodlecart: %s\n", error.c_str());
     return 1;
   }
-  std::string savePath = !options.save.empty()   ? options.save
-                         : simulating            ? tempSave.File().string()
-                                                 : platform::Store::DefaultPath().string();
+  std::string savePath = !options.save.empty() ? options.save
+                         : simulating          ? tempSave.File().string()
+                                               : platform::Store::DefaultPath().string();
   if (!SavePathUsable(savePath, error)) {
     std::fprintf(stderr, "noodlecart: %s\n", error.c_str());
     return kBadArguments;

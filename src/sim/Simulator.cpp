@@ -186,8 +186,8 @@ std::vector<Offer> SimBot::Offers() {
   for (const scenes::TableValues& table : values.tables) {
     const std::string n = std::to_string(table.nomorMeja);
     if (Store().GetInt("Meja" + n, 0) != 0) continue;
-    offers.push_back({kSpendTables, table.hargaMeja,
-                      {"bukaTokoMeja", "BeliMeja" + n, "panelTokoMeja/Tutup"}});
+    offers.push_back(
+        {kSpendTables, table.hargaMeja, {"bukaTokoMeja", "BeliMeja" + n, "panelTokoMeja/Tutup"}});
   }
   static const char* const kIngredientCards[] = {"kartuMie", "kartuBumbu", "kartuAyam",
                                                  "kartuSawi"};
@@ -195,7 +195,8 @@ std::vector<Offer> SimBot::Offers() {
     const Bahan& bahan = values.listBahan[i];
     const int level = Level(std::string("LevelBahan_") + HargaMieAyam::kEntriBahan[i], bahan.level);
     if (level >= values.ingredientLevelMax[i]) continue;
-    offers.push_back({kSpendIngredients, 1LL * level * bahan.hargaUpgradePerLevel,
+    offers.push_back({kSpendIngredients,
+                      1LL * level * bahan.hargaUpgradePerLevel,
                       {"bukaUpgrade", "ShowContent[0]",
                        std::string(kIngredientCards[i]) + "/Upgrade", "panelUpgrade/Tutup"}});
   }
@@ -205,27 +206,31 @@ std::vector<Offer> SimBot::Offers() {
     const int level =
         Level(std::string("LevelPeralatan_") + WaktuMakanPembeli::kEntriPeralatan[i], alat.level);
     if (level >= values.equipmentLevelMax[i]) continue;
-    offers.push_back({kSpendEquipment, 1LL * level * alat.hargaUpgradePerLevel,
-                      {"bukaUpgrade", "ShowContent[1]",
-                       std::string(kEquipmentCards[i]) + "/UpgradePeralatan",
-                       "panelUpgrade/Tutup"}});
+    offers.push_back(
+        {kSpendEquipment,
+         1LL * level * alat.hargaUpgradePerLevel,
+         {"bukaUpgrade", "ShowContent[1]", std::string(kEquipmentCards[i]) + "/UpgradePeralatan",
+          "panelUpgrade/Tutup"}});
   }
   const int cart = Level("LevelGerobak_", values.gerobak.level);
   if (cart < values.cartLevelMax) {
-    offers.push_back({kSpendCart, 1LL * cart * values.gerobak.hargaUpgradePerLevel,
+    offers.push_back({kSpendCart,
+                      1LL * cart * values.gerobak.hargaUpgradePerLevel,
                       {"bukaUpgrade", "ShowContent[2]", "UpgradeGrobak", "panelUpgrade/Tutup"}});
   }
   const int patience = Level("LevelSabar", 1);
   if (patience < values.patience.maxLevel) {
-    offers.push_back({kSpendPatience, 1LL * patience * values.patience.hargaUpgradePerLevel,
-                      {"bukaUpgrade", "ShowContent[3]", "kartuKesabaran/UpgradeJam",
-                       "panelUpgrade/Tutup"}});
+    offers.push_back(
+        {kSpendPatience,
+         1LL * patience * values.patience.hargaUpgradePerLevel,
+         {"bukaUpgrade", "ShowContent[3]", "kartuKesabaran/UpgradeJam", "panelUpgrade/Tutup"}});
   }
   const int spawn = Level("LevelSpawn", 1);
   if (spawn < values.spawnSpeed.maxLevel) {
-    offers.push_back({kSpendSpawn, 1LL * spawn * values.spawnSpeed.hargaUpgradePerLevel,
-                      {"bukaUpgrade", "ShowContent[3]", "kartuJampasir/UpgradeJam",
-                       "panelUpgrade/Tutup"}});
+    offers.push_back(
+        {kSpendSpawn,
+         1LL * spawn * values.spawnSpeed.hargaUpgradePerLevel,
+         {"bukaUpgrade", "ShowContent[3]", "kartuJampasir/UpgradeJam", "panelUpgrade/Tutup"}});
   }
   return offers;
 }
@@ -282,16 +287,15 @@ DayFigures SimBot::CloseDay(int day, double seconds) {
   }
   std::string levels;
   for (std::size_t i = 0; i < values.listBahan.size() && i < 4; ++i) {
-    levels += std::to_string(
-                  Level(std::string("LevelBahan_") + HargaMieAyam::kEntriBahan[i],
-                        values.listBahan[i].level)) +
+    levels += std::to_string(Level(std::string("LevelBahan_") + HargaMieAyam::kEntriBahan[i],
+                                   values.listBahan[i].level)) +
               (i + 1 < 4 ? "," : "/");
   }
   for (std::size_t i = 0; i < values.listPeralatan.size() && i < 3; ++i) {
-    levels += std::to_string(Level(
-                  std::string("LevelPeralatan_") + WaktuMakanPembeli::kEntriPeralatan[i],
-                  values.listPeralatan[i].level)) +
-              (i + 1 < 3 ? "," : "/");
+    levels +=
+        std::to_string(Level(std::string("LevelPeralatan_") + WaktuMakanPembeli::kEntriPeralatan[i],
+                             values.listPeralatan[i].level)) +
+        (i + 1 < 3 ? "," : "/");
   }
   levels += std::to_string(Level("LevelGerobak_", values.gerobak.level)) + "/" +
             std::to_string(Level("LevelSabar", 1)) + "/" + std::to_string(Level("LevelSpawn", 1));
@@ -377,8 +381,8 @@ bool ParseBot(const std::string& word, Bot& bot) {
 }
 
 const char* SpendKindName(int kind) {
-  static const char* const kNames[kSpendKinds] = {"tables", "ingredients", "equipment", "cart",
-                                                  "patience", "spawn", "stock", "games"};
+  static const char* const kNames[kSpendKinds] = {"tables",   "ingredients", "equipment", "cart",
+                                                  "patience", "spawn",       "stock",     "games"};
   return kNames[kind];
 }
 
@@ -403,8 +407,7 @@ std::string CsvText(const std::vector<DayFigures>& days) {
   for (const DayFigures& d : days) {
     char row[160];
     std::snprintf(row, sizeof row, "%d,%lld,%d,%.3f,%d,%d,%d,%s", d.day, d.money, d.bowls,
-                  static_cast<double>(d.rating), d.refusals, d.giveUps, d.tables,
-                  d.levels.c_str());
+                  static_cast<double>(d.rating), d.refusals, d.giveUps, d.tables, d.levels.c_str());
     text += row;
     for (long long s : d.spent) text += "," + std::to_string(s);
     text += "\n";
@@ -417,15 +420,16 @@ int Simulate(platform::Engine& engine, const SimOptions& options) {
   SimBot bot(engine, options.bot);
   const bool ok = bot.Play(options.days, days);
   if (isatty(STDERR_FILENO)) std::fprintf(stderr, "\n");
-  if (!ok) std::fprintf(stderr, "noodlecart: the %s bot stopped: %s\n", BotName(options.bot),
-                        bot.Problem().c_str());
+  if (!ok)
+    std::fprintf(stderr, "noodlecart: the %s bot stopped: %s\n", BotName(options.bot),
+                 bot.Problem().c_str());
   double total = 0.0;
   for (const DayFigures& d : days) total += d.seconds;
   std::fprintf(stderr, "simulated %zu days in %.2f s\n", days.size(), total);
   engine.Shutdown();
   bool written = true;
-  const std::string title = std::string(BotName(options.bot)) + " bot, " +
-                            std::to_string(days.size()) + " days";
+  const std::string title =
+      std::string(BotName(options.bot)) + " bot, " + std::to_string(days.size()) + " days";
   if (!options.report.empty() && !WriteFile(options.report, SvgChart(days, title))) {
     std::fprintf(stderr, "noodlecart: cannot write the chart '%s'\n", options.report.c_str());
     written = false;

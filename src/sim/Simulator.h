@@ -25,8 +25,17 @@ struct SimOptions {
 };
 
 // What purchases cost, summed per kind.
-enum SpendKind { kSpendTables, kSpendIngredients, kSpendEquipment, kSpendCart, kSpendPatience,
-                 kSpendSpawn, kSpendStock, kSpendGames, kSpendKinds };
+enum SpendKind {
+  kSpendTables,
+  kSpendIngredients,
+  kSpendEquipment,
+  kSpendCart,
+  kSpendPatience,
+  kSpendSpawn,
+  kSpendStock,
+  kSpendGames,
+  kSpendKinds
+};
 
 struct DayFigures {
   int day = 0;

@@ -65,7 +65,8 @@ std::string SvgChart(const std::vector<DayFigures>& days, const std::string& tit
     money.push_back(static_cast<double>(d.money));
     bowls.push_back(d.bowls);
   }
-  const double moneyTop = NiceTop(money.empty() ? 0 : *std::max_element(money.begin(), money.end()));
+  const double moneyTop =
+      NiceTop(money.empty() ? 0 : *std::max_element(money.begin(), money.end()));
   const double bowlTop = NiceTop(bowls.empty() ? 0 : *std::max_element(bowls.begin(), bowls.end()));
   const int lastDay = static_cast<int>(days.size());
   char head[256];
@@ -83,13 +84,14 @@ std::string SvgChart(const std::vector<DayFigures>& days, const std::string& tit
                   "<line x1=\"%g\" y1=\"%.1f\" x2=\"%g\" y2=\"%.1f\" stroke=\"#ddd\"/>\n", kLeft, y,
                   kRight, y);
     svg += line;
-    svg += Text(kLeft - 8, y + 4, Number(moneyTop * i / 5.0),
-                "text-anchor=\"end\" fill=\"#1f5fa8\"");
+    svg +=
+        Text(kLeft - 8, y + 4, Number(moneyTop * i / 5.0), "text-anchor=\"end\" fill=\"#1f5fa8\"");
     svg += Text(kRight + 8, y + 4, Number(bowlTop * i / 5.0), "fill=\"#c0392b\"");
   }
   const int step = std::max(1, lastDay / 10);
   for (int day = 1; day <= lastDay; day += step) {
-    const double x = kLeft + (kRight - kLeft) * (lastDay > 1 ? double(day - 1) / (lastDay - 1) : 0.5);
+    const double x =
+        kLeft + (kRight - kLeft) * (lastDay > 1 ? double(day - 1) / (lastDay - 1) : 0.5);
     svg += Text(x, kBottom + 18, std::to_string(day), "text-anchor=\"middle\"");
   }
   char axes[200];
