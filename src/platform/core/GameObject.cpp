@@ -12,6 +12,10 @@ void GameObject::SetTag(std::string value) {
   scene.Retag(*this, std::move(value));
 }
 
+void GameObject::SetName(std::string value) {
+  scene.Rename(*this, std::move(value));
+}
+
 void GameObject::SetTrigger(TriggerArea area) {
   trigger = area;
   scene.TriggerSet(*this);

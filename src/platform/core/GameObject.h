@@ -27,7 +27,9 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& Name() const { return name; }
-  void SetName(std::string value) { name = std::move(value); }
+  // The scene keeps an index of names, so a lookup by name visits only the
+  // objects that carry it.
+  void SetName(std::string value);
   const std::string& Tag() const { return tag; }
   // The scene keeps an index of tagged objects, so a tag lookup visits only them.
   void SetTag(std::string value);

@@ -83,6 +83,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   created.createdFrame = engine.Frame();
   owned.push_back(std::move(object));
   objects.push_back(&created);
+  named[created.name].push_back(&created);
   if (parent) {
     created.parent = parent;
     parent->children.push_back(&created);
@@ -212,8 +213,30 @@ void Scene::Retag(GameObject& object, std::string tag) {
   group.insert(at, &object);
 }
 
+void Scene::Rename(GameObject& object, std::string name) {
+  if (!object.removed) {
+    auto group = named.find(object.name);
+    if (group != named.end()) {
+      std::erase(group->second, &object);
+      if (group->second.empty()) named.erase(group);
+    }
+  }
+  object.name = std::move(name);
+  if (object.removed) return;
+  std::vector<GameObject*>& group = named[object.name];
+  auto at =
+      std::lower_bound(group.begin(), group.end(), &object,
+                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
+  group.insert(at, &object);
+}
+
 GameObject* Scene::Find(std::string_view nameOrPath, bool activeOnly) const {
-  for (GameObject* object : objects) {
+  const std::size_t slash = nameOrPath.rfind('/');
+  const std::string_view last =
+      slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1);
+  auto group = named.find(last);
+  if (group == named.end()) return nullptr;
+  for (GameObject* object : group->second) {
     if (activeOnly && !object->ActiveInHierarchy()) continue;
     if (object->PathEndsWith(nameOrPath)) return object;
   }
@@ -487,6 +510,11 @@ void Scene::RemoveNow(GameObject& object) {
       UnlistUpdater(*component);
     }
     if (member->trigger) std::erase(triggered, member);
+    auto group = named.find(member->name);
+    if (group != named.end()) {
+      std::erase(group->second, member);
+      if (group->second.empty()) named.erase(group);
+    }
     member->removed = true;
     member->activeInHierarchy = false;
     engine.Registry().Unregister(member->ref);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -110,6 +111,7 @@ class Scene {
   friend class GameObject;
   void Retag(GameObject& object, std::string tag);
   void TriggerSet(GameObject& object);
+  void Rename(GameObject& object, std::string name);
   void ListUpdater(Component& component);
   static void InsertInOrder(std::vector<Component*>& list, Component* component);
   void UnlistUpdater(Component& component);
@@ -150,6 +152,14 @@ class Scene {
   std::uint64_t updatingOrder = 0;  // of the component whose Update runs
   std::uint64_t firstNewOrder = 0;  // the first made during the loop
   std::uint64_t nextOrder = 1;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  // The objects of each name in creation order, for lookups by name or path.
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> named;
   // Objects with a trigger area, in creation order, for the contact step.
   std::vector<GameObject*> triggered;
   std::vector<std::unique_ptr<GameObject>> graveyard;
