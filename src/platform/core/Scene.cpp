@@ -330,14 +330,18 @@ void Scene::DeliverContacts() {
       touching.push_back({a->Id(), b->Id(), a, b});
     }
   }
+  // Both lists sorted by their pairs' ids, the new contacts are those of this
+  // step missing from the last, found in one walk; they are reported in
+  // creation order of their pairs.
+  std::sort(touching.begin(), touching.end());
   startedContacts.clear();
+  auto before = contacts.begin();
   for (const Contact& contact : touching) {
-    if (!contacts.contains(contact.ids())) startedContacts.push_back(contact);
+    while (before != contacts.end() && *before < contact.ids()) ++before;
+    if (before == contacts.end() || *before != contact.ids()) startedContacts.push_back(contact);
   }
   contacts.clear();
-  for (const Contact& contact : touching) contacts.insert(contact.ids());
-  // New contacts are reported in creation order of their pairs.
-  std::sort(startedContacts.begin(), startedContacts.end());
+  for (const Contact& contact : touching) contacts.push_back(contact.ids());
   std::vector<std::pair<GameObject*, GameObject*>> started;
   started.reserve(startedContacts.size());
   for (const Contact& contact : startedContacts) started.push_back({contact.first, contact.second});

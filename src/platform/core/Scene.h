@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -164,13 +163,8 @@ class Scene {
   std::vector<GameObject*> triggered;
   std::vector<std::unique_ptr<GameObject>> graveyard;
   std::vector<PendingRemoval> removals;
-  struct PairHash {
-    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& ids) const {
-      return std::hash<std::uint64_t>()(ids.first * 0x9E3779B97F4A7C15ULL ^ ids.second);
-    }
-  };
-  // Pairs (lower id, higher id) that touched in the last contact step.
-  std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, PairHash> contacts;
+  // Pairs (lower id, higher id) that touched in the last contact step, sorted.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> contacts;
   // Reused from frame to frame so the step allocates nothing in steady play.
   std::vector<ContactEntry> contactEntries;
   std::vector<Contact> touching;
