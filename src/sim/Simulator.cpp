@@ -17,6 +17,7 @@
 #include "platform/data/DataFile.h"
 #include "platform/runner/Runner.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "scenes/MainSceneValues.h"
 
 namespace sim {
@@ -64,6 +65,12 @@ class SimBot {
   bool Restock();
   bool ClaimQuests();
   bool BuyCheapest();
+  void Wait(double seconds);
+  bool PlayGames();
+  bool PayAndStart(const std::string& start);
+  std::string Face(const std::string& card);
+  bool PlayMemory();
+  bool PlayDuel();
   bool PlaySlot();
   std::vector<Offer> Offers();
   int Level(const std::string& key, int start) { return Store().GetInt(key, start); }
@@ -254,24 +261,123 @@ bool SimBot::BuyCheapest() {
   return true;
 }
 
-// The greedy bot's game of chance: one spin of the slot machine a day while
-// it can pay for it many times over.
-bool SimBot::PlaySlot() {
-  const long long money = Store().GetInt("Uang", 0);
-  if (money < 20 * 5000 || !Shown("bukaMiniGame")) return true;
-  if (!Press("bukaMiniGame")) return false;
-  bool ok = true;
-  if (Shown("bukaSlot") && Press("bukaSlot")) {
-    if (Shown("Spin") && Interactable("Spin")) ok = Press("Spin");
-    for (int i = 0; i < 60 * 8; ++i) Frame({});
-    for (const char* close : {"panelSlot/Tutup", "panelHadiah/Tutup"}) {
-      if (Shown(close)) Press(close);
+void SimBot::Wait(double seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) Frame({});
+}
+
+// The greedy bot's games: each mini-game once a day while the money covers
+// four entries, played as a player would. What a game pays back shows in the
+// money; its entry is counted as spent.
+bool SimBot::PlayGames() {
+  constexpr long long kReserve = 4LL * 50000;
+  const auto money = [this] { return static_cast<long long>(Store().GetInt("Uang", 0)); };
+  if (!Shown("bukaMiniGame")) return true;
+  for (bool (SimBot::*game)() : {&SimBot::PlayMemory, &SimBot::PlayDuel, &SimBot::PlaySlot}) {
+    if (money() < kReserve) break;
+    if (!(this->*game)()) return false;
+  }
+  return true;
+}
+
+// Presses a start button and counts what it took.
+bool SimBot::PayAndStart(const std::string& start) {
+  if (!Shown(start) || !Interactable(start)) return false;
+  const long long before = Store().GetInt("Uang", 0);
+  if (!Press(start)) return false;
+  spent[kSpendGames] += before - Store().GetInt("Uang", 0);
+  return true;
+}
+
+std::string SimBot::Face(const std::string& card) {
+  platform::GameObject* object = Scene().Find(card, true);
+  const platform::Image* image = object ? object->GetComponent<platform::Image>() : nullptr;
+  return image ? image->sprite.name : std::string();
+}
+
+// Turns cards over two at a time and remembers every face it has seen, as a
+// player with a perfect memory would.
+bool SimBot::PlayMemory() {
+  if (!Press(std::vector<std::string>{"bukaMiniGame", "bukaMemory"})) return false;
+  if (PayAndStart("Mulai")) {
+    std::vector<std::string> cards;
+    while (Scene().Find("OpenCard[" + std::to_string(cards.size()) + "]", true)) {
+      cards.push_back("OpenCard[" + std::to_string(cards.size()) + "]");
+    }
+    const std::string back = Face(cards.empty() ? "" : cards[0]);
+    std::vector<std::string> known(cards.size());
+    std::vector<bool> matched(cards.size(), false);
+    const auto open = [&](std::size_t i) {
+      if (!Press(cards[i])) return false;
+      known[i] = Face(cards[i]);
+      return true;
+    };
+    const auto partner = [&](std::size_t i) {
+      for (std::size_t j = 0; j < cards.size(); ++j) {
+        if (j != i && !matched[j] && !known[j].empty() && known[j] != back &&
+            known[j] == known[i]) {
+          return j;
+        }
+      }
+      return cards.size();
+    };
+    const auto unknown = [&](std::size_t not_) {
+      for (std::size_t j = 0; j < cards.size(); ++j) {
+        if (j != not_ && !matched[j] && known[j].empty()) return j;
+      }
+      return cards.size();
+    };
+    for (int turn = 0; turn < 40 && !Shown("panelMemory/panelHadiah"); ++turn) {
+      std::size_t a = cards.size(), b = cards.size();
+      for (std::size_t i = 0; i < cards.size() && a == cards.size(); ++i) {
+        if (!matched[i] && !known[i].empty() && partner(i) < cards.size()) {
+          a = i;
+          b = partner(i);
+        }
+      }
+      if (a == cards.size()) {
+        a = unknown(cards.size());
+        if (a == cards.size() || !open(a)) break;
+        b = partner(a);
+        if (b == cards.size()) b = unknown(a);
+        if (b == cards.size()) break;
+      } else if (!open(a)) {
+        break;
+      }
+      if (!open(b)) break;
+      if (known[a] == known[b]) {
+        matched[a] = matched[b] = true;
+      } else {
+        Wait(1.2);  // unequal faces turn back after a second
+      }
+    }
+    // A game that ran out of time ends with its prize panel too.
+    for (int i = 0; i < 25 * 60 && !Shown("panelMemory/panelHadiah"); ++i) Frame({});
+  }
+  if (Shown("panelMemory/panelHadiah/Tutup") && !Press("panelMemory/panelHadiah/Tutup"))
+    return false;
+  return Press("panelMemory/Tutup");
+}
+
+// Six rounds, each with the first card of the hand; the opponent's cards are
+// not known, so no choice does better.
+bool SimBot::PlayDuel() {
+  if (!Press(std::vector<std::string>{"bukaMiniGame", "bukaSuit"})) return false;
+  if (PayAndStart("StartGame")) {
+    for (int round = 0; round < 6; ++round) {
+      if (!Press(std::vector<std::string>{"PilihKartu[0]", "BukaKartuAI"})) return false;
+      Wait(2.5);
     }
   }
-  if (Shown("panelMiniGame/Tutup")) Press("panelMiniGame/Tutup");
-  spent[kSpendGames] += money - Store().GetInt("Uang", 0);
-  problem.clear();
-  return ok;
+  if (Shown("panelMenangRonde/Tutup") && !Press("panelMenangRonde/Tutup")) return false;
+  return Press("panelSuit/Tutup");
+}
+
+// One spin, left to show its result.
+bool SimBot::PlaySlot() {
+  if (!Press(std::vector<std::string>{"bukaMiniGame", "bukaSlot"})) return false;
+  if (PayAndStart("spinButton")) Wait(6.0);
+  if (Shown("panelSlot/panelHadiah/Tutup") && !Press("panelSlot/panelHadiah/Tutup")) return false;
+  return Press("panelSlot/Tutup");
 }
 
 DayFigures SimBot::CloseDay(int day, double seconds) {
@@ -343,8 +449,10 @@ bool SimBot::Play(int days, std::vector<DayFigures>& out) {
     dayStart = Clock::now();
     // The day-change panel covers the HUD, so the claims and purchases that
     // close a day are made as the next one opens.
-    if (plays && !(ClaimQuests() && BuyCheapest())) return false;
-    if (bot == Bot::Greedy && !PlaySlot()) return false;
+    // The greedy bot gambles first, then buys with what is left.
+    if (plays && !ClaimQuests()) return false;
+    if (bot == Bot::Greedy && !PlayGames()) return false;
+    if (plays && !BuyCheapest()) return false;
   }
   return true;
 }
@@ -426,6 +534,16 @@ int Simulate(platform::Engine& engine, const SimOptions& options) {
   double total = 0.0;
   for (const DayFigures& d : days) total += d.seconds;
   std::fprintf(stderr, "simulated %zu days in %.2f s\n", days.size(), total);
+  // Whether a day costs more as the save grows: the first ten days against the last ten.
+  if (days.size() >= 20) {
+    double first = 0.0, last = 0.0;
+    for (std::size_t i = 0; i < 10; ++i) {
+      first += days[i].seconds;
+      last += days[days.size() - 10 + i].seconds;
+    }
+    std::fprintf(stderr, "days 1-10 took %.2f s, days %zu-%zu took %.2f s\n", first,
+                 days.size() - 9, days.size(), last);
+  }
   engine.Shutdown();
   bool written = true;
   const std::string title =
