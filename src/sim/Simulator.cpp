@@ -41,9 +41,10 @@ struct Offer {
 
 class SimBot {
  public:
-  SimBot(platform::Engine& engine, Bot bot)
+  SimBot(platform::Engine& engine, Bot bot, bool printDays)
       : engine(engine),
         bot(bot),
+        printDays(printDays),
         values(scenes::MainSceneValues::Read(
             platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json"))) {}
 
@@ -78,6 +79,7 @@ class SimBot {
 
   platform::Engine& engine;
   Bot bot;
+  bool printDays;
   scenes::MainSceneValues values;
   double clock = 0.0;
   long long framesToday = 0;
@@ -419,7 +421,7 @@ bool SimBot::Play(int days, std::vector<DayFigures>& out) {
   framesToday = 0;
   Clock::time_point dayStart = Clock::now();
   const bool plays = bot != Bot::Idle;
-  const bool progress = isatty(STDERR_FILENO) != 0;
+  const bool progress = printDays && isatty(STDERR_FILENO) != 0;
   while (static_cast<int>(out.size()) < days && !platform::QuitSignalled() &&
          !engine.QuitRequested()) {
     for (int i = 0; i < kFramesPerLook; ++i) Frame({});
@@ -437,8 +439,10 @@ bool SimBot::Play(int days, std::vector<DayFigures>& out) {
     const double seconds = std::chrono::duration<double>(Clock::now() - dayStart).count();
     out.push_back(CloseDay(static_cast<int>(out.size()) + 1, seconds));
     if (progress) std::fprintf(stderr, "\r\033[K");
-    std::printf("%s\n", DayLine(out.back()).c_str());
-    std::fflush(stdout);
+    if (printDays) {
+      std::printf("%s\n", DayLine(out.back()).c_str());
+      std::fflush(stdout);
+    }
     if (progress) {
       std::fprintf(stderr, "simulated day %zu of %d", out.size(), days);
       std::fflush(stderr);
@@ -523,14 +527,22 @@ std::string CsvText(const std::vector<DayFigures>& days) {
   return text;
 }
 
+bool Play(platform::Engine& engine, const SimOptions& options, std::vector<DayFigures>& days,
+          std::string& problem) {
+  SimBot bot(engine, options.bot, options.printDays);
+  const bool ok = bot.Play(options.days, days);
+  problem = bot.Problem();
+  return ok;
+}
+
 int Simulate(platform::Engine& engine, const SimOptions& options) {
   std::vector<DayFigures> days;
-  SimBot bot(engine, options.bot);
-  const bool ok = bot.Play(options.days, days);
+  std::string problem;
+  const bool ok = Play(engine, options, days, problem);
   if (isatty(STDERR_FILENO)) std::fprintf(stderr, "\n");
   if (!ok)
     std::fprintf(stderr, "noodlecart: the %s bot stopped: %s\n", BotName(options.bot),
-                 bot.Problem().c_str());
+                 problem.c_str());
   double total = 0.0;
   for (const DayFigures& d : days) total += d.seconds;
   std::fprintf(stderr, "simulated %zu days in %.2f s\n", days.size(), total);

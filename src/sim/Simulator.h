@@ -22,6 +22,7 @@ struct SimOptions {
   Bot bot = Bot::Steady;
   std::string report;  // SVG chart, or empty
   std::string csv;     // CSV table, or empty
+  bool printDays = true;  // a line a day on stdout, a progress line on a terminal
 };
 
 // What purchases cost, summed per kind.
@@ -52,8 +53,13 @@ struct DayFigures {
 
 const char* SpendKindName(int kind);
 
-// Plays `options.days` days on a booted engine and writes the reports; returns
-// the exit status. Ctrl-C stops after the current frame with the days done.
+// Plays `options.days` days on a booted engine, adding each day's figures to
+// `days` as it closes. Ctrl-C stops it after the current step with the days
+// done. False, with the reason in `problem`, when the bot got stuck.
+bool Play(platform::Engine& engine, const SimOptions& options, std::vector<DayFigures>& days,
+          std::string& problem);
+
+// Play, then the reports; returns the exit status.
 int Simulate(platform::Engine& engine, const SimOptions& options);
 
 // The reports, also used by the tests.

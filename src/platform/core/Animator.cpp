@@ -44,14 +44,17 @@ void Animator::Update() {
   if (state != lastState) {
     lastState = state;
     stateTime = 0.0;
+    frameShown = kNoFrame;
   }
   stateTime += DeltaTime();
   if (!renderer) renderer = Object().GetComponent<SpriteRenderer>();
   if (!state || state->frames.empty() || !renderer) return;
   auto frame = static_cast<std::size_t>(std::floor(stateTime * state->framesPerSecond)) %
                state->frames.size();
-  // Compared first: a copy of the name would allocate every frame.
-  if (renderer->sprite != state->frames[frame]) renderer->sprite = state->frames[frame];
+  // Handed over only when the frame moves on: nothing else draws on an animated object.
+  if (frame == frameShown) return;
+  frameShown = frame;
+  renderer->sprite = state->frames[frame];
 }
 
 }  // namespace platform

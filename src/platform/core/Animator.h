@@ -5,6 +5,7 @@
 // when the frame does, so a frame's call costs little for a standing figure.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -43,6 +44,8 @@ class Animator final : public Component {
   std::uint64_t parametersChanged = 1;
   std::uint64_t parametersSeen = 0;
   class SpriteRenderer* renderer = nullptr;
+  static constexpr std::size_t kNoFrame = static_cast<std::size_t>(-1);
+  std::size_t frameShown = kNoFrame;
 };
 
 }  // namespace platform

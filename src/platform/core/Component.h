@@ -80,6 +80,7 @@ class Component {
   void ScheduleCall(std::string name, double delay, double period, std::function<void()> call);
 
   GameObject* gameObject = nullptr;
+  const char* kind = nullptr;  // the mark of its exact kind, set by AddComponent
   std::uint64_t order = 0;  // creation order in the scene
   bool created = false;
   bool updateIsEmpty = false;

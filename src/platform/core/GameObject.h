@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Areas.h"
@@ -18,6 +17,12 @@
 namespace platform {
 
 class Scene;
+
+// One address per component kind, which marks a component with its exact kind.
+template <class T>
+struct KindMark {
+  static inline const char mark = 0;
+};
 
 class GameObject {
  public:
@@ -71,17 +76,18 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->kind = &KindMark<T>::mark;
     T& ref = *component;
     Attach(std::move(component));
     return ref;
   }
-  // A kind marked final is told by its type alone, which costs far less than
-  // the cast a kind with subclasses needs.
+  // A kind marked final is told by the mark AddComponent left, a comparison
+  // of two addresses, where a kind with subclasses needs a cast.
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components) {
       if constexpr (std::is_final_v<T>) {
-        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+        if (component->kind == &KindMark<T>::mark) return static_cast<T*>(component.get());
       } else if (auto* typed = dynamic_cast<T*>(component.get())) {
         return typed;
       }
