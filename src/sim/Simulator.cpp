@@ -518,7 +518,7 @@ std::string CsvText(const std::vector<DayFigures>& days) {
   text += "\n";
   for (const DayFigures& d : days) {
     char row[160];
-    std::snprintf(row, sizeof row, "%d,%lld,%d,%.3f,%d,%d,%d,%s", d.day, d.money, d.bowls,
+    std::snprintf(row, sizeof row, "%d,%lld,%d,%.3f,%d,%d,%d,\"%s\"", d.day, d.money, d.bowls,
                   static_cast<double>(d.rating), d.refusals, d.giveUps, d.tables, d.levels.c_str());
     text += row;
     for (long long s : d.spent) text += "," + std::to_string(s);
