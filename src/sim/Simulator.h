@@ -20,8 +20,8 @@ bool ParseBot(const std::string& word, Bot& bot);
 struct SimOptions {
   int days = 0;
   Bot bot = Bot::Steady;
-  std::string report;  // SVG chart, or empty
-  std::string csv;     // CSV table, or empty
+  std::string report;     // SVG chart, or empty
+  std::string csv;        // CSV table, or empty
   bool printDays = true;  // a line a day on stdout, a progress line on a terminal
 };
 

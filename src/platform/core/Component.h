@@ -81,7 +81,7 @@ class Component {
 
   GameObject* gameObject = nullptr;
   const char* kind = nullptr;  // the mark of its exact kind, set by AddComponent
-  std::uint64_t order = 0;  // creation order in the scene
+  std::uint64_t order = 0;     // creation order in the scene
   bool created = false;
   bool updateIsEmpty = false;
   bool listed = false;  // in the scene's list of components to update
