@@ -27,7 +27,10 @@ void BM_SteadyHundredDays(benchmark::State& state) {
     state.PauseTiming();
     BenchFolder folder;
     std::string notice;
-    std::unique_ptr<platform::Store> store = platform::Store::Open(folder / "save.db", notice);
+    platform::StoreOptions storeOptions;
+    storeOptions.commitGap = sim::kCommitGap;
+    std::unique_ptr<platform::Store> store =
+        platform::Store::Open(folder / "save.db", notice, storeOptions);
     if (!store) throw std::runtime_error("cannot open the bench save: " + notice);
     platform::Localization localization;
     localization.Load(platform::AssetsDir() / "text");

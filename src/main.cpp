@@ -306,7 +306,11 @@ int main(int argc, char** argv) {
   // leave the child stuck before it runs anything.
   std::unique_ptr<platform::Audio> audio = OpenAudio(options.headless, log);
   std::string notice;
-  std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice, SaveOptions());
+  platform::StoreOptions storeOptions = SaveOptions();
+  // A simulated day passes in a tenth of a second; its Saves are committed some twenty times a
+  // second of real time rather than each on its own.
+  if (simulating) storeOptions.commitGap = sim::kCommitGap;
+  std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice, storeOptions);
   if (!notice.empty()) log.Error(notice);
   if (!store) return 1;
 

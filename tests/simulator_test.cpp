@@ -23,13 +23,13 @@ std::string ReadAll(const std::filesystem::path& file) {
   return text.str();
 }
 
-struct Run {
+struct Finished {
   int status;
   std::string out;
   std::string err;
 };
 
-Run RunGame(const testsupport::TempFolder& dir, const std::string& args) {
+Finished RunGame(const testsupport::TempFolder& dir, const std::string& args) {
   const std::string command = std::string(NOODLECART_BINARY) + " " + args + " >" +
                               (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
   const int status = std::system(command.c_str());
@@ -58,7 +58,7 @@ TEST(Simulator, AWrongArgumentGetsOneLineThatSaysWhat) {
            Case{"--simulate 3 --report", "--report needs a value"},
        }) {
     testsupport::TempFolder dir;
-    const Run run = RunGame(dir, c.args);
+    const Finished run = RunGame(dir, c.args);
     EXPECT_EQ(run.status, 2) << c.args;
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), std::string("noodlecart: ") + c.says)
         << c.args;
@@ -73,9 +73,9 @@ TEST(Simulator, TheSameSeedGivesTheSameDaysTableAndChart) {
   std::string csv[2], svg[2], out[2];
   for (int i = 0; i < 2; ++i) {
     const std::string n = std::to_string(i);
-    const Run run = RunGame(dir, "--simulate 2 --bot greedy --seed 5 --csv " +
-                                     (dir / ("days" + n + ".csv")).string() + " --report " +
-                                     (dir / ("days" + n + ".svg")).string());
+    const Finished run = RunGame(dir, "--simulate 2 --bot greedy --seed 5 --csv " +
+                                          (dir / ("days" + n + ".csv")).string() + " --report " +
+                                          (dir / ("days" + n + ".svg")).string());
     ASSERT_EQ(run.status, 0) << run.err;
     csv[i] = ReadAll(dir / ("days" + n + ".csv"));
     svg[i] = ReadAll(dir / ("days" + n + ".svg"));

@@ -84,6 +84,7 @@ class SimBot {
   double clock = 0.0;
   long long framesToday = 0;
   std::set<std::uint64_t> facesSeen;
+  std::vector<platform::GameObject*> faces;
   int refusals = 0;
   int giveUps = 0;
   int soldAtOpen = 0;
@@ -125,8 +126,8 @@ bool SimBot::Press(const std::vector<std::string>& names) {
 // on the walking line a refusal at the counter.
 void SimBot::WatchFaces() {
   const float queueLine = (values.queueOrigin.y + values.buyPoint.position.y) / 2.0f;
-  for (platform::GameObject* object : Scene().Objects()) {
-    if (object->Name() != "emotMarah" || !object->ActiveInHierarchy()) continue;
+  Scene().FindAll("emotMarah", faces, true);
+  for (platform::GameObject* object : faces) {
     if (!facesSeen.insert(object->Id()).second) continue;
     const platform::GameObject* customer = object->Parent();
     if (customer && customer->Position().y > queueLine) {
@@ -411,6 +412,8 @@ DayFigures SimBot::CloseDay(int day, double seconds) {
   for (int k = 0; k < kSpendKinds; ++k) figures.spent[k] = spent[k];
   figures.seconds = seconds;
   refusals = giveUps = 0;
+  // The day closes on an empty street, so no face seen today shows tomorrow.
+  facesSeen.clear();
   for (long long& s : spent) s = 0;
   return figures;
 }

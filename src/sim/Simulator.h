@@ -3,6 +3,7 @@
 // name, taps), and reports money, bowls and purchases per day.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ class Engine;
 namespace sim {
 
 enum class Bot { Steady, Idle, Greedy };
+
+// The store's shortest time between commits while simulating (StoreOptions::commitGap).
+inline constexpr std::chrono::milliseconds kCommitGap{50};
 
 // "steady", "idle" or "greedy"; false for any other word.
 bool ParseBot(const std::string& word, Bot& bot);

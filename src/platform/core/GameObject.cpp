@@ -111,6 +111,11 @@ void GameObject::SetPosition(Vec3 world) {
                    world.z - parentPosition.z};
 }
 
+void GameObject::WorldPositionAndScale(Vec3& position, Vec2& scale) const {
+  float rotation;
+  LocalToWorld(position, rotation, scale);
+}
+
 float GameObject::Rotation() const {
   float rotation = localRotation;
   for (const GameObject* up = parent; up; up = up->parent) rotation += up->localRotation;

@@ -61,6 +61,8 @@ class GameObject {
   Vec2 LocalScale() const { return localScale; }
   void SetLocalScale(Vec2 scale) { localScale = scale; }
   Vec2 WorldScale() const;
+  // Both at once, in one walk up the parents.
+  void WorldPositionAndScale(Vec3& position, Vec2& scale) const;
 
   GameObject* Parent() const { return parent; }
   const std::vector<GameObject*>& Children() const { return children; }

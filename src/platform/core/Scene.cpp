@@ -28,8 +28,12 @@ Vec2 AreaCentre(const GameObject& object, Vec2 offset) {
 
 Bounds TriggerBounds(const GameObject& object) {
   const TriggerArea& area = *object.Trigger();
-  Vec2 centre = AreaCentre(object, area.offset);
-  Vec2 scale = AbsScale(object);
+  // One walk up the parents for both the position and the scale.
+  Vec3 position;
+  Vec2 scale;
+  object.WorldPositionAndScale(position, scale);
+  Vec2 centre{position.x + area.offset.x * scale.x, position.y + area.offset.y * scale.y};
+  scale = {std::fabs(scale.x), std::fabs(scale.y)};
   Vec2 half = area.shape == TriggerArea::Shape::Box
                   ? Vec2{area.size.x * scale.x / 2.0f, area.size.y * scale.y / 2.0f}
                   : Vec2{area.radius * std::max(scale.x, scale.y),
@@ -241,6 +245,19 @@ GameObject* Scene::Find(std::string_view nameOrPath, bool activeOnly) const {
     if (object->PathEndsWith(nameOrPath)) return object;
   }
   return nullptr;
+}
+
+void Scene::FindAll(std::string_view nameOrPath, std::vector<GameObject*>& found,
+                    bool activeOnly) const {
+  found.clear();
+  const std::size_t slash = nameOrPath.rfind('/');
+  auto group =
+      named.find(slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1));
+  if (group == named.end()) return;
+  for (GameObject* object : group->second) {
+    if (activeOnly && !object->ActiveInHierarchy()) continue;
+    if (object->PathEndsWith(nameOrPath)) found.push_back(object);
+  }
 }
 
 void Scene::CollectTree(GameObject& root, std::vector<GameObject*>& out) const {

@@ -60,6 +60,9 @@ class Scene {
   // The first object (active or not) whose path ends in `nameOrPath`, matched by
   // whole path parts ("quest[3]/claimButton" matches "Canvas/panelQuest/quest[3]/claimButton").
   GameObject* Find(std::string_view nameOrPath, bool activeOnly = false) const;
+  // Every such object, in creation order, into `found` (cleared first).
+  void FindAll(std::string_view nameOrPath, std::vector<GameObject*>& found,
+               bool activeOnly = false) const;
   // The first component of a kind on an object active in the hierarchy.
   template <class T>
   T* FindComponent() const {

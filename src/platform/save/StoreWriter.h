@@ -5,6 +5,7 @@
 // place, in Submit and Flush.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -71,6 +72,7 @@ class StoreWriter {
   Values unsaved;
   bool failing;
   bool backupNeeded;
+  std::chrono::steady_clock::time_point lastCommit;
 
   std::thread thread;
 };
