@@ -54,7 +54,8 @@ TEST(Simulator, AWrongArgumentGetsOneLineThatSaysWhat) {
            Case{"--simulate 3 --bot lazy", "--bot needs steady, idle or greedy, not 'lazy'"},
            Case{"--bot idle", "--bot, --report and --csv go with --simulate DAYS"},
            Case{"--csv days.csv", "--bot, --report and --csv go with --simulate DAYS"},
-           Case{"--simulate 3 --headless --script x.txt", "--simulate plays by itself"},
+           Case{"--simulate 3 --headless --script x.txt",
+                "--simulate plays by itself: leave out --headless and --script"},
            Case{"--simulate 3 --report", "--report needs a value"},
        }) {
     testsupport::TempFolder dir;

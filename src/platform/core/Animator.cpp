@@ -49,12 +49,11 @@ void Animator::Update() {
   stateTime += DeltaTime();
   if (!renderer) renderer = Object().GetComponent<SpriteRenderer>();
   if (!state || state->frames.empty() || !renderer) return;
-  auto frame = static_cast<std::size_t>(std::floor(stateTime * state->framesPerSecond)) %
-               state->frames.size();
   // Handed over only when the frame moves on: nothing else draws on an animated object.
-  if (frame == frameShown) return;
-  frameShown = frame;
-  renderer->sprite = state->frames[frame];
+  const auto tick = static_cast<std::size_t>(std::floor(stateTime * state->framesPerSecond));
+  if (tick == frameShown) return;
+  frameShown = tick;
+  renderer->sprite = state->frames[tick % state->frames.size()];
 }
 
 }  // namespace platform

@@ -45,7 +45,7 @@ class Animator final : public Component {
   std::uint64_t parametersSeen = 0;
   class SpriteRenderer* renderer = nullptr;
   static constexpr std::size_t kNoFrame = static_cast<std::size_t>(-1);
-  std::size_t frameShown = kNoFrame;
+  std::size_t frameShown = kNoFrame;  // the tick (frames since the state began) shown
 };
 
 }  // namespace platform

@@ -508,6 +508,21 @@ void Scene::FlushRemovals() {
   for (const PendingRemoval& removal : due) {
     if (GameObject* object = removal.ref.Get()) RemoveNow(*object);
   }
+  DropRemoved();
+}
+
+// The scene's lists lose their removed entries in one pass after a step's removals, not
+// one search each; the objects' memory goes at the next step.
+void Scene::DropRemoved() {
+  if (!removedSinceDrop) return;
+  removedSinceDrop = false;
+  std::erase_if(components,
+                [](const Component* component) { return component->Object().IsRemoved(); });
+  std::erase_if(objects, [](const GameObject* object) { return object->IsRemoved(); });
+  for (auto& held : owned) {
+    if (held->IsRemoved()) graveyard.push_back(std::move(held));
+  }
+  std::erase_if(owned, [](const auto& held) { return !held; });
 }
 
 void Scene::RemoveNow(GameObject& object) {
@@ -527,7 +542,6 @@ void Scene::RemoveNow(GameObject& object) {
   for (GameObject* member : tree) {
     for (auto& component : member->components) {
       scheduler.CancelAll(component.get());
-      std::erase(components, component.get());
       UnlistUpdater(*component);
     }
     if (member->trigger) std::erase(triggered, member);
@@ -539,18 +553,11 @@ void Scene::RemoveNow(GameObject& object) {
     member->removed = true;
     member->activeInHierarchy = false;
     engine.Registry().Unregister(member->ref);
-    std::erase(objects, member);
+    removedSinceDrop = true;
     if (!member->tag.empty()) {
       auto group = tagged.find(member->tag);
       if (group != tagged.end()) std::erase(group->second, member);
     }
-  }
-  for (GameObject* member : tree) {
-    auto it = std::find_if(owned.begin(), owned.end(),
-                           [member](const auto& held) { return held.get() == member; });
-    if (it == owned.end()) continue;
-    graveyard.push_back(std::move(*it));
-    owned.erase(it);
   }
 }
 
@@ -570,6 +577,7 @@ void Scene::Teardown() {
   for (GameObject* root : roots) {
     if (!root->IsRemoved()) RemoveNow(*root);
   }
+  DropRemoved();
   tornDown = true;
   scheduler.Clear();
   graveyard.clear();

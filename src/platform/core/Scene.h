@@ -73,7 +73,8 @@ class Scene {
     return nullptr;
   }
 
-  // Live objects in creation order.
+  // Live objects in creation order (within the removal step's hidden calls, also those
+  // removed in it, which IsRemoved tells).
   const std::vector<GameObject*>& Objects() const { return objects; }
   // UI elements in draw order (depth first from the UI roots, in creation order).
   std::vector<GameObject*> UiDrawOrder() const;
@@ -110,6 +111,7 @@ class Scene {
   void RunCreation(const std::vector<Component*>& created, bool showActive);
   void CollectTree(GameObject& root, std::vector<GameObject*>& out) const;
   void RemoveNow(GameObject& object);
+  void DropRemoved();
   friend class GameObject;
   void Retag(GameObject& object, std::string tag);
   void TriggerSet(GameObject& object);
@@ -165,6 +167,8 @@ class Scene {
   // Objects with a trigger area, in creation order, for the contact step.
   std::vector<GameObject*> triggered;
   std::vector<std::unique_ptr<GameObject>> graveyard;
+  // Removed objects are still in `objects`, `components` and `owned` until DropRemoved.
+  bool removedSinceDrop = false;
   std::vector<PendingRemoval> removals;
   // Pairs (lower id, higher id) that touched in the last contact step, sorted.
   std::vector<std::pair<std::uint64_t, std::uint64_t>> contacts;
