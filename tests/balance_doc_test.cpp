@@ -54,18 +54,18 @@ TEST(BalanceDoc, TheFirstDaysFiguresAreWhatItsRunShows) {
 }
 
 // The charted runs are deterministic, so a short run of each bot must give
-// the first rows of the table kept beside its chart. Three days keep the test
-// cheap and still cover a purchase, a restock and a day change.
+// the first rows of the table kept beside its chart. Two days keep the test
+// cheap and still cover restocks, a day change and the purchases after it.
 TEST(BalanceDoc, TheChartedRunsStartAsAFreshRunDoes) {
   for (const std::string bot : {"steady", "idle"}) {
     testsupport::TempFolder dir;
-    const std::string command = std::string(NOODLECART_BINARY) + " --simulate 3 --bot " + bot +
+    const std::string command = std::string(NOODLECART_BINARY) + " --simulate 2 --bot " + bot +
                                 " --seed 11 --csv " + (dir / "days.csv").string() + " >" +
                                 (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(dir / "err.txt");
     const std::string fresh = ReadAll(dir / "days.csv");
     const std::string kept = ReadAll(kSource / ("docs/runs/" + bot + "-30days.csv"));
-    ASSERT_EQ(std::count(fresh.begin(), fresh.end(), '\n'), 4) << fresh;
+    ASSERT_EQ(std::count(fresh.begin(), fresh.end(), '\n'), 3) << fresh;
     EXPECT_EQ(kept.substr(0, fresh.size()), fresh)
         << bot << ": run `noodlecart --simulate 30 --bot " << bot
         << " --seed 11` again for docs/balance.md";

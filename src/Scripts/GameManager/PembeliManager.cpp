@@ -55,7 +55,10 @@ void PembeliManager::Update() {
   GetScene().FindAllWithTag("Pembeli", ditemukan);
   for (platform::GameObject* objek : ditemukan) {
     pembeli.push_back(objek->Ref());
-    if (Pembeli* pelanggan = objek->GetComponent<Pembeli>()) calon.push_back({objek, pelanggan});
+    // Only a buyer at the counter is served or seated, and none becomes one during the
+    // loop below (that takes the counter's contact), so the others need no look.
+    Pembeli* pelanggan = objek->GetComponent<Pembeli>();
+    if (pelanggan && pelanggan->Beli) calon.push_back({objek, pelanggan});
   }
   for (platform::GameObject* objekKursi : kursi) {
     Kursi& tempat = *objekKursi->GetComponent<Kursi>();

@@ -372,23 +372,34 @@ void Scene::DeliverContacts() {
   }
 }
 
+// The draw order backwards, the last drawn first: the UI roots from the last made, and in
+// each tree the children from the last before their parent. A hidden object's whole tree is
+// hidden, so it is passed over without a look inside; a press costs what is shown.
 UiElement* Scene::TopUiTarget(Vec2 screenPoint) const {
-  std::vector<GameObject*> order = UiDrawOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    GameObject* object = *it;
-    if (!object->ActiveInHierarchy() || object->IsRemoved()) continue;
-    if (!object->ScreenRect().Contains(screenPoint)) continue;
-    UiElement* blocking = nullptr;
-    for (const auto& component : object->components) {
-      auto* element = dynamic_cast<UiElement*>(component.get());
-      if (!element || !element->TakesInput()) continue;
-      // A button or slider on a panel gets the press before the panel itself.
-      if (!dynamic_cast<Image*>(element)) return element;
-      blocking = element;
-    }
-    if (blocking) return blocking;
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+    const GameObject* object = *it;
+    bool uiRoot = object->IsUi() && (!object->Parent() || !object->Parent()->IsUi());
+    if (!uiRoot) continue;
+    if (UiElement* hit = TopUiTargetIn(*object, screenPoint)) return hit;
   }
   return nullptr;
+}
+
+UiElement* Scene::TopUiTargetIn(const GameObject& object, Vec2 screenPoint) const {
+  if (!object.ActiveInHierarchy() || object.IsRemoved()) return nullptr;
+  for (auto it = object.children.rbegin(); it != object.children.rend(); ++it) {
+    if (UiElement* hit = TopUiTargetIn(**it, screenPoint)) return hit;
+  }
+  if (!object.IsUi() || !object.ScreenRect().Contains(screenPoint)) return nullptr;
+  UiElement* blocking = nullptr;
+  for (const auto& component : object.components) {
+    auto* element = dynamic_cast<UiElement*>(component.get());
+    if (!element || !element->TakesInput()) continue;
+    // A button or slider on a panel gets the press before the panel itself.
+    if (!dynamic_cast<Image*>(element)) return element;
+    blocking = element;
+  }
+  return blocking;
 }
 
 Vec2 Scene::TapCentre(const GameObject& object) {
@@ -511,18 +522,30 @@ void Scene::FlushRemovals() {
   DropRemoved();
 }
 
-// The scene's lists lose their removed entries in one pass after a step's removals, not
-// one search each; the objects' memory goes at the next step.
+// The scene's lists keep creation order, which is the order of ids (objects) and of
+// `order` (components), so a removed entry is found by a binary search rather than a walk;
+// the objects' memory goes at the next step.
 void Scene::DropRemoved() {
-  if (!removedSinceDrop) return;
-  removedSinceDrop = false;
-  std::erase_if(components,
-                [](const Component* component) { return component->Object().IsRemoved(); });
-  std::erase_if(objects, [](const GameObject* object) { return object->IsRemoved(); });
-  for (auto& held : owned) {
-    if (held->IsRemoved()) graveyard.push_back(std::move(held));
+  const auto byId = [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); };
+  for (GameObject* member : justRemoved) {
+    for (auto& component : member->components) {
+      auto at = std::lower_bound(
+          components.begin(), components.end(), component.get(),
+          [](const Component* a, const Component* b) { return a->order < b->order; });
+      if (at != components.end() && *at == component.get()) components.erase(at);
+    }
+    auto at = std::lower_bound(objects.begin(), objects.end(), member, byId);
+    if (at != objects.end() && *at == member) objects.erase(at);
+    auto held = std::lower_bound(owned.begin(), owned.end(), member,
+                                 [](const std::unique_ptr<GameObject>& a, const GameObject* b) {
+                                   return a->Id() < b->Id();
+                                 });
+    if (held != owned.end() && held->get() == member) {
+      graveyard.push_back(std::move(*held));
+      owned.erase(held);
+    }
   }
-  std::erase_if(owned, [](const auto& held) { return !held; });
+  justRemoved.clear();
 }
 
 void Scene::RemoveNow(GameObject& object) {
@@ -553,7 +576,7 @@ void Scene::RemoveNow(GameObject& object) {
     member->removed = true;
     member->activeInHierarchy = false;
     engine.Registry().Unregister(member->ref);
-    removedSinceDrop = true;
+    justRemoved.push_back(member);
     if (!member->tag.empty()) {
       auto group = tagged.find(member->tag);
       if (group != tagged.end()) std::erase(group->second, member);

@@ -121,6 +121,7 @@ class Scene {
   void UnlistUpdater(Component& component);
   GameObject* TopTapTarget(Vec2 worldPoint) const;
   UiElement* TopUiTarget(Vec2 screenPoint) const;
+  UiElement* TopUiTargetIn(const GameObject& object, Vec2 screenPoint) const;
   struct ContactEntry {
     GameObject* object;
     Bounds bounds;
@@ -167,8 +168,8 @@ class Scene {
   // Objects with a trigger area, in creation order, for the contact step.
   std::vector<GameObject*> triggered;
   std::vector<std::unique_ptr<GameObject>> graveyard;
-  // Removed objects are still in `objects`, `components` and `owned` until DropRemoved.
-  bool removedSinceDrop = false;
+  // Removed in this step and still in `objects`, `components` and `owned` until DropRemoved.
+  std::vector<GameObject*> justRemoved;
   std::vector<PendingRemoval> removals;
   // Pairs (lower id, higher id) that touched in the last contact step, sorted.
   std::vector<std::pair<std::uint64_t, std::uint64_t>> contacts;
