@@ -75,7 +75,10 @@ void StoreWriter::Flush() {
 }
 
 std::vector<std::string> StoreWriter::TakeProblems() {
+  // Asked every frame and nearly always empty: the flag spares the lock.
+  if (!problemsWaiting.load(std::memory_order_acquire)) return {};
   std::lock_guard lock(mutex);
+  problemsWaiting.store(false, std::memory_order_relaxed);
   return std::exchange(problems, {});
 }
 
@@ -207,6 +210,7 @@ void StoreWriter::FinishFlush() {
 void StoreWriter::Report(std::string problem) {
   std::lock_guard lock(mutex);
   problems.push_back(std::move(problem));
+  problemsWaiting.store(true, std::memory_order_release);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // place, in Submit and Flush.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -64,6 +65,7 @@ class StoreWriter {
   std::uint64_t flushesDone = 0;
   bool stopping = false;
   std::vector<std::string> problems;
+  std::atomic<bool> problemsWaiting{false};
 
   // Touched by the writer thread only.
   std::unique_ptr<PrefsDatabase> database;
