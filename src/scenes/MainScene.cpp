@@ -21,6 +21,7 @@
 #include "platform/data/AssetsDir.h"
 #include "scenes/AdsBuilder.h"
 #include "scenes/AudioObjects.h"
+#include "scenes/DaySummaryBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/HudValues.h"
 #include "scenes/MainSceneValues.h"
@@ -357,6 +358,14 @@ class Builder {
   void DayChangePanel() {
     GameObject& panel = ui.Panel(*canvas, "panelGantiHari", layout.dayChangeFrame);
     ui.Label(panel, "judul", layout.dayChangeTitle, "tokoTutup", layout.dayChangeFont).bold = true;
+    BuildDaySummary(ui, panel, layout);
+    GameObject& sign = ui.Image(*streetWords, "papanTutup", layout.closedSign, "ui_button_red");
+    ui.Label(sign, "label", {0, 0, layout.closedSign.width, layout.closedSign.height},
+             "tokoTutupPapan", layout.closedSignFont, platform::Text::Align::Centre,
+             UiFactory::kLight)
+        .bold = true;
+    sign.SetActive(false);
+    waktuManager->papanTutup = &sign;
     WaktuManager& clock = *waktuManager;
     ui.Button(panel, "GantiHari", layout.dayChangeButton, "ui_button_green", "hariBaru",
               [&clock] { clock.GantiHari(); });

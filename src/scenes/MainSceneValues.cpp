@@ -247,6 +247,13 @@ void ReadLayout(const DataNode& root, MainSceneValues::Layout& layout) {
   layout.dayChangeTitle = ReadRect(ui, "panelGantiHari/title");
   layout.dayChangeFont = Positive(ui, "panelGantiHari/fontSize");
   layout.dayChangeButton = ReadRect(ui, "panelGantiHari/button");
+  layout.dayNumber = ReadRect(ui, "panelGantiHari/dayNumber");
+  layout.dayNumberFont = Positive(ui, "panelGantiHari/dayNumberFontSize");
+  layout.summaryLine = ReadRect(ui, "panelGantiHari/summary/rect");
+  layout.summaryLineHeight = Positive(ui, "panelGantiHari/summary/lineHeight");
+  layout.summaryFont = Positive(ui, "panelGantiHari/summary/fontSize");
+  layout.closedSign = ReadRect(ui, "papanTutup/rect");
+  layout.closedSignFont = Positive(ui, "papanTutup/fontSize");
 }
 
 }  // namespace

@@ -130,6 +130,14 @@ struct MainSceneValues {
     platform::Rect dayChangeTitle;
     float dayChangeFont = 0.0f;
     platform::Rect dayChangeButton;
+    platform::Rect dayNumber;
+    float dayNumberFont = 0.0f;
+    // The first summary line; the others follow `summaryLineHeight` below it.
+    platform::Rect summaryLine;
+    float summaryLineHeight = 0.0f;
+    float summaryFont = 0.0f;
+    platform::Rect closedSign;
+    float closedSignFont = 0.0f;
   } layout;
 
   // Throws platform::DataError naming the place of the first bad value.

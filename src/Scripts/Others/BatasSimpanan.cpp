@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Scripts/GameManager/RingkasanHari.h"
 #include "Scripts/Others/LevelTersimpan.h"
 
 namespace BatasSimpanan {
@@ -71,6 +72,11 @@ void Rapikan(platform::Store& store, const platform::Localization& lokalisasi, p
   constexpr int kBesar = 2147483647;
   JagaInt(store, log, "Uang", 0, kBesar);
   JagaInt(store, log, "Terjual", 0, kBesar);
+  JagaInt(store, log, RingkasanHari::kKunciHari, 1, kBesar);
+  for (const char* kunci : {RingkasanHari::kKunciTerjual, RingkasanHari::kKunciUang,
+                            RingkasanHari::kKunciHilangStok, RingkasanHari::kKunciHilangSabar}) {
+    JagaInt(store, log, kunci, 0, kBesar);
+  }
   JagaRating(store, log);
   for (const char* kunci : HargaMieAyam::kKunciStok) JagaInt(store, log, kunci, 0, kBesar);
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {

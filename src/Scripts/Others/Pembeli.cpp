@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Scripts/GameManager/RingkasanHari.h"
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
 #include "platform/core/Animator.h"
@@ -83,6 +84,7 @@ void Pembeli::OnTriggerStart(platform::GameObject& other) {
   Bungkus = false;
   emotMarah->SetActive(true);
   TurunkanRating();
+  RingkasanHari::CatatHilangStok(GetEngine().GetStore());
   GetScene().Remove(Object(), kHapusMarah);
 }
 
@@ -127,6 +129,7 @@ platform::Routine Pembeli::Nunggu() {
   anim->SetBool("isJalan", true);
   anim->SetBool("isBerdiri", false);
   TurunkanRating();
+  RingkasanHari::CatatHilangSabar(GetEngine().GetStore());
   NiatBeli = false;
   Beli = false;
   marah = true;
@@ -156,6 +159,7 @@ void Pembeli::Bayar() {
   platform::Store& store = GetEngine().GetStore();
   store.AddIntSaturating("Terjual", 1);
   store.AddIntSaturating("Uang", hargaBeli);
+  RingkasanHari::CatatJual(store, hargaBeli);
 }
 
 void Pembeli::TurunkanRating() {
