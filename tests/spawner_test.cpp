@@ -160,6 +160,8 @@ TEST(SpawnerPass, AnAngryCustomerLeavesTheQueueAndThoseBehindMoveUp) {
     EXPECT_FALSE(marah.Beli);
     EXPECT_TRUE(marah.emotMarah->ActiveSelf());
     EXPECT_FLOAT_EQ(street.world.GetStore().GetFloat("Rating"), 0.98f);
+    EXPECT_EQ(street.world.GetStore().GetInt("HariHilangSabar"), 1);
+    EXPECT_EQ(street.world.GetStore().GetInt("HariHilangStok"), 0);
     // Made at the cart's x it walks towards decreasing x, mirrored again.
     EXPECT_FLOAT_EQ(kepala->LocalScale().x, -1.0f);
     street.world.Frames(1);

@@ -41,14 +41,14 @@ std::string TeksFloat(float nilai) {
   return teks;
 }
 
-// The rating, when present, kept within 0..5; a value that is not a number is 0.
-void JagaRating(platform::Store& store, platform::Log& log) {
-  if (!store.HasKey("Rating")) return;
-  const float nilai = store.GetFloat("Rating", 0.0f);
+// A rating, when present, kept within 0..5; a value that is not a number is 0.
+void JagaRating(platform::Store& store, platform::Log& log, const char* kunci) {
+  if (!store.HasKey(kunci)) return;
+  const float nilai = store.GetFloat(kunci, 0.0f);
   const float dipakai = std::isnan(nilai) ? 0.0f : std::clamp(nilai, 0.0f, kRatingTertinggi);
   if (dipakai == nilai) return;
-  store.SetFloat("Rating", dipakai);
-  Catat(log, "Rating", TeksFloat(nilai), TeksFloat(dipakai));
+  store.SetFloat(kunci, dipakai);
+  Catat(log, kunci, TeksFloat(nilai), TeksFloat(dipakai));
 }
 
 // A level of a record: the key the game writes, or, in a save from before it,
@@ -77,7 +77,8 @@ void Rapikan(platform::Store& store, const platform::Localization& lokalisasi, p
                             RingkasanHari::kKunciHilangStok, RingkasanHari::kKunciHilangSabar}) {
     JagaInt(store, log, kunci, 0, kBesar);
   }
-  JagaRating(store, log);
+  JagaRating(store, log, "Rating");
+  JagaRating(store, log, RingkasanHari::kKunciRatingBuka);
   for (const char* kunci : HargaMieAyam::kKunciStok) JagaInt(store, log, kunci, 0, kBesar);
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
     JagaLevelRekord(store, lokalisasi, log, "LevelBahan_", HargaMieAyam::kEntriBahan[i],
