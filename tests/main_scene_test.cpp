@@ -20,6 +20,7 @@
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataFile.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "scenes/MainSceneValues.h"
 #include "scenes/SceneList.h"
 #include "support/TestWorld.h"
@@ -106,6 +107,40 @@ TEST_F(MainSceneTest, TheStarterPackButtonGivesOnceAndATakeAwayBuyerPays) {
   EXPECT_EQ(world.GetStore().GetInt("Uang"), 53900);
   EXPECT_EQ(world.GetStore().GetInt("StokMie"), 98);
   EXPECT_EQ(world.GetRandom().Failures(), "");
+}
+
+// The shop and upgrade screens cover the HUD; each keeps the money in sight on
+// a copy of the money plate, over the screen and its not-enough-money panel.
+TEST_F(MainSceneTest, TheMoneyPlateStaysInSightOverEveryShopScreen) {
+  world.GetStore().SetInt("Uang", 1500);
+  StartMain();
+  world.Frames(1);
+  GameObject* hudPlate = Find("Canvas/hud/uangTextPlate");
+  struct Screen {
+    const char* open;
+    const char* panel;
+  };
+  for (Screen screen :
+       {Screen{"bukaTokoBahan", "panelTokoBahan"}, Screen{"bukaTokoMeja", "panelTokoMeja"},
+        Screen{"bukaUpgrade", "panelUpgrade"}}) {
+    SCOPED_TRACE(screen.panel);
+    Press(screen.open);
+    world.Frames(1);
+    GameObject* panel = Find(screen.panel);
+    ASSERT_TRUE(panel->ActiveSelf());
+    GameObject* plate = panel->FindChild("uangTextPlate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate, panel->Children().back()) << "drawn last, over the screen";
+    EXPECT_EQ(plate->ScreenRect().x, hudPlate->ScreenRect().x);
+    EXPECT_EQ(plate->ScreenRect().y, hudPlate->ScreenRect().y);
+    const platform::Text& shown = *plate->FindChild("uangText")->GetComponent<platform::Text>();
+    EXPECT_EQ(shown.text, "1.5ribu");
+    world.GetStore().SetInt("Uang", 2500);
+    world.Frames(1);
+    EXPECT_EQ(shown.text, "2.5ribu");
+    world.GetStore().SetInt("Uang", 1500);
+    panel->SetActive(false);
+  }
 }
 
 std::string ShippedText() {

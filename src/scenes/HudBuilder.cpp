@@ -3,6 +3,7 @@
 #include "Scripts/GameManager/BahasaManager.h"
 #include "Scripts/GameManager/CanvasManager.h"
 #include "Scripts/GameManager/ScreenManager.h"
+#include "Scripts/GameManager/TampilanUang.h"
 #include "scenes/AdsBuilder.h"
 
 namespace scenes {
@@ -89,6 +90,11 @@ GameObject& SettingPanel(UiFactory& ui, GameObject& canvas, const HudValues& val
 }
 
 }  // namespace
+
+void BuildMoneyPlate(UiFactory& ui, GameObject& screen, const HudValues& values) {
+  auto& plate = screen.AddComponent<TampilanUang>();
+  plate.uangText = &Readout(ui, screen, values, values.uangText, "uangText", "icon_money");
+}
 
 HudParts BuildHud(UiFactory& ui, GameObject& canvas, const HudValues& values,
                   HargaMieAyam* hargaMieAyam) {

@@ -126,6 +126,9 @@ class Builder {
     ShopParts shops = BuildShops(ui, *canvas, *hud, shopValues,
                                  {hargaMieAyam, bahanManager, waktuMakanPembeli, mejaManager});
     pembeliManager->spawnPembeli = shops.spawnPembeli;
+    for (GameObject* screen : {shops.panelTokoBahan, shops.panelTokoMeja, shops.panelUpgrade}) {
+      BuildMoneyPlate(ui, *screen, hudValues);
+    }
     MiniGameParts miniGames = BuildMiniGames(ui, *canvas, *hud, miniGameValues, &audio);
     // questParts.koleksiManager takes the album items the slot machine hands out.
     questParts = BuildQuests(ui, *canvas, *hud, questValues);
