@@ -15,6 +15,7 @@
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/Kursi.h"
 #include "Scripts/Others/Pembeli.h"
+#include "Scripts/Others/UangPopUp.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
 #include "platform/core/Camera.h"
 #include "platform/data/AssetsDir.h"
@@ -106,6 +107,15 @@ TEST_F(MainSceneTest, TheStarterPackButtonGivesOnceAndATakeAwayBuyerPays) {
   // Recipe 3 at level 1 of every ingredient.
   EXPECT_EQ(world.GetStore().GetInt("Uang"), 53900);
   EXPECT_EQ(world.GetStore().GetInt("StokMie"), 98);
+  // The pop-up where it paid says how much, on a label that follows it.
+  world.Frames(1);
+  GameObject* popUp = Find("uangPopUp");
+  ASSERT_NE(popUp, nullptr);
+  const UangPopUp& uang = *popUp->GetComponent<UangPopUp>();
+  EXPECT_EQ(uang.jumlah, 3900);
+  ASSERT_NE(uang.jumlahText, nullptr);
+  EXPECT_EQ(uang.jumlahText->text, "+3.9ribu");
+  EXPECT_TRUE(uang.jumlahText->Object().ActiveInHierarchy());
   EXPECT_EQ(world.GetRandom().Failures(), "");
 }
 

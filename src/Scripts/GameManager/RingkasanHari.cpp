@@ -11,7 +11,7 @@
 namespace {
 
 std::string SatuKata(const platform::Localization& lokalisasi, const char* kata) {
-  return lokalisasi.Get("UI", kata);
+  return lokalisasi.Get("Text", kata);
 }
 
 std::string DuaDesimal(float nilai) {

@@ -7,6 +7,7 @@
 
 #include "Scripts/GameManager/RingkasanHari.h"
 #include "Scripts/Others/LevelTersimpan.h"
+#include "Scripts/Others/MangkokKotor.h"
 
 namespace BatasSimpanan {
 
@@ -94,6 +95,7 @@ void Rapikan(platform::Store& store, const platform::Localization& lokalisasi, p
   JagaInt(store, log, "LevelSabar", 0, tertinggi.sabar);
   JagaInt(store, log, "LevelSpawn", 0, tertinggi.spawn);
   for (const char* kunci : kKunciMeja) JagaInt(store, log, kunci, 0, 1);
+  JagaInt(store, log, MangkokKotor::kKunciPetunjuk, 0, 1);
   // The language is a choice, not an amount: an unknown one is the first
   // locale, as the text tables select it at start.
   if (store.HasKey("Bahasa")) {
