@@ -167,7 +167,9 @@ bool LoadData(platform::Localization& localization,
     adSettings = platform::ReadSimulatedAdSettings(
         platform::LoadDataFile(platform::AssetsDir(), "scenes/ads.json").Child("service"));
   } catch (const platform::DataError& error) {
-    std::fprintf(stderr, "noodlecart: bad data file: %s\n", error.Message().c_str());
+    // The folder too: an installed game, a source tree and NOODLECART_ASSETS each have one.
+    std::fprintf(stderr, "noodlecart: bad data file: %s (in the data folder %s)\n",
+                 error.Message().c_str(), platform::AssetsDir().c_str());
     return false;
   }
   return true;
