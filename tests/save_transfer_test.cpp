@@ -177,6 +177,8 @@ TEST_F(SaveTransferTest, AFileThatCannotBecomeASaveIsRefusedWithTheSaveUntouched
        "\"Bahasa\" held 7, out of range"},
       {"minute past the hour", head + R"({"Menit": {"type": "int", "value": 60}}})",
        "\"Menit\" held 60, out of range"},
+      {"money with a fraction", head + R"({"Uang": {"type": "float", "value": 5.5}}})",
+       "\"Uang\" holds float 5.5, which the game cannot use"},
   };
   const auto before = Rows();
   const std::string saveBytes = ReadText(save);

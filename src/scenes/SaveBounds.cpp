@@ -35,14 +35,8 @@ void BringSaveIntoRange(platform::Engine& engine, const MainSceneValues& values)
 std::vector<std::string> ValuesOutOfRange(const platform::StoreBatch& entries,
                                           const platform::Localization& localization,
                                           const MainSceneValues& values) {
-  std::unique_ptr<platform::Store> store = platform::Store::InMemory();
-  for (const auto& [key, value] : entries) {
-    if (value.kind == platform::StoreValue::Kind::Int) {
-      store->SetInt(key, value.intValue);
-    } else {
-      store->SetFloat(key, value.floatValue);
-    }
-  }
+  // Held as loaded, so a value of the other kind reads as the game would read it from the save.
+  std::unique_ptr<platform::Store> store = platform::Store::InMemory(entries);
   platform::Log log;
   log.SetEcho(false);
   BatasSimpanan::Rapikan(*store, localization, log, HighestLevels(values));
@@ -52,6 +46,10 @@ std::vector<std::string> ValuesOutOfRange(const platform::StoreBatch& entries,
     // The check's own lines read "save: "Uang" held -5, out of range; using 0".
     if (text.starts_with("save: ")) text.erase(0, 6);
     found.push_back(text.substr(0, text.find("; using")));
+  }
+  // A kept value the game cannot read as its kind ("Uang" as 5.5) reads as the default.
+  for (std::string& problem : store->TakeProblems()) {
+    found.push_back(problem.substr(0, problem.find("; using")));
   }
   return found;
 }
