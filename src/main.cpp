@@ -49,9 +49,11 @@ constexpr const char* kUsage =
     "  --ads MODE      the simulated ad network: online (default), offline or flaky;\n"
     "                  advertisements are the game's own and nothing leaves the machine\n"
     "  --stats         print frame times and peak memory at exit (window only)\n"
-    "  --export-save FILE  write the save's values to FILE as JSON\n"
-    "  --import-save FILE  check FILE and make it the save, keeping the old one as a backup\n"
-    "  --reset-save        start afresh, keeping the old save as a backup\n"
+    "  --export-save FILE\n"
+    "                  write the save's values to FILE as JSON\n"
+    "  --import-save FILE\n"
+    "                  check FILE and make it the save, keeping the old one as a backup\n"
+    "  --reset-save    start afresh, keeping the old save as a backup\n"
     "  --version       print the game's version\n";
 
 constexpr int kBadArguments = 2;

@@ -241,7 +241,8 @@ SaveTransferResult SaveTransfer::Import(const fs::path& save, const fs::path& fi
   if (inRange) {
     std::vector<std::string> outside = inRange(rows);
     if (!outside.empty()) {
-      std::string message = Quoted(file) + " is not imported: values the game would not keep as they are:";
+      std::string message =
+          Quoted(file) + " is not imported: values the game would not keep as they are:";
       for (const std::string& line : outside) message += "\n  " + line;
       return BadFile(message);
     }
