@@ -19,6 +19,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/runner/Runner.h"
 #include "platform/runner/Script.h"
+#include "scenes/SaveCommands.h"
 #include "scenes/SceneList.h"
 #include "sim/Simulator.h"
 
@@ -40,7 +41,8 @@ constexpr const char* kUsage =
     "       noodlecart --headless --script FILE [--save PATH] [--seed N] [--ads MODE]\n"
     "       noodlecart --simulate DAYS [--bot steady|idle|greedy] [--seed N] [--save PATH]\n"
     "                  [--report FILE.svg] [--csv FILE]\n"
-    "       noodlecart --help\n"
+    "       noodlecart --export-save FILE | --import-save FILE | --reset-save [--save PATH]\n"
+    "       noodlecart --help | --version\n"
     "\n"
     "  --headless      play without a window, in frames of 1/60 s (needs --script)\n"
     "  --script FILE   play the commands of FILE (see the README)\n"
@@ -54,7 +56,13 @@ constexpr const char* kUsage =
     "                  (without --save, on a fresh save that is removed afterwards)\n"
     "  --bot NAME      steady (default), idle or greedy\n"
     "  --report FILE   write a chart of money and bowls per day as SVG\n"
-    "  --csv FILE      write the day figures as CSV\n";
+    "  --csv FILE      write the day figures as CSV\n"
+    "  --export-save FILE\n"
+    "                  write the save's values to FILE as JSON\n"
+    "  --import-save FILE\n"
+    "                  check FILE and make it the save, keeping the old one as a backup\n"
+    "  --reset-save    start afresh, keeping the old save as a backup\n"
+    "  --version       print the game's version\n";
 
 constexpr int kBadArguments = 2;
 
@@ -62,6 +70,8 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool stats = false;
+  bool version = false;
+  scenes::SaveCommand saveCommand;
   std::string script;
   std::string save;
   std::optional<std::uint32_t> seed;
@@ -99,6 +109,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       options.headless = true;
     } else if (arg == "--stats") {
       options.stats = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (scenes::ParseSaveCommand(argc, argv, i, options.saveCommand, error)) {
+      if (!error.empty()) return false;
     } else if (arg == "--script") {
       if (!value(options.script)) return false;
     } else if (arg == "--save") {
@@ -166,6 +180,14 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     error = "--headless needs --script FILE";
     return false;
   }
+  if (options.saveCommand.kind != scenes::SaveCommand::Kind::None && simulating) {
+    error = "a save command does not play; leave out --simulate";
+    return false;
+  }
+  if (options.saveCommand.kind != scenes::SaveCommand::Kind::None && !options.script.empty()) {
+    error = "a save command does not play a script; leave out --script";
+    return false;
+  }
   return true;
 }
 
@@ -219,7 +241,9 @@ bool LoadData(platform::Localization& localization,
     adSettings = platform::ReadSimulatedAdSettings(
         platform::LoadDataFile(platform::AssetsDir(), "scenes/ads.json").Child("service"));
   } catch (const platform::DataError& error) {
-    std::fprintf(stderr, "noodlecart: bad data file: %s\n", error.Message().c_str());
+    // The folder too: an installed game, a source tree and NOODLECART_ASSETS each have one.
+    std::fprintf(stderr, "noodlecart: bad data file: %s (in the data folder %s)\n",
+                 error.Message().c_str(), platform::AssetsDir().c_str());
     return false;
   }
   return true;
@@ -264,6 +288,10 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("noodlecart %s\n", NOODLECART_VERSION);
+    return 0;
+  }
   if (!options.save.empty() && !SavePathUsable(options.save, error)) return BadArguments(error);
   const bool simulating = options.simulateDays > 0;
 #if !defined(NOODLECART_HAS_WINDOW) && !defined(NOODLECART_HAS_WEB)
@@ -300,6 +328,9 @@ int main(int argc, char** argv) {
   if (!SavePathUsable(savePath, error)) {
     std::fprintf(stderr, "noodlecart: %s\n", error.c_str());
     return kBadArguments;
+  }
+  if (options.saveCommand.kind != scenes::SaveCommand::Kind::None) {
+    return scenes::RunSaveCommand(options.saveCommand, savePath, localization, NOODLECART_VERSION);
   }
   // The sound device opens before the store starts its writer thread: SDL's audio start
   // can fork a helper (D-Bus), and a fork while another thread holds an allocator lock can

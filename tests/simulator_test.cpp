@@ -57,6 +57,7 @@ TEST(Simulator, AWrongArgumentGetsOneLineThatSaysWhat) {
            Case{"--simulate 3 --headless --script x.txt",
                 "--simulate plays by itself: leave out --headless and --script"},
            Case{"--simulate 3 --report", "--report needs a value"},
+           Case{"--simulate 3 --reset-save", "a save command does not play; leave out --simulate"},
        }) {
     testsupport::TempFolder dir;
     const Finished run = RunGame(dir, c.args);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Scripts/GameManager/RingkasanHari.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -18,7 +19,8 @@ std::string DuaDigit(int angka) {
 }  // namespace
 
 void WaktuManager::OnCreate() {
-  const platform::Store& store = GetEngine().GetStore();
+  platform::Store& store = GetEngine().GetStore();
+  RingkasanHari::CatatPembukaan(store);
   jam = store.GetInt("Jam", 0);
   menit = store.GetInt("Menit", 0);
   if (jam < kJamBuka) jam = kJamBuka;
@@ -57,6 +59,7 @@ void WaktuManager::Update() {
     menitText->text = DuaDigit(menit);
     menitTertulis = menit;
   }
+  if (papanTutup) papanTutup->SetActive(!tokoTerbuka);
   if (!tokoTerbuka && pembeli.empty()) panelGantiHari->SetActive(true);
 }
 
@@ -70,6 +73,7 @@ void WaktuManager::GantiHari() {
   platform::Store& store = GetEngine().GetStore();
   store.SetInt("Jam", jam);
   store.SetInt("Menit", menit);
+  RingkasanHari::MulaiHariBaru(store);
   store.Save();
 }
 

@@ -35,6 +35,8 @@ class WaktuManager : public platform::Component {
   // Carries the SpriteRenderer whose tint turns to night and back.
   platform::GameObject* background = nullptr;
   platform::GameObject* panelGantiHari = nullptr;
+  // The "Closed" sign on the cart, shown while the shop is closed.
+  platform::GameObject* papanTutup = nullptr;
   std::vector<platform::ObjectRef> pembeli;
   platform::Template pengemisPrefab;
   platform::Template tuyulPrefab;
