@@ -140,8 +140,14 @@ class Scene {
   Scheduler scheduler;
   std::vector<std::unique_ptr<GameObject>> owned;
   std::vector<GameObject*> objects;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
   // The objects of each tag in creation order (ids grow with creation).
-  std::map<std::string, std::vector<GameObject*>, std::less<>> tagged;
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> tagged;
   std::vector<Component*> components;  // creation order
   // The components with an Update on objects active in the hierarchy, in
   // creation order, so a frame visits only those. A shown object's components
@@ -157,12 +163,6 @@ class Scene {
   std::uint64_t updatingOrder = 0;  // of the component whose Update runs
   std::uint64_t firstNewOrder = 0;  // the first made during the loop
   std::uint64_t nextOrder = 1;
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const {
-      return std::hash<std::string_view>{}(name);
-    }
-  };
   // The objects of each name in creation order, for lookups by name or path.
   std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> named;
   // Objects with a trigger area, in creation order, for the contact step.
