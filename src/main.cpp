@@ -19,7 +19,9 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/runner/Runner.h"
 #include "platform/runner/Script.h"
+#include "scenes/SaveCommands.h"
 #include "scenes/SceneList.h"
+#include "sim/Simulator.h"
 
 #ifdef NOODLECART_HAS_WINDOW
 #include "platform/sdl/SdlBackend.h"
@@ -37,7 +39,10 @@ namespace {
 constexpr const char* kUsage =
     "Usage: noodlecart [--script FILE] [--save PATH] [--seed N] [--ads MODE] [--stats]\n"
     "       noodlecart --headless --script FILE [--save PATH] [--seed N] [--ads MODE]\n"
-    "       noodlecart --help\n"
+    "       noodlecart --simulate DAYS [--bot steady|idle|greedy] [--seed N] [--save PATH]\n"
+    "                  [--report FILE.svg] [--csv FILE]\n"
+    "       noodlecart --export-save FILE | --import-save FILE | --reset-save [--save PATH]\n"
+    "       noodlecart --help | --version\n"
     "\n"
     "  --headless      play without a window, in frames of 1/60 s (needs --script)\n"
     "  --script FILE   play the commands of FILE (see the README)\n"
@@ -46,7 +51,18 @@ constexpr const char* kUsage =
     "  --seed N        seed of the random source, for runs that repeat exactly\n"
     "  --ads MODE      the simulated ad network: online (default), offline or flaky;\n"
     "                  advertisements are the game's own and nothing leaves the machine\n"
-    "  --stats         print frame times and peak memory at exit (window only)\n";
+    "  --stats         print frame times and peak memory at exit (window only)\n"
+    "  --simulate DAYS play DAYS game days headless with a bot and print a line a day\n"
+    "                  (without --save, on a fresh save that is removed afterwards)\n"
+    "  --bot NAME      steady (default), idle or greedy\n"
+    "  --report FILE   write a chart of money and bowls per day as SVG\n"
+    "  --csv FILE      write the day figures as CSV\n"
+    "  --export-save FILE\n"
+    "                  write the save's values to FILE as JSON\n"
+    "  --import-save FILE\n"
+    "                  check FILE and make it the save, keeping the old one as a backup\n"
+    "  --reset-save    start afresh, keeping the old save as a backup\n"
+    "  --version       print the game's version\n";
 
 constexpr int kBadArguments = 2;
 
@@ -54,10 +70,16 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool stats = false;
+  bool version = false;
+  scenes::SaveCommand saveCommand;
   std::string script;
   std::string save;
   std::optional<std::uint32_t> seed;
   platform::AdNetwork ads = platform::AdNetwork::Online;
+  int simulateDays = 0;  // 0: no simulation
+  std::optional<sim::Bot> bot;
+  std::string report;
+  std::string csv;
 };
 
 bool ParseSeed(const std::string& text, std::uint32_t& seed) {
@@ -87,6 +109,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       options.headless = true;
     } else if (arg == "--stats") {
       options.stats = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (scenes::ParseSaveCommand(argc, argv, i, options.saveCommand, error)) {
+      if (!error.empty()) return false;
     } else if (arg == "--script") {
       if (!value(options.script)) return false;
     } else if (arg == "--save") {
@@ -113,13 +139,53 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         return false;
       }
       options.ads = *network;
+    } else if (arg == "--simulate") {
+      std::string text;
+      if (!value(text)) return false;
+      std::uint32_t days = 0;
+      if (!ParseSeed(text, days) || days < 1 || days > 100000) {
+        error = "--simulate needs a number of days from 1 to 100000, not '" + text + "'";
+        return false;
+      }
+      options.simulateDays = static_cast<int>(days);
+    } else if (arg == "--bot") {
+      std::string text;
+      if (!value(text)) return false;
+      sim::Bot bot = sim::Bot::Steady;
+      if (!sim::ParseBot(text, bot)) {
+        error = "--bot needs steady, idle or greedy, not '" + text + "'";
+        return false;
+      }
+      options.bot = bot;
+    } else if (arg == "--report") {
+      if (!value(options.report)) return false;
+    } else if (arg == "--csv") {
+      if (!value(options.csv)) return false;
     } else {
       error = "unknown option '" + std::string(arg) + "'";
       return false;
     }
   }
-  if (options.headless && options.script.empty()) {
+  const bool simulating = options.simulateDays > 0;
+  if (!simulating && (options.bot || !options.report.empty() || !options.csv.empty())) {
+    error = "--bot, --report and --csv go with --simulate DAYS";
+    return false;
+  }
+  if (simulating && (options.headless || !options.script.empty())) {
+    error = "--simulate plays by itself: leave out --headless and --script";
+    return false;
+  }
+  if (simulating) options.headless = true;
+  if (options.headless && options.script.empty() && !simulating) {
     error = "--headless needs --script FILE";
+    return false;
+  }
+  if (options.saveCommand.kind != scenes::SaveCommand::Kind::None && simulating) {
+    error = "a save command does not play; leave out --simulate";
+    return false;
+  }
+  if (options.saveCommand.kind != scenes::SaveCommand::Kind::None && !options.script.empty()) {
+    error = "a save command does not play a script; leave out --script";
     return false;
   }
   return true;
@@ -134,6 +200,30 @@ bool SavePathUsable(const std::string& path, std::string& error) {
   error = "the save '" + path + "' is not a regular file";
   return false;
 }
+
+// A folder of the system's temporary place holding one save, removed with it.
+class TempSave {
+ public:
+  bool Make(std::string& error) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "noodlecart-sim-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      error = "cannot make a folder for the simulation's save in " +
+              std::filesystem::temp_directory_path().string();
+      return false;
+    }
+    folder = pattern;
+    return true;
+  }
+  std::filesystem::path File() const { return folder / "save.db"; }
+  ~TempSave() {
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+  }
+
+ private:
+  std::filesystem::path folder;
+};
 
 int BadArguments(const std::string& error) {
   std::fprintf(stderr, "noodlecart: %s\n\n%s", error.c_str(), kUsage);
@@ -151,7 +241,9 @@ bool LoadData(platform::Localization& localization,
     adSettings = platform::ReadSimulatedAdSettings(
         platform::LoadDataFile(platform::AssetsDir(), "scenes/ads.json").Child("service"));
   } catch (const platform::DataError& error) {
-    std::fprintf(stderr, "noodlecart: bad data file: %s\n", error.Message().c_str());
+    // The folder too: an installed game, a source tree and NOODLECART_ASSETS each have one.
+    std::fprintf(stderr, "noodlecart: bad data file: %s (in the data folder %s)\n",
+                 error.Message().c_str(), platform::AssetsDir().c_str());
     return false;
   }
   return true;
@@ -196,7 +288,12 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("noodlecart %s\n", NOODLECART_VERSION);
+    return 0;
+  }
   if (!options.save.empty() && !SavePathUsable(options.save, error)) return BadArguments(error);
+  const bool simulating = options.simulateDays > 0;
 #if !defined(NOODLECART_HAS_WINDOW) && !defined(NOODLECART_HAS_WEB)
   if (!options.headless) return BadArguments("this build has no window; use --headless");
 #endif
@@ -219,18 +316,32 @@ int main(int argc, char** argv) {
   if (!LoadData(localization, sceneList, adSettings)) return kBadArguments;
 
   platform::Log log;
-  std::string savePath =
-      options.save.empty() ? platform::Store::DefaultPath().string() : options.save;
+  // A simulation without --save plays on a fresh save of its own, never the player's.
+  TempSave tempSave;
+  if (simulating && options.save.empty() && !tempSave.Make(error)) {
+    std::fprintf(stderr, "noodlecart: %s\n", error.c_str());
+    return 1;
+  }
+  std::string savePath = !options.save.empty() ? options.save
+                         : simulating          ? tempSave.File().string()
+                                               : platform::Store::DefaultPath().string();
   if (!SavePathUsable(savePath, error)) {
     std::fprintf(stderr, "noodlecart: %s\n", error.c_str());
     return kBadArguments;
+  }
+  if (options.saveCommand.kind != scenes::SaveCommand::Kind::None) {
+    return scenes::RunSaveCommand(options.saveCommand, savePath, localization, NOODLECART_VERSION);
   }
   // The sound device opens before the store starts its writer thread: SDL's audio start
   // can fork a helper (D-Bus), and a fork while another thread holds an allocator lock can
   // leave the child stuck before it runs anything.
   std::unique_ptr<platform::Audio> audio = OpenAudio(options.headless, log);
   std::string notice;
-  std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice, SaveOptions());
+  platform::StoreOptions storeOptions = SaveOptions();
+  // A simulated day passes in a tenth of a second; its Saves are committed some twenty times a
+  // second of real time rather than each on its own.
+  if (simulating) storeOptions.commitGap = sim::kCommitGap;
+  std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice, storeOptions);
   if (!notice.empty()) log.Error(notice);
   if (!store) return 1;
 
@@ -243,6 +354,14 @@ int main(int argc, char** argv) {
 
   engine.SetDeterministicLoads(options.headless);
   engine.Boot(0);
+  if (simulating) {
+    sim::SimOptions simOptions;
+    simOptions.days = options.simulateDays;
+    simOptions.bot = options.bot.value_or(sim::Bot::Steady);
+    simOptions.report = options.report;
+    simOptions.csv = options.csv;
+    return sim::Simulate(engine, simOptions);
+  }
   if (options.headless) return platform::headless::Run(engine, *runner);
 #if defined(NOODLECART_HAS_WEB)
   return platform::web::Run(engine);

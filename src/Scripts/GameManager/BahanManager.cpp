@@ -5,6 +5,7 @@
 
 #include "Scripts/Others/HargaMieAyam.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -39,15 +40,23 @@ void BahanManager::SimpanDataGerobak() {
 void BahanManager::Update() {
   const platform::Store& store = GetEngine().GetStore();
   std::vector<Bahan>& listBahan = hargaMieAyam->listBahan;
-  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    listBahan[i].stok = store.GetInt(HargaMieAyam::kKunciStok[i], 0);
+  if (!stokDibaca || store.Writes() != tulisanTerbaca) {
+    for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+      stokTersimpan[i] = store.GetInt(HargaMieAyam::kKunciStok[i], 0);
+    }
+    tulisanTerbaca = store.Writes();
+    stokDibaca = true;
   }
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) listBahan[i].stok = stokTersimpan[i];
   BatasStok = HitungTambahanBatasStok();
   std::array<platform::Text*, HargaMieAyam::kJumlahBahan> label{stokMieText, stokBumbuText,
                                                                 stokAyamText, stokSawiText};
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    if (listBahan[i].stok == stokTertulis[i] && BatasStok == batasTertulis) continue;
     label[i]->text = TeksStok(listBahan[i].stok, BatasStok);
+    stokTertulis[i] = listBahan[i].stok;
   }
+  batasTertulis = BatasStok;
   LihatStok();
 }
 
@@ -63,6 +72,27 @@ void BahanManager::LihatStok() {
     if (bahan.stok < kBatasPeringatan) menipis = true;
   }
   peringatan->SetActive(menipis);
+  TandaiHabis();
+}
+
+void BahanManager::TandaiHabis() {
+  std::vector<int> habis;
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    bool kosong = hargaMieAyam->StokHabis(i);
+    if (kosong) habis.push_back(i);
+    if (platStok[i]) platStok[i]->sprite = {kosong ? "ui_hud_bar_red" : "ui_hud_bar"};
+  }
+  if (denyutTokoBahan) denyutTokoBahan->SetActive(!habis.empty());
+  if (!peringatanHabis) return;
+  peringatanHabis->Object().SetActive(!habis.empty());
+  if (habis.empty()) return;
+  // The stronger word takes the low-stock warning's place.
+  peringatan->SetActive(false);
+  // Several empty stocks are named in turn.
+  auto giliran = static_cast<std::size_t>(GetEngine().UnscaledTime() / lamaNamaHabis);
+  int bahan = habis[giliran % habis.size()];
+  peringatanHabis->text = GetEngine().GetLocalization().Get(
+      "Text", std::string("habis_") + HargaMieAyam::kEntriBahan[bahan]);
 }
 
 void BahanManager::StarterPack() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Scripts/GameManager/RingkasanHari.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -18,7 +19,8 @@ std::string DuaDigit(int angka) {
 }  // namespace
 
 void WaktuManager::OnCreate() {
-  const platform::Store& store = GetEngine().GetStore();
+  platform::Store& store = GetEngine().GetStore();
+  RingkasanHari::CatatPembukaan(store);
   jam = store.GetInt("Jam", 0);
   menit = store.GetInt("Menit", 0);
   if (jam < kJamBuka) jam = kJamBuka;
@@ -47,11 +49,17 @@ void WaktuManager::UpdateWaktu() {
 
 void WaktuManager::Update() {
   pembeli.clear();
-  for (platform::GameObject* objek : GetScene().FindAllWithTag("Pembeli")) {
-    pembeli.push_back(objek->Ref());
+  GetScene().FindAllWithTag("Pembeli", ditemukan);
+  for (platform::GameObject* objek : ditemukan) pembeli.push_back(objek->Ref());
+  if (jam != jamTertulis) {
+    jamText->text = DuaDigit(jam);
+    jamTertulis = jam;
   }
-  jamText->text = DuaDigit(jam);
-  menitText->text = DuaDigit(menit);
+  if (menit != menitTertulis) {
+    menitText->text = DuaDigit(menit);
+    menitTertulis = menit;
+  }
+  if (papanTutup) papanTutup->SetActive(!tokoTerbuka);
   if (!tokoTerbuka && pembeli.empty()) panelGantiHari->SetActive(true);
 }
 
@@ -65,6 +73,7 @@ void WaktuManager::GantiHari() {
   platform::Store& store = GetEngine().GetStore();
   store.SetInt("Jam", jam);
   store.SetInt("Menit", menit);
+  RingkasanHari::MulaiHariBaru(store);
   store.Save();
 }
 

@@ -35,6 +35,8 @@ class WaktuManager : public platform::Component {
   // Carries the SpriteRenderer whose tint turns to night and back.
   platform::GameObject* background = nullptr;
   platform::GameObject* panelGantiHari = nullptr;
+  // The "Closed" sign on the cart, shown while the shop is closed.
+  platform::GameObject* papanTutup = nullptr;
   std::vector<platform::ObjectRef> pembeli;
   platform::Template pengemisPrefab;
   platform::Template tuyulPrefab;
@@ -50,4 +52,10 @@ class WaktuManager : public platform::Component {
   void UpdateWaktu();
   void SpawnRandomNpc();
   void SetWarnaBackground(platform::Color warna);
+
+  // Kept from frame to frame, so the customer count and the clock's labels
+  // cost no allocation while nothing changes.
+  std::vector<platform::GameObject*> ditemukan;
+  int jamTertulis = -1;
+  int menitTertulis = -1;
 };

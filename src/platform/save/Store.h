@@ -26,6 +26,8 @@ class Store {
  public:
   // A store with no file behind it (tests, benchmarks). Save and Flush do nothing.
   static std::unique_ptr<Store> InMemory();
+  // The same, holding `loaded` as if read from a save: reads convert and report as they would.
+  static std::unique_ptr<Store> InMemory(const StoreBatch& loaded);
   // Opens the save at `path`, creating the file and its folders when absent, and locks it
   // against a second running copy. A damaged file is moved aside (with its -wal and -shm)
   // under a time-stamped ".corrupt" name, never overwritten or deleted, and the newest good
@@ -58,6 +60,9 @@ class Store {
   void SetFloat(std::string_view key, float value);
   // Adds to an integer key, saturating at INT32_MAX and INT32_MIN; returns the new value.
   int AddIntSaturating(std::string_view key, int amount);
+  // Counts every write of this run, so a component that shows or checks stored
+  // values reads them again only after one.
+  std::uint64_t Writes() const { return writes; }
 
   // Hands the keys changed since the last Save to the writer thread; never waits for the disk.
   // A kill at any moment leaves the file as of some completed Save.
@@ -96,6 +101,7 @@ class Store {
   T Unusable(std::string_view key, std::string stored, T defaultValue) const;
 
   Map values;
+  std::uint64_t writes = 0;
   // Rows of a foreign file that hold no number (text, blobs), with how they looked.
   std::map<std::string, std::string, std::less<>> unreadable;
   // Reads that found a value they could not use; a read is const, a report is not.
