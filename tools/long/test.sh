@@ -72,7 +72,7 @@ fuzz_targets=(data_values text_tables script save_open)
 for target in "${fuzz_targets[@]}"; do fuzz "$target"; done
 
 # The soaks run on the sanitizer build at -O2 (preset soak), built while the fuzzers run: the
-# Debug build of ./test would take over an hour for the hundred days.
+# Debug build of ./test plays the hundred days several times slower.
 if ! { cmake --preset soak >/dev/null && cmake --build --preset soak; }; then
   for target in "${fuzz_targets[@]}"; do kill "$(cat "$work/fuzz_$target.pid")" 2>/dev/null; done
   wait
