@@ -61,6 +61,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path sprit
 
 void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
   letterbox = fitted;
+  worldTint = scene.worldTint;
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -96,6 +97,8 @@ void SceneRenderer::EndFrame() {
 
 std::optional<SceneRenderer::WorldBlit> SceneRenderer::Prepare(const WorldSprite& item) {
   Color color = item.renderer->color;
+  color = {color.r * worldTint.r, color.g * worldTint.g, color.b * worldTint.b,
+           color.a * worldTint.a};
   Uint8 alpha = Channel(color.a);
   if (alpha == 0) return std::nullopt;
   SpritePlacement placement = PlaceSprite(*item.object, *item.renderer, letterbox);
