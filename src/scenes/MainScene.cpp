@@ -32,6 +32,7 @@
 #include "scenes/UiFactory.h"
 #include "scenes/VisitorBuilder.h"
 #include "scenes/VisitorValues.h"
+#include "scenes/WorldFactory.h"
 
 namespace scenes {
 
@@ -44,39 +45,7 @@ using platform::Text;
 using platform::Vec2;
 using platform::Vec3;
 
-// Draw orders of the street, back to front.
-constexpr int kOrderBackground = -10;
-constexpr int kOrderTable = 0;
-constexpr int kOrderChair = 1;
-constexpr int kOrderCustomer = 2;
-constexpr int kOrderBowl = 3;
-constexpr int kOrderTop = 5;
-
 const char* const kStockLabels[] = {"stokMieText", "stokBumbuText", "stokAyamText", "stokSawiText"};
-
-platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& sprite, Vec2 size,
-                                    int order) {
-  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.sprite.name = sprite;
-  renderer.size = size;
-  renderer.order = order;
-  return renderer;
-}
-
-GameObject& PlaceObject(Scene& scene, std::string name, GameObject* parent, Vec3 position) {
-  GameObject& object = scene.CreateObject(std::move(name), parent);
-  object.SetPosition(position);
-  return object;
-}
-
-// A child picture offset from its parent.
-GameObject& AttachPicture(Scene& scene, std::string name, GameObject& parent,
-                          const Picture& picture, int order) {
-  GameObject& object = scene.CreateObject(std::move(name), &parent);
-  object.SetLocalPosition({picture.offset.x, picture.offset.y, 0.0f});
-  AddSprite(object, picture.sprite, picture.size, order);
-  return object;
-}
 
 platform::Template MoneyPopupTemplate(Picture picture) {
   return platform::Template("uangPopUp", [=](GameObject& root) {
@@ -85,20 +54,12 @@ platform::Template MoneyPopupTemplate(Picture picture) {
   });
 }
 
-platform::Animator::State AnimationState(std::string parameter, std::vector<std::string> frames) {
-  platform::Animator::State state;
-  state.parameter = std::move(parameter);
-  for (std::string& frame : frames) state.frames.push_back({std::move(frame)});
-  return state;
-}
-
 platform::Template CustomerTemplate(const CustomerValues& look, const MainSceneValues& v,
                                     const platform::Template& uangPrefab) {
   Vec2 trigger = v.customerTrigger;
   Picture bag = v.bungkusan;
   Picture emote = v.emotMarah;
   return platform::Template(look.name, [=](GameObject& root) {
-    Scene& scene = root.GetScene();
     root.SetTag("Pembeli");
     platform::TriggerArea area;
     area.size = trigger;
@@ -106,13 +67,13 @@ platform::Template CustomerTemplate(const CustomerValues& look, const MainSceneV
     const std::string& s = look.sprite;
     AddSprite(root, s + "_walk0", look.size, kOrderCustomer);
     auto& anim = root.AddComponent<platform::Animator>();
-    anim.states = {AnimationState("isMakan", {s + "_eat"}),
-                   AnimationState("isBerdiri", {s + "_stand"}),
-                   AnimationState("isJalan", {s + "_walk0", s + "_walk1"}),
-                   AnimationState("", {s + "_stand"})};
-    GameObject& bungkusan = AttachPicture(scene, "bungkusan", root, bag, kOrderCustomer);
+    anim.states = {AnimationState("isMakan", {s + "_eat"}, 6.0f),
+                   AnimationState("isBerdiri", {s + "_stand"}, 6.0f),
+                   AnimationState("isJalan", {s + "_walk0", s + "_walk1"}, 6.0f),
+                   AnimationState("", {s + "_stand"}, 6.0f)};
+    GameObject& bungkusan = AttachPicture(root, "bungkusan", bag, kOrderCustomer);
     bungkusan.SetActive(false);
-    GameObject& emotMarah = AttachPicture(scene, "emotMarah", root, emote, kOrderTop);
+    GameObject& emotMarah = AttachPicture(root, "emotMarah", emote, kOrderTop);
     emotMarah.SetActive(false);
     auto& pembeli = root.AddComponent<Pembeli>();
     pembeli.speed = look.speed;

@@ -15,6 +15,7 @@
 #include "platform/ui/ScreenAnchor.h"
 #include "scenes/UiFactory.h"
 #include "scenes/VisitorValues.h"
+#include "scenes/WorldFactory.h"
 
 namespace scenes {
 
@@ -34,32 +35,6 @@ constexpr int kOrderCat = 1;
 constexpr int kOrderThief = 2;
 constexpr int kOrderPanel = 5;
 constexpr int kOrderCoin = 6;
-
-platform::SpriteRenderer& AddSprite(GameObject& object, const std::string& sprite, Vec2 size,
-                                    int order) {
-  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.sprite.name = sprite;
-  renderer.size = size;
-  renderer.order = order;
-  return renderer;
-}
-
-GameObject& AttachPicture(GameObject& parent, const std::string& name, const Picture& look,
-                          int order) {
-  GameObject& object = parent.GetScene().CreateObject(name, &parent);
-  object.SetLocalPosition({look.offset.x, look.offset.y, 0.0f});
-  AddSprite(object, look.sprite, look.size, order);
-  return object;
-}
-
-platform::Animator::State State(std::string parameter, const std::vector<std::string>& frames,
-                                float framesPerSecond) {
-  platform::Animator::State state;
-  state.parameter = std::move(parameter);
-  for (const std::string& frame : frames) state.frames.push_back({frame});
-  state.framesPerSecond = framesPerSecond;
-  return state;
-}
 
 void Area(GameObject& object, Vec2 size) {
   platform::TriggerArea area;
@@ -84,8 +59,9 @@ platform::Template PengemisPrefab(const VisitorValues::Beggar& beggar, GameObjec
     Area(root, beggar.trigger);
     AddSprite(root, beggar.walk.front(), beggar.size, kOrderBeggar);
     auto& anim = root.AddComponent<platform::Animator>();
-    anim.states = {State("isMinta", {beggar.ask}, 6.0f), State("isJalan", beggar.walk, 4.0f),
-                   State("", {beggar.walk.front()}, 6.0f)};
+    anim.states = {AnimationState("isMinta", {beggar.ask}, 6.0f),
+                   AnimationState("isJalan", beggar.walk, 4.0f),
+                   AnimationState("", {beggar.walk.front()}, 6.0f)};
     GameObject& panel = AttachPicture(root, "mintapanel", beggar.mintapanel, kOrderPanel);
     GameObject& uang = AttachPicture(panel, "pengemisUang", beggar.coin, kOrderCoin);
     uang.tapArea = platform::TapArea{beggar.coinTap, {}};
@@ -102,8 +78,9 @@ platform::Template TuyulPrefab(const VisitorValues::Thief& thief) {
     root.tapArea = platform::TapArea{thief.tap, {}};
     AddSprite(root, thief.creep.front(), thief.size, kOrderThief);
     auto& anim = root.AddComponent<platform::Animator>();
-    anim.states = {State("isLari", thief.run, 8.0f), State("isJalan", thief.creep, 3.0f),
-                   State("", {thief.creep.front()}, 6.0f)};
+    anim.states = {AnimationState("isLari", thief.run, 8.0f),
+                   AnimationState("isJalan", thief.creep, 3.0f),
+                   AnimationState("", {thief.creep.front()}, 6.0f)};
     root.AddComponent<Tuyul>();
     root.AddComponent<KedipTuyul>();
   });
