@@ -149,10 +149,12 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& rect, const UiLook
 void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& look) {
   int pixelSize = static_cast<int>(std::lround(text.fontSize * letterbox.scale));
   int boxWidth = static_cast<int>(std::lround(rect.width));
+  int boxHeight = static_cast<int>(std::lround(rect.height));
   Color colour = look.Apply(text.color);
   if (Channel(colour.a) == 0) return;
   SDL_Color rgb{Channel(colour.r), Channel(colour.g), Channel(colour.b), 255};
-  const TextTexture* label = labels.Get(text.text, pixelSize, text.bold, rgb, boxWidth, text.align);
+  const TextTexture* label =
+      labels.Get(text.text, pixelSize, text.bold, rgb, boxWidth, boxHeight, text.align);
   if (!label) return;
   float x = rect.x;
   if (text.align == Text::Align::Centre) x += (rect.width - label->width) / 2.0f;

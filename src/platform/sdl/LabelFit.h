@@ -1,0 +1,28 @@
+// How a label fills its box: at its own size when it fits on one line, else
+// shrunk towards a minimum size, and only then wrapped; wrapped lines that are
+// still too tall shrink further, so a label never runs past its box.
+#pragma once
+
+#include <string>
+
+#include "platform/sdl/FontCache.h"
+
+namespace platform::sdl {
+
+struct LabelFit {
+  int pixelSize = 0;
+  bool wrap = false;
+  int width = 0;  // output pixels, as drawn
+  int height = 0;
+};
+
+// The smallest share of its own size a label shrinks to before it wraps.
+inline constexpr float kShrinkBeforeWrap = 0.7f;
+// The smallest share it shrinks to when wrapped lines are still too tall.
+inline constexpr float kShrinkFloor = 0.45f;
+
+// A box side of 0 or less does not limit that direction.
+LabelFit FitLabel(FontCache& fonts, const std::string& text, int pixelSize, bool bold, int boxWidth,
+                  int boxHeight);
+
+}  // namespace platform::sdl

@@ -1,0 +1,140 @@
+// Every label of every screen and panel fits its box in both languages, as the
+// window draws it: each panel is opened in turn, and each shown label is fitted
+// with the window's own fonts and its own fitting (shrunk, then wrapped). A
+// label fails when even its smallest size runs past its box.
+#ifdef NOODLECART_HAS_WINDOW
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/FontLookup.h"
+#include "platform/sdl/LabelFit.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneList.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Text;
+using testing_support::TestWorld;
+
+class LabelFit : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    std::optional<platform::sdl::FontFiles> files = platform::sdl::FindFonts();
+    ASSERT_TRUE(files.has_value()) << platform::sdl::kNoFontMessage;
+    fonts = std::make_unique<platform::sdl::FontCache>(*files);
+  }
+  void TearDown() override {
+    fonts.reset();
+    TTF_Quit();
+  }
+
+  void Start(int scene, bool tutorialDone) {
+    platform::Store& store = world.GetStore();
+    store.SetInt("Tutorial", tutorialDone ? 1 : 0);
+    store.SetInt("PertamaKali", 1);
+    store.SetInt("Bahasa", GetParam());
+    store.SetFloat("Rating", 5.0f);
+    // Wide figures: a rich player with many sales.
+    store.SetInt("Uang", 1999999999);
+    store.SetInt("Terjual", 99999);
+    world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+    world.GetLocalization().SelectLocale(GetParam());
+    world.StartList(scenes::MakeSceneList(), scene);
+    world.Frames(2);
+  }
+
+  std::string Shown(const Text& text) {
+    if (!text.text.empty() || text.entry.empty()) return text.text;
+    return world.GetLocalization().Get("UI", text.entry);
+  }
+
+  void ExpectShownFit(const GameObject& root) {
+    if (!root.ActiveInHierarchy()) return;
+    if (const Text* text = root.GetComponent<Text>()) {
+      std::string shown = Shown(*text);
+      platform::Rect box = root.ScreenRect();
+      if (!shown.empty()) {
+        ++measured;
+        int width = static_cast<int>(std::lround(box.width));
+        int height = static_cast<int>(std::lround(box.height));
+        platform::sdl::LabelFit fit =
+            platform::sdl::FitLabel(*fonts, shown, static_cast<int>(std::lround(text->fontSize)),
+                                    text->bold, width, height);
+        EXPECT_TRUE(fit.width <= width && fit.height <= height)
+            << root.Path() << ": \"" << shown << "\" is " << fit.width << " x " << fit.height
+            << " at " << fit.pixelSize << " px in " << width << " x " << height;
+      }
+    }
+    for (const GameObject* child : root.Children()) ExpectShownFit(*child);
+  }
+
+  // Opens every hidden part of the screen in turn (its hidden parents with
+  // it), measures what it shows, and closes it again.
+  void OpenEachPanel(GameObject& canvas) {
+    ExpectShownFit(canvas);
+    std::vector<GameObject*> hidden;
+    CollectHidden(canvas, hidden);
+    for (GameObject* panel : hidden) {
+      std::vector<GameObject*> opened;
+      for (GameObject* part = panel; part && part != &canvas; part = part->Parent()) {
+        if (!part->ActiveSelf()) opened.push_back(part);
+      }
+      for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(true);
+      world.Frames(1);
+      ExpectShownFit(*panel);
+      for (GameObject* part : opened) part->SetActive(false);
+    }
+  }
+
+  static void CollectHidden(GameObject& root, std::vector<GameObject*>& hidden) {
+    for (GameObject* child : root.Children()) {
+      if (!child->ActiveSelf()) hidden.push_back(child);
+      CollectHidden(*child, hidden);
+    }
+  }
+
+  GameObject& Canvas() { return *world.GetScene().Find("Canvas"); }
+
+  TestWorld world;
+  std::unique_ptr<platform::sdl::FontCache> fonts;
+  int measured = 0;
+};
+
+TEST_P(LabelFit, EveryPanelOfTheLoadingScreen) {
+  Start(0, false);
+  OpenEachPanel(Canvas());
+  EXPECT_GT(measured, 3);
+}
+
+TEST_P(LabelFit, EveryPanelOfTheStreetWithTheTutorial) {
+  Start(1, false);
+  OpenEachPanel(Canvas());
+  EXPECT_GT(measured, 100);
+}
+
+TEST_P(LabelFit, EveryPanelOfTheStreetAfterTheTutorial) {
+  Start(1, true);
+  OpenEachPanel(Canvas());
+  EXPECT_GT(measured, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LabelFit, ::testing::Values(0, 1), [](const auto& info) {
+  return info.param == 0 ? "English" : "Indonesian";
+});
+
+}  // namespace
+
+#endif  // NOODLECART_HAS_WINDOW
