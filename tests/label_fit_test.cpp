@@ -4,8 +4,6 @@
 // label fails when even its smallest size runs past its box.
 #ifdef NOODLECART_HAS_WINDOW
 
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,11 +13,9 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/sdl/FontCache.h"
-#include "platform/sdl/FontLookup.h"
-#include "platform/sdl/LabelFit.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
+#include "support/LabelMeasure.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -30,16 +26,7 @@ using testing_support::TestWorld;
 
 class LabelFit : public ::testing::TestWithParam<int> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    std::optional<platform::sdl::FontFiles> files = platform::sdl::FindFonts();
-    ASSERT_TRUE(files.has_value()) << platform::sdl::kNoFontMessage;
-    fonts = std::make_unique<platform::sdl::FontCache>(*files);
-  }
-  void TearDown() override {
-    fonts.reset();
-    TTF_Quit();
-  }
+  void SetUp() override { ASSERT_TRUE(measure.Ready()) << measure.Problem(); }
 
   void Start(int scene, bool tutorialDone) {
     platform::Store& store = world.GetStore();
@@ -68,14 +55,7 @@ class LabelFit : public ::testing::TestWithParam<int> {
       platform::Rect box = root.ScreenRect();
       if (!shown.empty()) {
         ++measured;
-        int width = static_cast<int>(std::lround(box.width));
-        int height = static_cast<int>(std::lround(box.height));
-        platform::sdl::LabelFit fit =
-            platform::sdl::FitLabel(*fonts, shown, static_cast<int>(std::lround(text->fontSize)),
-                                    text->bold, width, height);
-        EXPECT_TRUE(fit.width <= width && fit.height <= height)
-            << root.Path() << ": \"" << shown << "\" is " << fit.width << " x " << fit.height
-            << " at " << fit.pixelSize << " px in " << width << " x " << height;
+        EXPECT_EQ(measure.Misfit(*text, shown, box), "") << root.Path() << ": \"" << shown << "\"";
       }
     }
     for (const GameObject* child : root.Children()) ExpectShownFit(*child);
@@ -109,7 +89,7 @@ class LabelFit : public ::testing::TestWithParam<int> {
   GameObject& Canvas() { return *world.GetScene().Find("Canvas"); }
 
   TestWorld world;
-  std::unique_ptr<platform::sdl::FontCache> fonts;
+  testing_support::LabelMeasure measure;
   int measured = 0;
 };
 

@@ -180,10 +180,15 @@ class Builder {
       Rect label = PlateIcon(back, plate, layout.stockInsets, "ing_" + entry);
       *labels[i] = &ui.Label(back, kStockLabels[i], label, "", layout.stockFont, Text::Align::Left);
     }
-    Text& peringatan = ui.Label(*hud, "peringatan", layout.peringatan, "stokMenipis",
-                                layout.peringatanFont, Text::Align::Left, layout.peringatanColor);
-    peringatan.bold = true;
-    manager.peringatan = &peringatan.Object();
+    // The warning stands on a plate of its own, so it reads over the street;
+    // plate and words are one object, shown and hidden together.
+    GameObject& peringatan = ui.Image(*hud, "peringatan", layout.peringatan, "ui_hud_bar");
+    Text& words = peringatan.AddComponent<Text>();
+    words.entry = "stokMenipis";
+    words.fontSize = layout.peringatanFont;
+    words.color = layout.peringatanColor;
+    words.bold = true;
+    manager.peringatan = &peringatan;
 
     // Once given, the pack has nothing more to give: its button goes.
     platform::Button& pack = ui.Button(*hud, "StarterPack", layout.starterPack, "ui_button_green",
