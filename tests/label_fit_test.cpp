@@ -93,6 +93,39 @@ class LabelFit : public ::testing::TestWithParam<int> {
   int measured = 0;
 };
 
+// The fitting itself: a label a little too wide shrinks and stays on one line;
+// one far too wide wraps only once it is at the smallest size before wrapping;
+// one that cannot fit even so is reported.
+TEST(FitLabel, ShrinksBeforeItWrapsAndReportsWhatCannotFit) {
+  testing_support::LabelMeasure measure;
+  ASSERT_TRUE(measure.Ready()) << measure.Problem();
+  const std::string text = "Bahasa Indonesia";
+  const int size = 48;
+  platform::sdl::LabelFit natural = measure.Fit(text, size, true, 0, 0);
+  ASSERT_GT(natural.width, 0);
+  EXPECT_EQ(natural.pixelSize, size);
+  EXPECT_FALSE(natural.wrap);
+
+  platform::sdl::LabelFit shrunk = measure.Fit(text, size, true, natural.width * 85 / 100, 100);
+  EXPECT_FALSE(shrunk.wrap);
+  EXPECT_LT(shrunk.pixelSize, size);
+  EXPECT_GE(shrunk.pixelSize, std::lround(size * platform::sdl::kShrinkBeforeWrap));
+  EXPECT_LE(shrunk.width, natural.width * 85 / 100);
+
+  const int narrow = natural.width / 2;
+  platform::sdl::LabelFit wrapped = measure.Fit(text, size, true, narrow, 200);
+  EXPECT_TRUE(wrapped.wrap);
+  EXPECT_LE(wrapped.pixelSize, std::lround(size * platform::sdl::kShrinkBeforeWrap));
+  EXPECT_LE(wrapped.width, narrow);
+  EXPECT_LE(wrapped.height, 200);
+
+  Text label;
+  label.fontSize = size;
+  label.bold = true;
+  EXPECT_EQ(measure.Misfit(label, text, {0, 0, static_cast<float>(narrow), 200}), "");
+  EXPECT_NE(measure.Misfit(label, text, {0, 0, static_cast<float>(narrow), 12}), "");
+}
+
 TEST_P(LabelFit, EveryPanelOfTheLoadingScreen) {
   Start(0, false);
   OpenEachPanel(Canvas());

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "platform/sdl/FontLookup.h"
-#include "platform/sdl/LabelFit.h"
 
 namespace testing_support {
 
@@ -31,12 +30,17 @@ LabelMeasure::~LabelMeasure() {
   if (ttfOpen) TTF_Quit();
 }
 
+platform::sdl::LabelFit LabelMeasure::Fit(const std::string& text, int pixelSize, bool bold,
+                                          int boxWidth, int boxHeight) {
+  return platform::sdl::FitLabel(*fonts, text, pixelSize, bold, boxWidth, boxHeight);
+}
+
 std::string LabelMeasure::Misfit(const platform::Text& label, const std::string& shown,
                                  const platform::Rect& box) {
   int width = static_cast<int>(std::lround(box.width));
   int height = static_cast<int>(std::lround(box.height));
-  platform::sdl::LabelFit fit = platform::sdl::FitLabel(
-      *fonts, shown, static_cast<int>(std::lround(label.fontSize)), label.bold, width, height);
+  platform::sdl::LabelFit fit =
+      Fit(shown, static_cast<int>(std::lround(label.fontSize)), label.bold, width, height);
   // Nothing drawn (no font, or a text the font cannot render) is a misfit too.
   if (fit.width > 0 && fit.width <= width && fit.height <= height) return "";
   return std::to_string(fit.width) + " x " + std::to_string(fit.height) + " px at " +

@@ -10,6 +10,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/sdl/FontCache.h"
+#include "platform/sdl/LabelFit.h"
 #include "platform/ui/Text.h"
 
 namespace testing_support {
@@ -26,6 +27,9 @@ class LabelMeasure {
   bool Ready() const { return fonts != nullptr; }
   const std::string& Problem() const { return problem; }
 
+  // How the window fits `text` at `pixelSize` into a box (0: no limit).
+  platform::sdl::LabelFit Fit(const std::string& text, int pixelSize, bool bold, int boxWidth,
+                              int boxHeight);
   // "" when `shown`, drawn as `label` is, stays inside `box` (reference
   // pixels); else what it takes against what it has.
   std::string Misfit(const platform::Text& label, const std::string& shown,
