@@ -93,37 +93,50 @@ class LabelFit : public ::testing::TestWithParam<int> {
   int measured = 0;
 };
 
-// The fitting itself: a label a little too wide shrinks and stays on one line;
-// one far too wide wraps only once it is at the smallest size before wrapping;
-// one that cannot fit even so is reported.
-TEST(FitLabel, ShrinksBeforeItWrapsAndReportsWhatCannotFit) {
+// The fitting itself: in a one-line box a label a little too wide shrinks and
+// stays on one line, and one far too wide wraps only once it is at the
+// smallest size before wrapping; in a box a paragraph high it
+// wraps at its own size; one that cannot fit even so is reported.
+TEST(FitLabel, ShrinksBeforeItWrapsParagraphsWrapAndWhatCannotFitIsReported) {
   testing_support::LabelMeasure measure;
   ASSERT_TRUE(measure.Ready()) << measure.Problem();
   const std::string text = "Bahasa Indonesia";
   const int size = 48;
+  const long smallest = std::lround(size * platform::sdl::kShrinkBeforeWrap);
   platform::sdl::LabelFit natural = measure.Fit(text, size, true, 0, 0);
   ASSERT_GT(natural.width, 0);
   EXPECT_EQ(natural.pixelSize, size);
   EXPECT_FALSE(natural.wrap);
+  const int oneLine = natural.height * 3 / 2;
+  const int paragraph = natural.height * 4;
+  const int narrow = natural.width / 2;
 
-  platform::sdl::LabelFit shrunk = measure.Fit(text, size, true, natural.width * 85 / 100, 100);
+  platform::sdl::LabelFit shrunk = measure.Fit(text, size, true, natural.width * 85 / 100, oneLine);
   EXPECT_FALSE(shrunk.wrap);
   EXPECT_LT(shrunk.pixelSize, size);
-  EXPECT_GE(shrunk.pixelSize, std::lround(size * platform::sdl::kShrinkBeforeWrap));
+  EXPECT_GE(shrunk.pixelSize, smallest);
   EXPECT_LE(shrunk.width, natural.width * 85 / 100);
 
-  const int narrow = natural.width / 2;
-  platform::sdl::LabelFit wrapped = measure.Fit(text, size, true, narrow, 200);
+  platform::sdl::LabelFit squeezed = measure.Fit(text, size, true, narrow, oneLine);
+  EXPECT_TRUE(squeezed.wrap);
+  EXPECT_LE(squeezed.pixelSize, smallest);
+  EXPECT_LE(squeezed.width, narrow);
+  EXPECT_LE(squeezed.height, oneLine);
+
+  platform::sdl::LabelFit wrapped = measure.Fit(text, size, true, narrow, paragraph);
   EXPECT_TRUE(wrapped.wrap);
-  EXPECT_LE(wrapped.pixelSize, std::lround(size * platform::sdl::kShrinkBeforeWrap));
+  EXPECT_EQ(wrapped.pixelSize, size);
   EXPECT_LE(wrapped.width, narrow);
-  EXPECT_LE(wrapped.height, 200);
+  EXPECT_LE(wrapped.height, paragraph);
 
   Text label;
   label.fontSize = size;
   label.bold = true;
-  EXPECT_EQ(measure.Misfit(label, text, {0, 0, static_cast<float>(narrow), 200}), "");
-  EXPECT_NE(measure.Misfit(label, text, {0, 0, static_cast<float>(narrow), 12}), "");
+  const auto box = [](int width, int height) {
+    return platform::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  };
+  EXPECT_EQ(measure.Misfit(label, text, box(narrow, oneLine)), "");
+  EXPECT_NE(measure.Misfit(label, text, box(narrow, 12)), "");
 }
 
 TEST_P(LabelFit, EveryPanelOfTheLoadingScreen) {

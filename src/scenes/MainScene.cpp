@@ -19,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/data/AssetsDir.h"
+#include "platform/ui/Pulse.h"
 #include "scenes/AdsBuilder.h"
 #include "scenes/AudioObjects.h"
 #include "scenes/HudBuilder.h"
@@ -44,6 +45,10 @@ using platform::Scene;
 using platform::Text;
 using platform::Vec2;
 using platform::Vec3;
+
+// The starter pack's halo: how far it reaches past the button, and its glow.
+constexpr float kHaloMargin = 6.0f;
+constexpr platform::Color kHaloColour{1.0f, 0.86f, 0.3f, 0.95f};
 
 const char* const kStockLabels[] = {"stokMieText", "stokBumbuText", "stokAyamText", "stokSawiText"};
 
@@ -116,7 +121,7 @@ class Builder {
     // until then, it does not catch a press made before that frame.
     parts.canvasManager->panelTutorial->SetActive(false);
     VolumeSliders(parts);
-    Stock();
+    Stock(*parts.canvasManager);
     Cart();
     Clock();
     for (const SeatValues& seat : v.seats) Seat(nullptr, seat);
@@ -166,7 +171,7 @@ class Builder {
     gameManager = &object.AddComponent<GameManager>();
   }
 
-  void Stock() {
+  void Stock(CanvasManager& canvasManager) {
     auto& manager = scene.CreateObject("bahanManager").AddComponent<BahanManager>();
     bahanManager = &manager;
     manager.hargaMieAyam = hargaMieAyam;
@@ -189,6 +194,16 @@ class Builder {
     words.color = layout.peringatanColor;
     words.bold = true;
     manager.peringatan = &peringatan;
+
+    // Until the pack is taken after the tutorial, a halo breathes behind its button.
+    Rect halo = layout.starterPack;
+    GameObject& sorot = ui.Image(*hud, "sorotStarterPack",
+                                 {halo.x - kHaloMargin, halo.y - kHaloMargin,
+                                  halo.width + 2 * kHaloMargin, halo.height + 2 * kHaloMargin},
+                                 "ui_button", kHaloColour);
+    sorot.AddComponent<platform::Pulse>();
+    sorot.SetActive(false);
+    canvasManager.sorotStarterPack = &sorot;
 
     // Once given, the pack has nothing more to give: its button goes.
     platform::Button& pack = ui.Button(*hud, "StarterPack", layout.starterPack, "ui_button_green",

@@ -23,6 +23,9 @@ void CanvasManager::Update() {
                   FormatTerjual(store.GetInt("Terjual", 0));
   if (GetEngine().GetInput().backDown) panelQuit->SetActive(true);
   AturTutorial(tutorial);
+  if (sorotStarterPack) {
+    sorotStarterPack->SetActive(tutorial >= 1 && store.GetInt("StarterPack", 0) == 0);
+  }
 }
 
 void CanvasManager::AturTutorial(int tutorial) {

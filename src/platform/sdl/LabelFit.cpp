@@ -48,6 +48,22 @@ LabelFit FitLabel(FontCache& fonts, const std::string& text, int pixelSize, bool
                   int boxHeight) {
   LabelFit fit{pixelSize, false, 0, 0};
   if (text.empty() || pixelSize <= 0) return fit;
+  int floor = Share(pixelSize, kShrinkFloor);
+  // A paragraph's box wraps at the largest size whose lines fit, as a
+  // paragraph should; a one-line box (a caption) keeps its line as long as it can.
+  TTF_Font* own = fonts.Get(pixelSize, bold);
+  if (own && static_cast<float>(boxHeight) >=
+                 kParagraphLines * static_cast<float>(TTF_FontLineSkip(own))) {
+    for (int size = pixelSize; size >= floor; --size) {
+      if (MeasureLine(fonts, text, size, bold, fit) && Within(fit.width, boxWidth) &&
+          Within(fit.height, boxHeight)) {
+        return fit;
+      }
+      fit = MeasureWrapped(fonts, text, size, bold, boxWidth);
+      if (Within(fit.width, boxWidth) && Within(fit.height, boxHeight)) return fit;
+    }
+    return fit;
+  }
   int smallest = Share(pixelSize, kShrinkBeforeWrap);
   for (int size = pixelSize; size >= smallest;) {
     if (!MeasureLine(fonts, text, size, bold, fit)) break;
@@ -59,7 +75,6 @@ LabelFit FitLabel(FontCache& fonts, const std::string& text, int pixelSize, bool
     size = std::max(guess, size == smallest ? smallest - 1 : smallest);
   }
   // A box that is not wide enough for one line even at the smallest size: wrap.
-  int floor = Share(pixelSize, kShrinkFloor);
   int start = text.find('\n') != std::string::npos ? pixelSize : smallest;
   for (int size = start; size >= floor; --size) {
     fit = MeasureWrapped(fonts, text, size, bold, boxWidth);
