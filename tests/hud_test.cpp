@@ -138,13 +138,14 @@ TEST(TutorialPages, OnePageAtATimeThenTheStarterPackPulsesUntilTaken) {
   for (int page = 0; page < count; ++page) {
     SCOPED_TRACE("page " + std::to_string(page + 1));
     for (int i = 0; i < count; ++i) EXPECT_EQ(pages.halaman[i]->ActiveSelf(), i == page);
-    EXPECT_EQ(pages.halamanText->text, std::to_string(page + 1) + " / " + std::to_string(count));
-    EXPECT_EQ(shown("HalamanSebelumnya"), page > 0);
-    EXPECT_EQ(shown("HalamanBerikutnya"), page < count - 1);
+    EXPECT_EQ(pages.halamanTutorialText->text,
+              std::to_string(page + 1) + " / " + std::to_string(count));
+    EXPECT_EQ(shown("HalamanTutorialSebelumnya"), page > 0);
+    EXPECT_EQ(shown("HalamanTutorialBerikutnya"), page < count - 1);
     EXPECT_TRUE(shown("TutorialSelesai"));
-    if (page < count - 1) press("HalamanBerikutnya");
+    if (page < count - 1) press("HalamanTutorialBerikutnya");
   }
-  press("HalamanSebelumnya");
+  press("HalamanTutorialSebelumnya");
   EXPECT_EQ(pages.halamanAktif, count - 2);
   pages.Object().SetActive(false);
   pages.Object().SetActive(true);

@@ -87,17 +87,19 @@ GameObject& TutorialPanel(UiFactory& ui, GameObject& canvas, const HudValues::Tu
   panel.GetComponent<platform::Image>()->color = {0, 0, 0, 0};
   auto& pages = panel.AddComponent<HalamanTutorial>();
   ui.Label(panel, "title", layout.title, "carabermain", layout.titleFont).bold = true;
-  pages.halamanText = &ui.Label(panel, "halamanText", layout.pageNumber, "", layout.pageNumberFont,
-                                Text::Align::Right);
+  pages.halamanTutorialText = &ui.Label(panel, "halamanTutorialText", layout.pageNumber, "",
+                                        layout.pageNumberFont, Text::Align::Right);
   for (std::size_t i = 0; i < layout.pages.size(); ++i) {
     pages.halaman.push_back(&TutorialPage(ui, panel, layout, layout.pages[i], static_cast<int>(i)));
   }
-  pages.tombolSebelumnya = &ui.Button(panel, "HalamanSebelumnya", layout.back, "ui_button_blue",
-                                      "tutorialkembali", [&pages] { pages.HalamanSebelumnya(); })
-                                .Object();
-  pages.tombolBerikutnya = &ui.Button(panel, "HalamanBerikutnya", layout.next, "ui_button_blue",
-                                      "tutoriallanjut", [&pages] { pages.HalamanBerikutnya(); })
-                                .Object();
+  pages.tombolSebelumnya =
+      &ui.Button(panel, "HalamanTutorialSebelumnya", layout.back, "ui_button_blue",
+                 "tutorialkembali", [&pages] { pages.HalamanTutorialSebelumnya(); })
+           .Object();
+  pages.tombolBerikutnya =
+      &ui.Button(panel, "HalamanTutorialBerikutnya", layout.next, "ui_button_blue",
+                 "tutoriallanjut", [&pages] { pages.HalamanTutorialBerikutnya(); })
+           .Object();
   ui.Button(panel, "TutorialSelesai", layout.button, "ui_button_green", "ayomulai",
             [&hud] { hud.TutorialSelesai(); });
   return panel;

@@ -8,8 +8,8 @@ void HalamanTutorial::Tampilkan(int nomor) {
   if (jumlah == 0) return;
   halamanAktif = std::clamp(nomor, 0, jumlah - 1);
   for (int i = 0; i < jumlah; ++i) halaman[i]->SetActive(i == halamanAktif);
-  if (halamanText) {
-    halamanText->text = std::to_string(halamanAktif + 1) + " / " + std::to_string(jumlah);
+  if (halamanTutorialText) {
+    halamanTutorialText->text = std::to_string(halamanAktif + 1) + " / " + std::to_string(jumlah);
   }
   if (tombolSebelumnya) tombolSebelumnya->SetActive(halamanAktif > 0);
   if (tombolBerikutnya) tombolBerikutnya->SetActive(halamanAktif < jumlah - 1);

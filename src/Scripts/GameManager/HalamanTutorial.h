@@ -12,7 +12,7 @@
 class HalamanTutorial : public platform::Component {
  public:
   std::vector<platform::GameObject*> halaman;
-  platform::Text* halamanText = nullptr;
+  platform::Text* halamanTutorialText = nullptr;
   // Bound to the two operations below and named after them.
   platform::GameObject* tombolSebelumnya = nullptr;
   platform::GameObject* tombolBerikutnya = nullptr;
@@ -20,8 +20,8 @@ class HalamanTutorial : public platform::Component {
 
   void OnShow() override { Tampilkan(0); }
 
-  void HalamanSebelumnya() { Tampilkan(halamanAktif - 1); }
-  void HalamanBerikutnya() { Tampilkan(halamanAktif + 1); }
+  void HalamanTutorialSebelumnya() { Tampilkan(halamanAktif - 1); }
+  void HalamanTutorialBerikutnya() { Tampilkan(halamanAktif + 1); }
 
  private:
   void Tampilkan(int nomor);
