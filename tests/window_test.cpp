@@ -244,6 +244,30 @@ TEST_F(WindowTest, DrawsSpritesAndUiWhereTheCameraPutsThem) {
   EXPECT_EQ(Count(run.errors, "no_such_sprite"), 1) << run.errors;
 }
 
+// The night tint falls on every world sprite, and on no UI element.
+TEST_F(WindowTest, TheNightTintDarkensTheStreetAndLeavesTheUi) {
+  Outcome run = RunInWindow(Scene("night"), "", "frames 5\nscreenshot " + Shot("night.png") + "\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  Picture picture(Shot("night.png"));
+  ASSERT_TRUE(picture.Loaded());
+  struct Sample {
+    const char* what;
+    int x;
+    int y;
+    Rgb expected;
+  } samples[] = {
+      {"tinted sprite at half", 1000, 216, {0, 128, 0}},
+      {"sprite drawn on top at half", 640, 216, {128, 0, 0}},
+      {"lower z at half", 620, 530, {128, 0, 128}},
+      {"UI image in its own colour", 80, 45, {255, 0, 0}},
+  };
+  for (const Sample& sample : samples) {
+    Rgb found = picture.At(sample.x, sample.y);
+    EXPECT_TRUE(Near(found, sample.expected, 3))
+        << sample.what << ": found " << found << ", expected " << sample.expected;
+  }
+}
+
 // 1000 x 700 is wider than 16:9 is tall: bars above and below the canvas.
 TEST_F(WindowTest, LetterboxesTheCanvasInAnyWindow) {
   Outcome run = RunInWindow(Scene("check"), "--size 1000x700",

@@ -2,7 +2,8 @@
 // the desktop backend: `check` puts known colours at known places, `busy` is a
 // street of 60 sprites (walking customers, tables, bowls, rising pop-ups) and
 // 40 UI elements.
-//   window_scene check|busy [--script FILE] [--stats] [--size WIDTHxHEIGHT]
+// `night` is `check` under the street's night tint.
+//   window_scene check|night|busy [--script FILE] [--stats] [--size WIDTHxHEIGHT]
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -215,6 +216,12 @@ struct Options {
   platform::sdl::WindowOptions window;
 };
 
+// The checks at night: the scene's tint halves every world sprite and no UI element.
+void BuildNightChecks(Scene& scene) {
+  BuildDrawingChecks(scene);
+  scene.worldTint = {0.5f, 0.5f, 0.5f, 1.0f};
+}
+
 bool ParseSize(const char* text, platform::sdl::WindowOptions& window) {
   return std::sscanf(text, "%dx%d", &window.width, &window.height) == 2 && window.width > 0 &&
          window.height > 0;
@@ -223,6 +230,7 @@ bool ParseSize(const char* text, platform::sdl::WindowOptions& window) {
 bool Parse(int argc, char** argv, Options& options) {
   if (argc < 2) return false;
   if (std::strcmp(argv[1], "check") == 0) options.build = BuildDrawingChecks;
+  if (std::strcmp(argv[1], "night") == 0) options.build = BuildNightChecks;
   if (std::strcmp(argv[1], "busy") == 0) options.build = BuildBusyStreet;
   for (int i = 2; i < argc; ++i) {
     bool hasValue = i + 1 < argc;
@@ -244,7 +252,8 @@ bool Parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
-    std::fputs("usage: window_scene check|busy [--script FILE] [--stats] [--size WxH]\n", stderr);
+    std::fputs("usage: window_scene check|night|busy [--script FILE] [--stats] [--size WxH]\n",
+               stderr);
     return 2;
   }
   setenv("NOODLECART_ASSETS", NOODLECART_TEST_DATA "/window", 0);
