@@ -163,8 +163,17 @@ void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& l
   // Whole pixels keep the glyphs as sharp as they were rendered.
   SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), label->width,
                   label->height};
+  // What even the smallest size could not fit is cut at the box (a pixel of
+  // slack for rounding), never drawn over its neighbours.
+  int left = static_cast<int>(std::floor(rect.x)) - 1;
+  int top = static_cast<int>(std::floor(rect.y)) - 1;
+  SDL_Rect box{left, top, static_cast<int>(std::ceil(rect.x + rect.width)) + 1 - left,
+               static_cast<int>(std::ceil(rect.y + rect.height)) + 1 - top};
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&target, &box, &shown)) return;
+  SDL_Rect source{shown.x - target.x, shown.y - target.y, shown.w, shown.h};
   SDL_SetTextureAlphaMod(label->texture, Channel(colour.a));
-  SDL_RenderCopy(renderer, label->texture, nullptr, &target);
+  SDL_RenderCopy(renderer, label->texture, &source, &shown);
 }
 
 void SceneRenderer::DrawSlider(const Slider& slider, const Rect& rect) {
