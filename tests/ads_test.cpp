@@ -476,6 +476,50 @@ TEST(MainThreadQueue, DeterministicDrainsWaitForADueAnswerAndHoldAnEarlyOne) {
   worker.join();
 }
 
+TEST(MainThreadQueue, ATimedCallWaitsForItsTimeInTheWindowToo) {
+  TestWorld world;
+  world.Start([](Scene& scene) { scene.CreateObject("target"); });
+  platform::ObjectRef target = world.GetScene().Find("target")->Ref();
+  platform::MainThreadQueue queue;
+  std::vector<int> ran;
+  queue.PostAt(target, 1.0, [&] { ran.push_back(1); });
+  queue.PostAt(target, 1.0, [&] { ran.push_back(2); });
+  auto given = queue.Reserve(target, 5.0);
+  queue.Fulfil(given, [&] { ran.push_back(3); });
+  queue.Drain(0.5, false);
+  EXPECT_THAT(ran, ElementsAre(3))
+      << "a given answer runs at once in the window, a timed one waits";
+  queue.Drain(1.0, false);
+  EXPECT_THAT(ran, ElementsAre(3, 1, 2));
+  EXPECT_EQ(queue.Pending(), 0u);
+}
+
+// The browser build has no threads: the service's answers wait in the queue for their
+// delay on the real-time clock, and the game sees what it sees with the worker.
+TEST(AdsWithoutAThread, AnswersComeAfterTheirDelayAndAWatchPays) {
+  TestWorld world;
+  world.GetAds().SetWorkerThread(false);
+  world.GetStore().SetInt("Uang", 10000);
+  AdmobBanner* ads = nullptr;
+  world.Start([&](Scene& scene) { BuildAdScene(scene, false, &ads); });
+  // The window's way, where a given answer runs at once: only its due time holds it back.
+  world.GetEngine().SetDeterministicLoads(false);
+  auto ready = [&] {
+    auto* button = world.GetScene().Find("iklanButton", true)->GetComponent<platform::Button>();
+    return button->interactable && ads->HasRewardedAd();
+  };
+  world.Frames(kInit + kLoad - 2);
+  EXPECT_FALSE(ready()) << "answered before its delay";
+  ASSERT_TRUE(world.FramesUntil(ready, 4));
+  GameObject* button = world.GetScene().Find("iklanButton", true);
+  platform::Rect r = button->ScreenRect();
+  world.Tap({r.x + r.width / 2, r.y + r.height / 2});
+  ASSERT_NE(world.GetScene().Find("houseAd", true), nullptr);
+  world.Frames(kCountdown + 2);
+  EXPECT_EQ(world.GetStore().GetInt("Uang"), 60000);
+  EXPECT_NE(world.GetScene().Find("banner", true), nullptr) << "the banner was filled";
+}
+
 TEST(SimulatedAdSettings, BadValuesStopTheLoadWithTheirPlace) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"initializeDelay": -1, "bannerDelay": 0.5, "rewardedDelay": 1, "countdown": 5,

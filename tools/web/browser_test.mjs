@@ -3,7 +3,8 @@
 // build/web on 127.0.0.1, loads the page, chooses the language with the mouse,
 // waits for the main scene, takes a screenshot, taps the HUD's starter pack
 // where the game's dump puts it, reloads, and checks that the money and the
-// clock came back. Then it plays a busy stretch and prints the frame figures.
+// clock came back. Then it plays a busy stretch and prints the frame figures,
+// and opens a second tab on the same save (it waits until the first is closed).
 //
 // node browser_test.mjs --root DIR --shots DIR [--busy SECONDS]
 import fs from 'node:fs';
@@ -197,10 +198,14 @@ async function main() {
                                           args, defaultViewport: null});
   const lines = [];
   try {
-    const page = await browser.newPage();
-    await page.setViewport({...kViewport, hasTouch: true});
-    page.on('console', (message) => lines.push(message.text()));
-    page.on('pageerror', (error) => lines.push('page error: ' + error.message));
+    const openPage = async () => {
+      const opened = await browser.newPage();
+      await opened.setViewport({...kViewport, hasTouch: true});
+      opened.on('console', (message) => lines.push(message.text()));
+      opened.on('pageerror', (error) => lines.push('page error: ' + error.message));
+      return opened;
+    };
+    let page = await openPage();
 
     const first = await loadToMainScene(page);
     check('a first visit asks for the language and reaches the main scene', first.asked);
@@ -222,6 +227,27 @@ async function main() {
     await waitFor(page, 'the money to grow', `(${stored.toString()})(Module.dump(), 'Uang') > ${moneyBefore}`, 5)
       .then(() => check('a tap on the starter pack gives money', true))
       .catch((error) => check('a tap on the starter pack gives money', false, error.message));
+    // The rewarded advertisement: the page has no threads, so the service's
+    // answers wait in the game's queue for their delays; a watch to the end pays.
+    const isShown = `(${shown.toString()})`;
+    await waitFor(page, 'the advertisement button',
+                  `${isShown}(Module.dump(), 'iklanButton').interactable`, 10)
+      .catch((error) => check('the advertisement button comes on', false, error.message));
+    state = await dump(page);
+    const watched = {money: stored(state, 'Uang') ?? 0, count: stored(state, 'IklanDitonton') ?? 0};
+    await tap(page, 'iklanButton');
+    await waitFor(page, 'the advertisement to end',
+                  `${isShown}(Module.dump(), 'earnedCaption')`, 10).catch(() => {});
+    await sleep(300);
+    state = await dump(page);
+    check('a watched advertisement pays 50 thousand',
+          stored(state, 'Uang') >= watched.money + 50000 &&
+          stored(state, 'IklanDitonton') === watched.count + 1,
+          `money ${watched.money} then ${stored(state, 'Uang')}, ` +
+          `watched ${watched.count} then ${stored(state, 'IklanDitonton')}`);
+    await tap(page, 'closeAd');
+    await sleep(300);
+    check('its close control takes it off the screen', !shown(await dump(page), 'houseAd'));
     // Browsers keep a page silent until a gesture; the first click started the sound.
     check('the sound runs after the first click',
           await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
@@ -277,7 +303,7 @@ async function main() {
     await sleep(2500);
     state = await dump(page);
     await loadToMainScene(page);
-    const kept = await dump(page);
+    let kept = await dump(page);
     check('a reload before the copy finishes loses no progress',
           stored(kept, 'Uang') >= stored(state, 'Uang') && clockMinutes(kept) >= clockMinutes(state),
           `money ${stored(state, 'Uang')} then ${stored(kept, 'Uang')}, ` +
@@ -289,6 +315,36 @@ async function main() {
       if (stats) figures.push(`busy ${options.busy} s: ${stats.replace('noodlecart stats: ', '')}`);
       await page.screenshot({path: path.join(options.shots, 'busy.png')});
     }
+
+    // A second tab on the same save waits, saying why, and starts when the
+    // first one is closed, with what the first one saved.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await saveSettled(page);
+    state = await dump(page);
+    const other = await openPage();
+    await other.goto(options.url, {waitUntil: 'load'});
+    await sleep(2000);
+    const waiting = await other.evaluate(() => ({
+      started: typeof Module.dump === 'function',
+      status: document.getElementById('status').textContent,
+    }));
+    check('a second tab on the save waits and says why', !waiting.started &&
+          /another tab/.test(waiting.status), waiting.status);
+    await other.screenshot({path: path.join(options.shots, 'second-tab.png')});
+    await page.close();
+    page = other;
+    await page.bringToFront();
+    await waitFor(page, 'the second tab to start', () => typeof Module.dump === 'function', 30);
+    await waitFor(page, 'its main scene', () => Module.dump().scene === 1, 30);
+    kept = await dump(page);
+    check('it starts once the first tab is closed, with its progress',
+          stored(kept, 'Uang') >= stored(state, 'Uang') && clockMinutes(kept) >= clockMinutes(state),
+          `money ${stored(state, 'Uang')} then ${stored(kept, 'Uang')}, ` +
+          `clock ${clockMinutes(state)} then ${clockMinutes(kept)} minutes`);
+
     await damagedSave(page, lines, money);
     // The game's own quit: the save committed, the page says the game is closed.
     await page.keyboard.press('Escape');

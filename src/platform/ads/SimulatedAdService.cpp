@@ -151,6 +151,10 @@ SimulatedAdService::~SimulatedAdService() {
 void SimulatedAdService::Answer(Engine& engine, ObjectRef owner, double delay,
                                 std::function<void()> call) {
   const std::shared_ptr<MainThreadQueue>& queue = engine.GetMainThreadQueue();
+  if (!workerThread) {
+    queue->PostAt(owner, engine.UnscaledTime() + delay, std::move(call));
+    return;
+  }
   MainThreadQueue::Ticket ticket = queue->Reserve(owner, engine.UnscaledTime() + delay);
   // Headless the queue holds the answer until its frame; only the window waits in real time.
   auto wait = std::chrono::duration_cast<std::chrono::steady_clock::duration>(

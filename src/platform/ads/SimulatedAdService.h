@@ -1,6 +1,8 @@
 // The advertising service of the desktop build and the tests. There is no ad
 // network here and nothing leaves the machine: a worker thread of the service
-// stands in for the network and answers each request after a delay, and every
+// stands in for the network and answers each request after a delay (the
+// browser build, which has no threads, gives each answer to the main-thread
+// queue at once, to run when its delay is over), and every
 // advertisement is a house advertisement of the game's own, drawn as UI on the
 // owner's scene (the banner `banner` at the bottom centre of the canvas, the
 // full-screen `houseAd` with its countdown and its close control `closeAd`).
@@ -30,6 +32,7 @@
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Math.h"
 #include "platform/core/ObjectRef.h"
+#include "platform/core/Threads.h"
 
 namespace platform {
 
@@ -75,6 +78,9 @@ class SimulatedAdService : public AdService {
   AdNetwork Network() const { return network; }
   const SimulatedAdSettings& Settings() const { return settings; }
   void SetSettings(SimulatedAdSettings value) { settings = std::move(value); }
+  // Whether answers travel through the worker thread; without it (the browser build, or a
+  // test playing the browser's way) each answer waits in the main-thread queue for its time.
+  void SetWorkerThread(bool value) { workerThread = value; }
 
   void Initialize(Component& owner, std::function<void()> onComplete) override;
   BannerView CreateBannerView(Component& owner, const std::string& unitId, AdSize size,
@@ -120,8 +126,8 @@ class SimulatedAdService : public AdService {
     std::function<void()> call;
   };
 
-  // Sends `call` for `owner` through the worker thread; it reaches the main
-  // thread `delay` seconds from now.
+  // Sends `call` for `owner` through the worker thread (or, without one, straight to the
+  // queue with its due time); it reaches the main thread `delay` seconds from now.
   void Answer(Engine& engine, ObjectRef owner, double delay, std::function<void()> call);
   // The delay of a failed load: its own delay, but never sooner than a second
   // after the last failure answered.
@@ -145,6 +151,7 @@ class SimulatedAdService : public AdService {
   int shows = 0;
   // On the engine's unscaled clock; far in the past until the first failure.
   double lastFailureAnswer = -1e9;
+  bool workerThread = kThreadsAvailable;
 
   std::mutex mutex;
   std::condition_variable wake;

@@ -8,7 +8,7 @@ namespace platform {
 MainThreadQueue::Ticket MainThreadQueue::Reserve(ObjectRef target, double dueTime) {
   std::lock_guard lock(mutex);
   Ticket ticket = nextTicket++;
-  entries.emplace(ticket, Entry{target, dueTime, true, {}});
+  entries.emplace(ticket, Entry{target, dueTime, true, false, {}});
   return ticket;
 }
 
@@ -32,13 +32,18 @@ void MainThreadQueue::Cancel(Ticket ticket) {
 
 void MainThreadQueue::Post(ObjectRef target, std::function<void()> call) {
   std::lock_guard lock(mutex);
-  entries.emplace(nextTicket++, Entry{target, 0.0, false, std::move(call)});
+  entries.emplace(nextTicket++, Entry{target, 0.0, false, false, std::move(call)});
+}
+
+void MainThreadQueue::PostAt(ObjectRef target, double dueTime, std::function<void()> call) {
+  std::lock_guard lock(mutex);
+  entries.emplace(nextTicket++, Entry{target, dueTime, true, true, std::move(call)});
 }
 
 bool MainThreadQueue::Ready(const Entry& entry, double now, bool deterministic) const {
   if (!entry.reserved) return true;
   // A tiny allowance, so a due time summed from 1/60 s steps is not missed by rounding.
-  if (deterministic) return entry.dueTime <= now + 1e-6;
+  if (deterministic || entry.timed) return entry.dueTime <= now + 1e-6;
   return static_cast<bool>(entry.call);
 }
 

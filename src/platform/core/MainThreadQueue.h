@@ -42,6 +42,10 @@ class MainThreadQueue {
   void Cancel(Ticket ticket);
   // Any thread: a call for `target` that runs at the next drain.
   void Post(ObjectRef target, std::function<void()> call);
+  // Main thread: a call for `target` that runs in the first drain at or after `dueTime`, in
+  // the window too. What a service without a thread of its own (the browser build) uses for
+  // an answer it knows at once but gives only after its delay.
+  void PostAt(ObjectRef target, double dueTime, std::function<void()> call);
 
   // Main thread, at the engine's fixed point of the frame: runs the calls that
   // are ready, in the order their places were taken. Calls posted or reserved
@@ -57,6 +61,8 @@ class MainThreadQueue {
     ObjectRef target;
     double dueTime = 0.0;
     bool reserved = false;
+    // Runs at its due time even where reserved calls run as soon as they are given.
+    bool timed = false;
     std::function<void()> call;  // empty until given
   };
 

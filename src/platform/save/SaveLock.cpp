@@ -15,6 +15,15 @@ std::filesystem::path SaveLock::LockPath(const std::filesystem::path& savePath) 
 
 std::unique_ptr<SaveLock> SaveLock::Take(const std::filesystem::path& savePath, Result& result,
                                          std::string& error) {
+#if defined(__EMSCRIPTEN__)
+  // In the page flock always says yes and the lock file would only travel into IndexedDB: the
+  // browser's lock on the save, taken by the page before the game starts (pre.js), keeps a
+  // second tab off it instead.
+  (void)savePath;
+  (void)error;
+  result = Result::Taken;
+  return std::unique_ptr<SaveLock>(new SaveLock(-1));
+#else
   std::filesystem::path path = LockPath(savePath);
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   // flock works on a descriptor opened for reading too, which a read-only lock file allows.
@@ -34,6 +43,7 @@ std::unique_ptr<SaveLock> SaveLock::Take(const std::filesystem::path& savePath, 
   }
   result = Result::Taken;
   return std::unique_ptr<SaveLock>(new SaveLock(fd));
+#endif
 }
 
 SaveLock::~SaveLock() {

@@ -1,5 +1,6 @@
 // One running copy per save: an exclusive lock on a file beside it, which the system lets go
-// when the process ends, however it ends.
+// when the process ends, however it ends. The browser build takes no file lock: its page holds
+// the browser's lock on the save instead, one tab at a time.
 #pragma once
 
 #include <filesystem>

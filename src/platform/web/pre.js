@@ -1,18 +1,51 @@
-// Runs before the game starts: the save folder on IndexedDB, read in before
-// main() runs, and the calls the page and the game make to each other.
+// Runs before the game starts: the save's lock, the save folder on IndexedDB,
+// read in before main() runs, and the calls the page and the game make to each other.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
-  FS.mkdir('/save');
-  FS.mount(IDBFS, {}, '/save');
   ENV.NOODLECART_SAVE = '/save/save.db';
   addRunDependency('noodlecart-save');
-  FS.syncfs(true, function (error) {
-    if (error) console.error('noodlecart: the save could not be read from the browser: ' + error);
-    Module.restoreLastMoment();
-    Module.noteSavePaths();
-    removeRunDependency('noodlecart-save');
+  // The folder is read only once the lock is this page's: a tab that waited
+  // reads what the other one left.
+  Module.takeSaveLock(function () {
+    FS.mkdir('/save');
+    FS.mount(IDBFS, {}, '/save');
+    FS.syncfs(true, function (error) {
+      if (error) console.error('noodlecart: the save could not be read from the browser: ' + error);
+      Module.restoreLastMoment();
+      Module.noteSavePaths();
+      removeRunDependency('noodlecart-save');
+    });
   });
 });
+
+// One tab per save, as one running copy per save on the desktop: two tabs would
+// each copy their own save to IndexedDB over the other's. The browser's lock is
+// this page's until the page goes away; a second tab says so and waits for it.
+// (flock on the save's own folder holds nothing here: every tab has a folder of
+// its own in memory.) Without the lock (a page not served from a secure
+// address has none) the game starts unguarded, as on a disk that takes no lock.
+var kSaveLock = 'noodlecart-save';
+Module.saveLock = 'asked';
+Module.takeSaveLock = function (taken) {
+  if (!navigator.locks) {
+    console.warn('noodlecart: this page has no locks, so a second tab is not kept off the save');
+    Module.saveLock = 'none';
+    taken();
+    return;
+  }
+  var hold = function () {
+    Module.saveLock = 'held';
+    if (Module.onSaveFree) Module.onSaveFree();
+    taken();
+    return new Promise(function () {});  // held while the page lives
+  };
+  navigator.locks.request(kSaveLock, {ifAvailable: true}, function (lock) {
+    if (lock) return hold();
+    Module.saveLock = 'waiting';
+    if (Module.onSaveBusy) Module.onSaveBusy();
+    navigator.locks.request(kSaveLock, hold);
+  });
+};
 
 Module.savePaths = {};
 // Every file that may be in IndexedDB, so that a write at once can delete
