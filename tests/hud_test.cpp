@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Pulse.h"
 #include "scenes/SceneList.h"
 #include "support/TestWorld.h"
@@ -135,6 +136,13 @@ TEST(TutorialPages, OnePageAtATimeThenTheStarterPackPulsesUntilTaken) {
   ASSERT_GE(count, 3);
   ASSERT_TRUE(shown("panelTutorial"));
   EXPECT_FALSE(shown("sorotStarterPack")) << "no halo while the tutorial is up";
+  platform::Rect frame = scene.Find("panelTutorial/frame")->ScreenRect();
+  platform::Rect pack = scene.Find("StarterPack")->ScreenRect();
+  EXPECT_TRUE(frame.y >= pack.y + pack.height || frame.x >= pack.x + pack.width ||
+              pack.x >= frame.x + frame.width)
+      << "the tutorial leaves the starter pack in sight";
+  EXPECT_EQ(scene.Find("panelTutorial")->GetComponent<platform::Image>()->color.a, 0.0f)
+      << "and dims nothing";
   for (int page = 0; page < count; ++page) {
     SCOPED_TRACE("page " + std::to_string(page + 1));
     for (int i = 0; i < count; ++i) EXPECT_EQ(pages.halaman[i]->ActiveSelf(), i == page);
