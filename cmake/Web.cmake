@@ -30,7 +30,7 @@ target_include_directories(noodlecart BEFORE PRIVATE src/platform/web/compat)
 target_include_directories(noodlecart PRIVATE src
   "${NOODLECART_WEB_PREFIX}/include" "${NOODLECART_WEB_PREFIX}/include/SDL2")
 target_compile_definitions(noodlecart PRIVATE
-  NOODLECART_SOURCE_ASSETS="/assets" NOODLECART_HAS_WEB=1 NOODLECART_HAS_SDL_AUDIO=1)
+  NOODLECART_SOURCE_ASSETS="/assets" NOODLECART_VERSION="${PROJECT_VERSION}" NOODLECART_HAS_WEB=1 NOODLECART_HAS_SDL_AUDIO=1)
 
 set(WEB_LIBS "${NOODLECART_WEB_PREFIX}/lib")
 target_link_libraries(noodlecart PRIVATE

@@ -19,6 +19,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/runner/Runner.h"
 #include "platform/runner/Script.h"
+#include "scenes/SaveCommands.h"
 #include "scenes/SceneList.h"
 
 #ifdef NOODLECART_HAS_WINDOW
@@ -37,7 +38,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: noodlecart [--script FILE] [--save PATH] [--seed N] [--ads MODE] [--stats]\n"
     "       noodlecart --headless --script FILE [--save PATH] [--seed N] [--ads MODE]\n"
-    "       noodlecart --help\n"
+    "       noodlecart --export-save FILE | --import-save FILE | --reset-save [--save PATH]\n"
+    "       noodlecart --help | --version\n"
     "\n"
     "  --headless      play without a window, in frames of 1/60 s (needs --script)\n"
     "  --script FILE   play the commands of FILE (see the README)\n"
@@ -46,7 +48,13 @@ constexpr const char* kUsage =
     "  --seed N        seed of the random source, for runs that repeat exactly\n"
     "  --ads MODE      the simulated ad network: online (default), offline or flaky;\n"
     "                  advertisements are the game's own and nothing leaves the machine\n"
-    "  --stats         print frame times and peak memory at exit (window only)\n";
+    "  --stats         print frame times and peak memory at exit (window only)\n"
+    "  --export-save FILE\n"
+    "                  write the save's values to FILE as JSON\n"
+    "  --import-save FILE\n"
+    "                  check FILE and make it the save, keeping the old one as a backup\n"
+    "  --reset-save    start afresh, keeping the old save as a backup\n"
+    "  --version       print the game's version\n";
 
 constexpr int kBadArguments = 2;
 
@@ -54,6 +62,8 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool stats = false;
+  bool version = false;
+  scenes::SaveCommand saveCommand;
   std::string script;
   std::string save;
   std::optional<std::uint32_t> seed;
@@ -87,6 +97,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       options.headless = true;
     } else if (arg == "--stats") {
       options.stats = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (scenes::ParseSaveCommand(argc, argv, i, options.saveCommand, error)) {
+      if (!error.empty()) return false;
     } else if (arg == "--script") {
       if (!value(options.script)) return false;
     } else if (arg == "--save") {
@@ -122,6 +136,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     error = "--headless needs --script FILE";
     return false;
   }
+  if (options.saveCommand.kind != scenes::SaveCommand::Kind::None && !options.script.empty()) {
+    error = "a save command does not play a script; leave out --script";
+    return false;
+  }
   return true;
 }
 
@@ -151,7 +169,9 @@ bool LoadData(platform::Localization& localization,
     adSettings = platform::ReadSimulatedAdSettings(
         platform::LoadDataFile(platform::AssetsDir(), "scenes/ads.json").Child("service"));
   } catch (const platform::DataError& error) {
-    std::fprintf(stderr, "noodlecart: bad data file: %s\n", error.Message().c_str());
+    // The folder too: an installed game, a source tree and NOODLECART_ASSETS each have one.
+    std::fprintf(stderr, "noodlecart: bad data file: %s (in the data folder %s)\n",
+                 error.Message().c_str(), platform::AssetsDir().c_str());
     return false;
   }
   return true;
@@ -196,6 +216,10 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("noodlecart %s\n", NOODLECART_VERSION);
+    return 0;
+  }
   if (!options.save.empty() && !SavePathUsable(options.save, error)) return BadArguments(error);
 #if !defined(NOODLECART_HAS_WINDOW) && !defined(NOODLECART_HAS_WEB)
   if (!options.headless) return BadArguments("this build has no window; use --headless");
@@ -224,6 +248,9 @@ int main(int argc, char** argv) {
   if (!SavePathUsable(savePath, error)) {
     std::fprintf(stderr, "noodlecart: %s\n", error.c_str());
     return kBadArguments;
+  }
+  if (options.saveCommand.kind != scenes::SaveCommand::Kind::None) {
+    return scenes::RunSaveCommand(options.saveCommand, savePath, localization, NOODLECART_VERSION);
   }
   // The sound device opens before the store starts its writer thread: SDL's audio start
   // can fork a helper (D-Bus), and a fork while another thread holds an allocator lock can

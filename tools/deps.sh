@@ -10,7 +10,10 @@ NOODLECART_RUNTIME_PACKAGES=(
 )
 NOODLECART_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format sqlite3 xvfb xauth
+  desktop-file-utils appstream
 )
+# ./package: CPack's dependency finder (dpkg-shlibdeps), and lintian to check the result.
+NOODLECART_PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # ./web: emscripten, and what building the libraries from Debian's sources needs
 # (dpkg-source unpacks them, tclsh makes SQLite's one-file source).
 NOODLECART_WEB_PACKAGES=(

@@ -1,13 +1,17 @@
 #include "scenes/SaveBounds.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Scripts/Others/BatasSimpanan.h"
+#include "platform/save/Store.h"
 #include "scenes/MainSceneValues.h"
 
 namespace scenes {
 
-void BringSaveIntoRange(platform::Engine& engine, const MainSceneValues& values) {
+namespace {
+
+BatasSimpanan::LevelTertinggi HighestLevels(const MainSceneValues& values) {
   BatasSimpanan::LevelTertinggi tertinggi;
   std::copy_n(values.ingredientLevelMax.begin(),
               std::min(values.ingredientLevelMax.size(), tertinggi.bahan.size()),
@@ -18,7 +22,36 @@ void BringSaveIntoRange(platform::Engine& engine, const MainSceneValues& values)
   tertinggi.gerobak = values.cartLevelMax;
   tertinggi.sabar = values.patience.maxLevel;
   tertinggi.spawn = values.spawnSpeed.maxLevel;
-  BatasSimpanan::Rapikan(engine.GetStore(), engine.GetLocalization(), engine.GetLog(), tertinggi);
+  return tertinggi;
+}
+
+}  // namespace
+
+void BringSaveIntoRange(platform::Engine& engine, const MainSceneValues& values) {
+  BatasSimpanan::Rapikan(engine.GetStore(), engine.GetLocalization(), engine.GetLog(),
+                         HighestLevels(values));
+}
+
+std::vector<std::string> ValuesOutOfRange(const platform::StoreBatch& entries,
+                                          const platform::Localization& localization,
+                                          const MainSceneValues& values) {
+  // Held as loaded, so a value of the other kind reads as the game would read it from the save.
+  std::unique_ptr<platform::Store> store = platform::Store::InMemory(entries);
+  platform::Log log;
+  log.SetEcho(false);
+  BatasSimpanan::Rapikan(*store, localization, log, HighestLevels(values));
+  std::vector<std::string> found;
+  for (const platform::LogLine& line : log.Lines()) {
+    std::string text = line.text;
+    // The check's own lines read "save: "Uang" held -5, out of range; using 0".
+    if (text.starts_with("save: ")) text.erase(0, 6);
+    found.push_back(text.substr(0, text.find("; using")));
+  }
+  // A kept value the game cannot read as its kind ("Uang" as 5.5) reads as the default.
+  for (std::string& problem : store->TakeProblems()) {
+    found.push_back(problem.substr(0, problem.find("; using")));
+  }
+  return found;
 }
 
 }  // namespace scenes

@@ -2,7 +2,12 @@
 // the save, which runs before the street is built.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Engine.h"
+#include "platform/data/Localization.h"
+#include "platform/save/StoreValue.h"
 
 namespace scenes {
 
@@ -11,5 +16,11 @@ struct MainSceneValues;
 // Brings every stored value into the range the game keeps it in (see
 // Scripts/Others/BatasSimpanan.h), logging each one it changes.
 void BringSaveIntoRange(platform::Engine& engine, const MainSceneValues& values);
+
+// The same check on values not yet in a save: one line for each value the game
+// would change ("\"Uang\" held -5, out of range"), none when all are in range.
+std::vector<std::string> ValuesOutOfRange(const platform::StoreBatch& entries,
+                                          const platform::Localization& localization,
+                                          const MainSceneValues& values);
 
 }  // namespace scenes

@@ -429,6 +429,10 @@ std::unique_ptr<PrefsDatabase> SaveFile::Replace(const fs::path& path, const Sto
   return CreateFresh(path, options, {}, error);
 }
 
+fs::path SaveFile::StampedName(const fs::path& path, const char* ending) {
+  return AsideName(path, ending);
+}
+
 fs::path SaveFile::BackupPath(const fs::path& path) {
   return WithSuffix(path, ".bak");
 }

@@ -48,6 +48,8 @@ class SaveFile {
 
   static std::filesystem::path BackupPath(const std::filesystem::path& path);
   static std::filesystem::path OlderBackupPath(const std::filesystem::path& path);
+  // save.db.YYYYMMDD-HHMMSS<ending>, a name beside the save that is not taken yet.
+  static std::filesystem::path StampedName(const std::filesystem::path& path, const char* ending);
   // True when there is no backup or the one there is older than `interval`.
   static bool BackupDue(const std::filesystem::path& path, std::chrono::seconds interval);
   // Copies the database next to `path` as a new file, checks it, and only then moves the last

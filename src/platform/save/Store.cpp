@@ -77,6 +77,13 @@ std::unique_ptr<Store> Store::InMemory() {
   return std::unique_ptr<Store>(new Store());
 }
 
+std::unique_ptr<Store> Store::InMemory(const StoreBatch& loaded) {
+  std::unique_ptr<Store> store(new Store());
+  for (const auto& [key, value] : loaded)
+    store->values.insert_or_assign(key, Slot{value, false, true});
+  return store;
+}
+
 std::unique_ptr<Store> Store::Open(const std::filesystem::path& path, std::string& notice) {
   return Open(path, notice, StoreOptions{});
 }

@@ -26,6 +26,8 @@ class Store {
  public:
   // A store with no file behind it (tests, benchmarks). Save and Flush do nothing.
   static std::unique_ptr<Store> InMemory();
+  // The same, holding `loaded` as if read from a save: reads convert and report as they would.
+  static std::unique_ptr<Store> InMemory(const StoreBatch& loaded);
   // Opens the save at `path`, creating the file and its folders when absent, and locks it
   // against a second running copy. A damaged file is moved aside (with its -wal and -shm)
   // under a time-stamped ".corrupt" name, never overwritten or deleted, and the newest good

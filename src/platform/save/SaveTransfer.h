@@ -1,0 +1,52 @@
+// The save as a file a player can keep: export to JSON, import from it, start afresh. Each
+// keeps the save it replaces under a time-stamped name and refuses while a running copy of
+// the game holds the save.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/save/StoreValue.h"
+
+namespace platform {
+
+struct SaveTransferResult {
+  enum class Outcome {
+    Done,
+    // The given file cannot become a save (unreadable, damaged, foreign, out of range).
+    BadFile,
+    // The save is in use by a running copy, missing, or the disk failed.
+    Refused,
+  } outcome;
+  // One line for the player: what was done and where the backup is, or why not.
+  std::string message;
+};
+
+// Messages for the values that the game would not keep as they are; empty when all fit.
+using SaveRangeCheck = std::function<std::vector<std::string>(const StoreBatch&)>;
+
+class SaveTransfer {
+ public:
+  static constexpr const char* kFormat = "noodlecart save";
+
+  // The entries as JSON: sorted by key, each with its type, beside the format, the game's
+  // version and the time of export (UTC).
+  static std::string ToJson(const StoreBatch& entries, std::string_view version, std::time_t when);
+  // Reads a file ToJson wrote. False with `error` naming the place (JSON pointer) and what
+  // was expected when the text is not JSON, not such a file, or holds a value no save can.
+  static bool FromJson(std::string_view text, StoreBatch& entries, std::string& error);
+
+  static SaveTransferResult Export(const std::filesystem::path& save,
+                                   const std::filesystem::path& file, std::string_view version);
+  // Checks the whole file before touching the save.
+  static SaveTransferResult Import(const std::filesystem::path& save,
+                                   const std::filesystem::path& file,
+                                   const SaveRangeCheck& inRange);
+  static SaveTransferResult Reset(const std::filesystem::path& save);
+};
+
+}  // namespace platform
