@@ -37,6 +37,9 @@ class LabelFit : public ::testing::TestWithParam<int> {
     // Wide figures: a rich player with many sales.
     store.SetInt("Uang", 1999999999);
     store.SetInt("Terjual", 99999);
+    // Words only some states show: a bought table's, a card at its highest level.
+    store.SetInt("Meja1", 1);
+    store.SetInt("LevelGerobak_", 15);
     world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
     world.GetLocalization().SelectLocale(GetParam());
     world.StartList(scenes::MakeSceneList(), scene);
