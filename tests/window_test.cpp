@@ -241,6 +241,13 @@ TEST_F(WindowTest, DrawsSpritesAndUiWhereTheCameraPutsThem) {
         << sample.what << ": found " << found << ", expected " << sample.expected;
   }
   EXPECT_GT(picture.CountBright(400, 620, 880, 710), 500) << "the title label is not drawn";
+  // The crammed label's box is 1120..1220 x 340..370 here.
+  EXPECT_GT(picture.CountBright(1120, 340, 1220, 370), 20) << "the crammed label is not drawn";
+  EXPECT_EQ(picture.CountBright(1100, 300, 1240, 338) + picture.CountBright(1100, 372, 1240, 420) +
+                picture.CountBright(1100, 340, 1118, 370) +
+                picture.CountBright(1222, 340, 1240, 370),
+            0)
+      << "the crammed label runs past its box";
   EXPECT_EQ(Count(run.errors, "no_such_sprite"), 1) << run.errors;
 }
 

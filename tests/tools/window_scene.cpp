@@ -84,6 +84,10 @@ void BuildDrawingChecks(Scene& scene) {
       AddImage(scene, "greyed", &canvas, {1680, 0, 240, 135}, "", {0.2f, 0.4f, 1.0f, 1.0f});
   greyed.Object().AddComponent<platform::Button>().interactable = false;
   AddLabel(scene, "title", &canvas, {0, 900, 1920, 180}, "Noodle cart", 96.0f).color = {1, 1, 1, 1};
+  // Words that cannot fit their box even at the smallest size: cut at the box.
+  AddLabel(scene, "crammed", &canvas, {1680, 510, 150, 45},
+           "far too many words for so small a box, however small they are drawn", 40.0f)
+      .color = {1, 1, 1, 1};
   auto& slider =
       scene.CreateUi("volume", &canvas, {600, 700, 720, 60}).AddComponent<platform::Slider>();
   slider.SetValue(0.5f);
