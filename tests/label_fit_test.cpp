@@ -96,40 +96,47 @@ class LabelFit : public ::testing::TestWithParam<int> {
   int measured = 0;
 };
 
-// The fitting itself: in a one-line box a label a little too wide shrinks and
-// stays on one line, and one far too wide wraps only once it is at the
-// smallest size before wrapping; in a box a paragraph high it
-// wraps at its own size; one that cannot fit even so is reported.
-TEST(FitLabel, ShrinksBeforeItWrapsParagraphsWrapAndWhatCannotFitIsReported) {
+// The fitting itself. A caption a little too wide for its box shrinks and stays
+// on one line, even in a tall box; one far too wide wraps only once it is at
+// the smallest size before wrapping. A sentence in a box a paragraph high
+// wraps at its own size. What cannot fit even so is reported.
+TEST(FitLabel, CaptionsShrinkBeforeTheyWrapSentencesWrapAndWhatCannotFitIsReported) {
   testing_support::LabelMeasure measure;
   ASSERT_TRUE(measure.Ready()) << measure.Problem();
-  const std::string text = "Bahasa Indonesia";
+  const std::string caption = "Bahasa Indonesia";
+  const std::string sentence = "Customers walk along the street";
   const int size = 48;
   const long smallest = std::lround(size * platform::sdl::kShrinkBeforeWrap);
-  platform::sdl::LabelFit natural = measure.Fit(text, size, true, 0, 0);
+  platform::sdl::LabelFit natural = measure.Fit(caption, size, true, 0, 0);
   ASSERT_GT(natural.width, 0);
   EXPECT_EQ(natural.pixelSize, size);
   EXPECT_FALSE(natural.wrap);
   const int oneLine = natural.height * 3 / 2;
   const int paragraph = natural.height * 4;
   const int narrow = natural.width / 2;
+  const int aLittleNarrow = natural.width * 85 / 100;
 
-  platform::sdl::LabelFit shrunk = measure.Fit(text, size, true, natural.width * 85 / 100, oneLine);
-  EXPECT_FALSE(shrunk.wrap);
-  EXPECT_LT(shrunk.pixelSize, size);
-  EXPECT_GE(shrunk.pixelSize, smallest);
-  EXPECT_LE(shrunk.width, natural.width * 85 / 100);
+  for (int height : {oneLine, paragraph}) {
+    SCOPED_TRACE("a box " + std::to_string(height) + " px high");
+    platform::sdl::LabelFit shrunk = measure.Fit(caption, size, true, aLittleNarrow, height);
+    EXPECT_FALSE(shrunk.wrap);
+    EXPECT_LT(shrunk.pixelSize, size);
+    EXPECT_GE(shrunk.pixelSize, smallest);
+    EXPECT_LE(shrunk.width, aLittleNarrow);
+  }
 
-  platform::sdl::LabelFit squeezed = measure.Fit(text, size, true, narrow, oneLine);
+  platform::sdl::LabelFit squeezed = measure.Fit(caption, size, true, narrow, oneLine);
   EXPECT_TRUE(squeezed.wrap);
   EXPECT_LE(squeezed.pixelSize, smallest);
   EXPECT_LE(squeezed.width, narrow);
   EXPECT_LE(squeezed.height, oneLine);
 
-  platform::sdl::LabelFit wrapped = measure.Fit(text, size, true, narrow, paragraph);
+  const int sentenceWidth = measure.Fit(sentence, size, true, 0, 0).width;
+  platform::sdl::LabelFit wrapped =
+      measure.Fit(sentence, size, true, sentenceWidth * 70 / 100, paragraph);
   EXPECT_TRUE(wrapped.wrap);
   EXPECT_EQ(wrapped.pixelSize, size);
-  EXPECT_LE(wrapped.width, narrow);
+  EXPECT_LE(wrapped.width, sentenceWidth * 70 / 100);
   EXPECT_LE(wrapped.height, paragraph);
 
   Text label;
@@ -138,8 +145,8 @@ TEST(FitLabel, ShrinksBeforeItWrapsParagraphsWrapAndWhatCannotFitIsReported) {
   const auto box = [](int width, int height) {
     return platform::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
   };
-  EXPECT_EQ(measure.Misfit(label, text, box(narrow, oneLine)), "");
-  EXPECT_NE(measure.Misfit(label, text, box(narrow, 12)), "");
+  EXPECT_EQ(measure.Misfit(label, caption, box(narrow, oneLine)), "");
+  EXPECT_NE(measure.Misfit(label, caption, box(narrow, 12)), "");
 }
 
 TEST_P(LabelFit, EveryPanelOfTheLoadingScreen) {

@@ -38,6 +38,17 @@ LabelFit MeasureWrapped(FontCache& fonts, const std::string& text, int pixelSize
   return fit;
 }
 
+int Words(const std::string& text) {
+  int words = 0;
+  bool inWord = false;
+  for (char c : text) {
+    bool space = c == ' ' || c == '\n' || c == '\t';
+    if (!space && !inWord) ++words;
+    inWord = !space;
+  }
+  return words;
+}
+
 int Share(int pixelSize, float share) {
   return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelSize) * share)));
 }
@@ -49,11 +60,12 @@ LabelFit FitLabel(FontCache& fonts, const std::string& text, int pixelSize, bool
   LabelFit fit{pixelSize, false, 0, 0};
   if (text.empty() || pixelSize <= 0) return fit;
   int floor = Share(pixelSize, kShrinkFloor);
-  // A paragraph's box wraps at the largest size whose lines fit, as a
-  // paragraph should; a one-line box (a caption) keeps its line as long as it can.
+  // A sentence in a box of several lines wraps at the largest size whose lines
+  // fit, as a paragraph should; a caption keeps its one line as long as it can.
   TTF_Font* own = fonts.Get(pixelSize, bold);
-  if (own && static_cast<float>(boxHeight) >=
-                 kParagraphLines * static_cast<float>(TTF_FontLineSkip(own))) {
+  if (own && Words(text) >= kParagraphWords &&
+      static_cast<float>(boxHeight) >=
+          kParagraphLines * static_cast<float>(TTF_FontLineSkip(own))) {
     for (int size = pixelSize; size >= floor; --size) {
       if (MeasureLine(fonts, text, size, bold, fit) && Within(fit.width, boxWidth) &&
           Within(fit.height, boxHeight)) {

@@ -1,8 +1,8 @@
 // How a label fills its box: at its own size when it fits on one line, else
 // shrunk towards a minimum size, and only then wrapped; wrapped lines that are
-// still too tall shrink further, so a label never runs past its box. A box
-// kParagraphLines lines high or more holds a paragraph, which wraps at the
-// largest size whose lines fit the box.
+// still too tall shrink further, so a label never runs past its box. A
+// sentence (kParagraphWords words or more) in a box kParagraphLines lines high
+// or more is a paragraph, which wraps at the largest size whose lines fit.
 #pragma once
 
 #include <string>
@@ -21,6 +21,8 @@ struct LabelFit {
 // How many lines high (at the label's own size) a box must be to hold a
 // paragraph rather than a caption: a caption's box is usually about two.
 inline constexpr float kParagraphLines = 2.5f;
+// A caption (a name, a button's words) has fewer words than a sentence.
+inline constexpr int kParagraphWords = 4;
 // The smallest share of its own size a label shrinks to before it wraps.
 inline constexpr float kShrinkBeforeWrap = 0.7f;
 // The smallest share it shrinks to when wrapped lines are still too tall.
