@@ -152,6 +152,62 @@ TEST(DayClock, TheDayChangePanelWaitsForTheLastCustomerAndGantiHariOpensAgain) {
   clock.ExpectStored(7, 1);
 }
 
+// The day change writes the next day number (a save without one is on day 1)
+// and starts the summary's counts from zero, with the rating it opens on.
+TEST(DayClock, TheDayChangeWritesTheNextDayAndStartsTheSummaryAgain) {
+  struct Case {
+    std::optional<int> hari;
+    int after;
+  };
+  const Case cases[] = {{std::nullopt, 2}, {1, 2}, {5, 6}, {0, 2}, {2147483647, 2147483647}};
+  for (const Case& c : cases) {
+    ClockScene clock;
+    platform::Store& store = clock.world.GetStore();
+    if (c.hari) store.SetInt("Hari", *c.hari);
+    store.SetFloat("Rating", 2.0f);
+    for (const char* kunci : {"HariTerjual", "HariUang", "HariHilangStok", "HariHilangSabar"}) {
+      store.SetInt(kunci, 7);
+    }
+    clock.Stored(22, 0);
+    clock.Start();
+    clock.world.Frames(1);
+    // The opening rating a save without one takes at start.
+    EXPECT_FLOAT_EQ(store.GetFloat("HariRatingBuka", -1.0f), 2.0f);
+    EXPECT_EQ(store.HasKey("Hari"), c.hari.has_value());
+    store.SetFloat("Rating", 2.5f);
+    clock.jam->GantiHari();
+    EXPECT_EQ(store.GetInt("Hari", -1), c.after);
+    for (const char* kunci : {"HariTerjual", "HariUang", "HariHilangStok", "HariHilangSabar"}) {
+      EXPECT_EQ(store.GetInt(kunci, -1), 0) << kunci;
+    }
+    EXPECT_FLOAT_EQ(store.GetFloat("HariRatingBuka", -1.0f), 2.5f);
+  }
+}
+
+// The "Closed" sign hangs on the cart exactly while the shop is closed: from
+// the frame after the tick that reaches 22:00 until the next day.
+TEST(DayClock, TheClosedSignShowsFromTenUntilTheNextDay) {
+  ClockScene clock;
+  clock.Stored(21, 58);
+  clock.world.GetRandom().QueueInt(6);
+  clock.Start();
+  GameObject& sign = clock.world.GetScene().CreateUi("papanTutup", nullptr, {});
+  clock.jam->papanTutup = &sign;
+  GameObject& customer = clock.world.GetScene().CreateObject("pembeli");
+  customer.SetTag("Pembeli");
+  // The first frame's tick gives 21:59: still open.
+  clock.world.Frames(2);
+  EXPECT_FALSE(sign.ActiveSelf());
+  clock.world.FramesUntil([&] { return clock.jam->jam == 22; }, 61);
+  clock.world.Frames(1);
+  EXPECT_TRUE(sign.ActiveSelf());
+  clock.world.Frames(60);
+  EXPECT_TRUE(sign.ActiveSelf());
+  clock.jam->GantiHari();
+  clock.world.Frames(1);
+  EXPECT_FALSE(sign.ActiveSelf());
+}
+
 // Every 120 seconds while open, a roll of 0 to 6: from 19:00 to 20:59 a 0 or 1
 // brings the thief spirit, up to 17:59 a 2 brings the beggar; 18:xx and from
 // 21:00 nobody. A chosen visitor also draws its spawn point.

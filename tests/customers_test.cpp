@@ -110,6 +110,9 @@ TEST(CustomerPurchase, EnoughStockBuysAndTakesTheIngredientsShortStockTurnsAway)
   EXPECT_TRUE(ditolak.emotMarah->ActiveSelf());
   EXPECT_FLOAT_EQ(street.world.GetStore().GetFloat("Rating"), 0.98f);
   EXPECT_EQ(street.world.GetStore().GetInt("StokAyam"), 1);
+  // The day's summary counts the refusal as lost to empty stock, not to the wait.
+  EXPECT_EQ(street.world.GetStore().GetInt("HariHilangStok"), 1);
+  EXPECT_EQ(street.world.GetStore().GetInt("HariHilangSabar"), 0);
 
   ObjectRef cukup = street.BuatPembeliDiKasir(false, 0);
   street.world.Frames(1);
@@ -185,6 +188,8 @@ TEST(CustomerPayment, AnEatInMealIsChargedAtThePricesWhenItEnds) {
   EXPECT_FALSE(ref);
   EXPECT_EQ(street.world.GetStore().GetInt("Terjual"), 1);
   EXPECT_EQ(street.world.GetStore().GetInt("Uang"), 500 + 3200);
+  EXPECT_EQ(street.world.GetStore().GetInt("HariTerjual"), 1);
+  EXPECT_EQ(street.world.GetStore().GetInt("HariUang"), 3200);
   EXPECT_FLOAT_EQ(street.world.GetStore().GetFloat("Rating"), 2.005f);
   EXPECT_EQ(street.JumlahUangPopup(), 1);
 }
@@ -205,6 +210,7 @@ TEST(CustomerPayment, TakeAwayPaysAtOnceLeavesTheRatingAndWalksOffWithTheBag) {
   EXPECT_TRUE(pembeli.bungkusan->ActiveSelf());
   EXPECT_EQ(street.world.GetStore().GetInt("Uang"), 3400);
   EXPECT_EQ(street.world.GetStore().GetInt("Terjual"), 1);
+  EXPECT_EQ(street.world.GetStore().GetInt("HariUang"), 3400);
   EXPECT_FLOAT_EQ(street.world.GetStore().GetFloat("Rating"), 3.0f);
   EXPECT_EQ(street.JumlahUangPopup(), 1);
   EXPECT_THAT(street.spawner->antrian, testing::IsEmpty());

@@ -2,9 +2,12 @@
 // screen wake and the money pop-up.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Scripts/GameManager/BahasaManager.h"
 #include "Scripts/GameManager/CanvasManager.h"
 #include "Scripts/GameManager/HalamanTutorial.h"
+#include "Scripts/GameManager/PanahRating.h"
 #include "Scripts/GameManager/ScreenManager.h"
 #include "Scripts/Others/UangPopUp.h"
 #include "platform/core/Engine.h"
@@ -219,6 +222,74 @@ TEST(UangPopUpTest, RisesFadesAndIsRemovedAfterTwoSeconds) {
   EXPECT_LT(made->GetComponent<platform::SpriteRenderer>()->color.a, 0.1f);
   world.Frames(1);
   EXPECT_FALSE(made);
+}
+
+// The pop-up's label says what was paid, in the HUD's money format, and fades
+// with the sprite.
+TEST(UangPopUpTest, TheLabelShowsTheAmountPaidAndFadesWithThePopUp) {
+  TestWorld world;
+  world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+  platform::Text* label = nullptr;
+  platform::Template popUp("uangPopUp", [&label](GameObject& root) {
+    root.AddComponent<platform::SpriteRenderer>();
+    auto& uang = root.AddComponent<UangPopUp>();
+    label = &root.GetScene().CreateUi("jumlahText", nullptr, {}).AddComponent<platform::Text>();
+    uang.jumlahText = label;
+  });
+  world.Start([](Scene&) {});
+  GameObject* made = nullptr;
+  struct Case {
+    int paid;
+    const char* english;
+    const char* indonesian;
+  };
+  for (const Case& c : {Case{3600, "+3.6 thousand", "+3.6 ribu"}, Case{750, "+750", "+750"},
+                        Case{1250000, "+1.3 million", "+1.3 juta"}}) {
+    world.GetLocalization().SelectLocale(0);
+    made = &world.GetScene().Instantiate(popUp, {0.0f, 0.0f, 0.0f});
+    made->GetComponent<UangPopUp>()->jumlah = c.paid;
+    world.Frames(1);
+    EXPECT_EQ(label->text, c.english);
+    world.GetLocalization().SelectLocale(1);
+    world.Frames(1);
+    EXPECT_EQ(label->text, c.indonesian);
+  }
+  world.Frames(100);
+  EXPECT_FLOAT_EQ(label->color.a, made->GetComponent<platform::SpriteRenderer>()->color.a);
+  EXPECT_LT(label->color.a, 0.5f);
+}
+
+// The rating plate's arrow: up after a rise, down after a fall, for 1.5 real
+// seconds from the last change; nothing at start.
+TEST(PanahRatingTest, AnArrowFollowsEachChangeOfTheRatingForAMoment) {
+  TestWorld world;
+  world.GetStore().SetFloat("Rating", 2.0f);
+  PanahRating* panah = nullptr;
+  world.Start([&](Scene& scene) {
+    GameObject& plate = scene.CreateUi("ratingTextPlate", nullptr, {0, 0, 200, 100});
+    panah = &plate.AddComponent<PanahRating>();
+    panah->panahNaik = &scene.CreateUi("panahNaik", &plate, {});
+    panah->panahTurun = &scene.CreateUi("panahTurun", &plate, {});
+  });
+  auto shown = [&] {
+    return std::string(panah->panahNaik->ActiveSelf() ? "up" : "") +
+           (panah->panahTurun->ActiveSelf() ? "down" : "");
+  };
+  world.Frames(5);
+  EXPECT_EQ(shown(), "");
+  world.GetStore().SetFloat("Rating", 2.005f);
+  world.Frames(1);
+  EXPECT_EQ(shown(), "up");
+  world.Frames(60);
+  world.GetStore().SetFloat("Rating", 1.985f);
+  world.Frames(1);
+  EXPECT_EQ(shown(), "down");
+  // The time scale at 0 (the tutorial) does not hold the arrow.
+  world.GetEngine().timeScale = 0.0f;
+  world.Frames(88);
+  EXPECT_EQ(shown(), "down");
+  world.Frames(3);
+  EXPECT_EQ(shown(), "");
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/data/AssetsDir.h"
+#include "platform/ui/Image.h"
 #include "support/StreetFixture.h"
 
 namespace {
@@ -228,7 +230,7 @@ TEST(StockDisplay, TheWarningShowsWhileAnyStockIsBelowTwenty) {
   };
   const Case cases[] = {
       {{20, 20, 20, 20}, false, "20 / 140"},   {{19, 20, 20, 20}, true, "19 / 140"},
-      {{20, 20, 20, 19}, true, "20 / 140"},    {{-1, 50, 50, 50}, true, "-1 / 140"},
+      {{20, 20, 20, 19}, true, "20 / 140"},    {{1, 50, 50, 50}, true, "1 / 140"},
       {{100, 90, 80, 70}, false, "100 / 140"},
   };
   StreetFixture street;
@@ -241,6 +243,68 @@ TEST(StockDisplay, TheWarningShowsWhileAnyStockIsBelowTwenty) {
     EXPECT_EQ(street.bahan->stokMieText->text, c.mieText);
     EXPECT_EQ(street.harga->listBahan[3].stok, c.stok[3]);
   }
+}
+
+// A stock that can make no bowl (one unit of each makes the plainest) turns
+// its plate red, is named by a warning of its own in place of the low-stock
+// one, several in turn, and sets the ingredient-shop button's ring pulsing.
+TEST(StockDisplay, AStockThatCanMakeNoBowlIsNamedAndItsPlateTurnsRed) {
+  StreetFixture street;
+  street.world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+  street.Start();
+  struct Case {
+    Empat stok;
+    std::array<bool, 4> habis;
+    const char* named;  // nullptr: no empty-stock warning
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1}, {false, false, false, false}, nullptr},
+      {{50, 50, 0, 50}, {false, false, true, false}, "Out of chicken!"},
+      {{-3, 50, 50, 50}, {true, false, false, false}, "Out of noodles!"},
+      {{50, 50, 50, 0}, {false, false, false, true}, "Out of mustard greens!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.stok));
+    street.IsiStok(0);
+    for (int i = 0; i < 4; ++i) {
+      street.world.GetStore().SetInt(HargaMieAyam::kKunciStok[i], c.stok[i]);
+    }
+    street.world.Frames(1);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(street.harga->StokHabis(i), c.habis[i]) << i;
+      EXPECT_EQ(street.bahan->platStok[i]->sprite.name,
+                c.habis[i] ? "ui_hud_bar_red" : "ui_hud_bar")
+          << i;
+    }
+    const bool named = c.named != nullptr;
+    EXPECT_EQ(street.bahan->peringatanHabis->Object().ActiveSelf(), named);
+    if (named) {
+      EXPECT_EQ(street.bahan->peringatanHabis->text, c.named);
+    }
+    // Every case is below twenty somewhere: the low-stock warning shows unless
+    // the stronger word took its place.
+    EXPECT_EQ(street.bahan->peringatan->ActiveSelf(), !named);
+    EXPECT_EQ(street.bahan->denyutTokoBahan->ActiveSelf(), named);
+  }
+
+  // Two empty stocks are named in turn, in the chosen language.
+  for (int i = 0; i < 4; ++i) street.world.GetStore().SetInt(HargaMieAyam::kKunciStok[i], 30);
+  street.world.GetStore().SetInt("StokMie", 0);
+  street.world.GetStore().SetInt("StokAyam", 0);
+  street.world.GetLocalization().SelectLocale(1);
+  std::set<std::string> named;
+  for (int i = 0; i < 4; ++i) {
+    street.world.Frames(1);
+    named.insert(street.bahan->peringatanHabis->text);
+    street.world.Frames(90);
+  }
+  EXPECT_EQ(named, (std::set<std::string>{"Mie habis!", "Ayam habis!"}));
+
+  street.IsiStok(30);
+  street.world.Frames(1);
+  EXPECT_FALSE(street.bahan->peringatanHabis->Object().ActiveSelf());
+  EXPECT_FALSE(street.bahan->denyutTokoBahan->ActiveSelf());
+  EXPECT_FALSE(street.bahan->peringatan->ActiveSelf());
 }
 
 TEST(StockDisplay, TheStarterPackIsGivenOncePerSave) {

@@ -57,6 +57,18 @@ const std::vector<std::pair<const char*, const char*>> kLookedUp = {
     {"Text", "dapatsumpit"},
     {"Text", "dapatkeberuntungan"},
     {"Text", "dapatkegigihan"},
+    {"Text", "uangkurang"},
+    {"Text", "habis_mie"},
+    {"Text", "habis_bumbu"},
+    {"Text", "habis_ayam"},
+    {"Text", "habis_sawi"},
+    {"Text", "ringkasanHari"},
+    {"Text", "ringkasanTerjual"},
+    {"Text", "ringkasanUang"},
+    {"Text", "ringkasanHabis"},
+    {"Text", "ringkasanSabar"},
+    {"Text", "ringkasanRating"},
+    {"Text", "ringkasanRatingKe"},
     {"Main Menu", "terjual"},
     {"Main Menu", "gameover"},
     {"Main Menu", "menangmemory"},
@@ -74,8 +86,10 @@ const std::vector<std::pair<const char*, const char*>> kLookedUp = {
 // writes directly before one ("Terjual: 12"); the screens add no space.
 const std::set<std::string> kAfterNumber = {"ribu", "juta", "milyar", "detik", "lebihawal"};
 const std::set<std::string> kBeforeNumber = {
-    "menambahkesabaran", "mempercepatspawn", "menambahharga", "mengurangiwaktumakan",
-    "menambahbatasstok", "terjual",          "sisaspin",      "ronde"};
+    "menambahkesabaran", "mempercepatspawn", "menambahharga",    "mengurangiwaktumakan",
+    "menambahbatasstok", "terjual",          "sisaspin",         "ronde",
+    "uangkurang",        "ringkasanHari",    "ringkasanTerjual", "ringkasanUang",
+    "ringkasanHabis",    "ringkasanSabar",   "ringkasanRating",  "ringkasanRatingKe"};
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n';

@@ -15,11 +15,13 @@
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/Kursi.h"
 #include "Scripts/Others/Pembeli.h"
+#include "Scripts/Others/UangPopUp.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
 #include "platform/core/Camera.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataFile.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "scenes/MainSceneValues.h"
 #include "scenes/SceneList.h"
 #include "support/TestWorld.h"
@@ -105,7 +107,50 @@ TEST_F(MainSceneTest, TheStarterPackButtonGivesOnceAndATakeAwayBuyerPays) {
   // Recipe 3 at level 1 of every ingredient.
   EXPECT_EQ(world.GetStore().GetInt("Uang"), 53900);
   EXPECT_EQ(world.GetStore().GetInt("StokMie"), 98);
+  // The pop-up where it paid says how much, on a label that follows it.
+  world.Frames(1);
+  GameObject* popUp = Find("uangPopUp");
+  ASSERT_NE(popUp, nullptr);
+  const UangPopUp& uang = *popUp->GetComponent<UangPopUp>();
+  EXPECT_EQ(uang.jumlah, 3900);
+  ASSERT_NE(uang.jumlahText, nullptr);
+  EXPECT_EQ(uang.jumlahText->text, "+3.9ribu");
+  EXPECT_TRUE(uang.jumlahText->Object().ActiveInHierarchy());
   EXPECT_EQ(world.GetRandom().Failures(), "");
+}
+
+// The shop and upgrade screens cover the HUD; each keeps the money in sight on
+// a copy of the money plate, over the screen and its not-enough-money panel.
+TEST_F(MainSceneTest, TheMoneyPlateStaysInSightOverEveryShopScreen) {
+  world.GetStore().SetInt("Uang", 1500);
+  StartMain();
+  world.Frames(1);
+  GameObject* hudPlate = Find("Canvas/hud/uangTextPlate");
+  struct Screen {
+    const char* open;
+    const char* panel;
+  };
+  for (Screen screen :
+       {Screen{"bukaTokoBahan", "panelTokoBahan"}, Screen{"bukaTokoMeja", "panelTokoMeja"},
+        Screen{"bukaUpgrade", "panelUpgrade"}}) {
+    SCOPED_TRACE(screen.panel);
+    Press(screen.open);
+    world.Frames(1);
+    GameObject* panel = Find(screen.panel);
+    ASSERT_TRUE(panel->ActiveSelf());
+    GameObject* plate = panel->FindChild("uangTextPlate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate, panel->Children().back()) << "drawn last, over the screen";
+    EXPECT_EQ(plate->ScreenRect().x, hudPlate->ScreenRect().x);
+    EXPECT_EQ(plate->ScreenRect().y, hudPlate->ScreenRect().y);
+    const platform::Text& shown = *plate->FindChild("uangText")->GetComponent<platform::Text>();
+    EXPECT_EQ(shown.text, "1.5ribu");
+    world.GetStore().SetInt("Uang", 2500);
+    world.Frames(1);
+    EXPECT_EQ(shown.text, "2.5ribu");
+    world.GetStore().SetInt("Uang", 1500);
+    panel->SetActive(false);
+  }
 }
 
 std::string ShippedText() {

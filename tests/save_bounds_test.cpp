@@ -73,6 +73,12 @@ TEST(SaveBounds, IntegerValuesOutOfRangeAreBroughtIntoRangeWithOneLineEach) {
       {"Menit", kIntMax, 59},
       {"Menit", -1, 0},
       {"Menit", 59, 59},
+      {"Hari", 0, 1},
+      {"Hari", kIntMax, kIntMax},
+      {"HariTerjual", -4, 0},
+      {"HariUang", kIntMin, 0},
+      {"HariHilangStok", 3, 3},
+      {"HariHilangSabar", -1, 0},
   };
   for (const IntCase& c : cases) {
     TestWorld world;
@@ -102,17 +108,21 @@ TEST(SaveBounds, ARatingThatIsNotANumberOrOutOfRangeIsBroughtIntoRange) {
       {7.0f, 5.0f, "using 5"},           {std::numeric_limits<float>::infinity(), 5.0f, "held inf"},
       {4.25f, 4.25f, nullptr},
   };
-  for (const Case& c : cases) {
-    TestWorld world;
-    world.GetStore().SetFloat("Rating", c.stored);
-    BatasSimpanan::Rapikan(world.GetStore(), world.GetLocalization(), world.GetLog(), Tertinggi());
-    EXPECT_EQ(world.GetStore().GetFloat("Rating", -1.0f), c.used) << c.stored;
-    if (!c.logged) {
-      EXPECT_TRUE(world.GetLog().Lines().empty());
-      continue;
+  // The day's opening rating is held to the same range.
+  for (const char* key : {"Rating", "HariRatingBuka"}) {
+    for (const Case& c : cases) {
+      TestWorld world;
+      world.GetStore().SetFloat(key, c.stored);
+      BatasSimpanan::Rapikan(world.GetStore(), world.GetLocalization(), world.GetLog(),
+                             Tertinggi());
+      EXPECT_EQ(world.GetStore().GetFloat(key, -1.0f), c.used) << key << " " << c.stored;
+      if (!c.logged) {
+        EXPECT_TRUE(world.GetLog().Lines().empty());
+        continue;
+      }
+      ASSERT_EQ(world.GetLog().Lines().size(), 1u) << key << " " << c.stored;
+      EXPECT_THAT(world.GetLog().Lines().front().text, HasSubstr(c.logged));
     }
-    ASSERT_EQ(world.GetLog().Lines().size(), 1u) << c.stored;
-    EXPECT_THAT(world.GetLog().Lines().front().text, HasSubstr(c.logged));
   }
 }
 
@@ -122,7 +132,8 @@ TEST(SaveBounds, AbsentKeysStayAbsentAndALevelUnderTheOldNameIsFound) {
   world.GetStore().SetInt("LevelBahan_" + world.GetLocalization().Get("Text", "ayam"), 99);
   BatasSimpanan::Rapikan(world.GetStore(), world.GetLocalization(), world.GetLog(), Tertinggi());
   EXPECT_EQ(world.GetStore().GetInt("LevelBahan_ayam", -1), 10);
-  for (const char* key : {"Uang", "Rating", "LevelSabar", "Jam", "Bahasa", "LevelBahan_mie"}) {
+  for (const char* key :
+       {"Uang", "Rating", "LevelSabar", "Jam", "Bahasa", "LevelBahan_mie", "Hari", "HariUang"}) {
     EXPECT_FALSE(world.GetStore().HasKey(key)) << key;
   }
   EXPECT_EQ(world.GetLog().Lines().size(), 1u);

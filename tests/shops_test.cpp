@@ -16,6 +16,7 @@
 #include "Scripts/Others/PanelUpgrade.h"
 #include "Scripts/TokoScript/KesabaranPembeli.h"
 #include "Scripts/TokoScript/SpawnPembeli.h"
+#include "Scripts/TokoScript/Terjangkau.h"
 #include "Scripts/TokoScript/TokoBahan.h"
 #include "platform/core/Engine.h"
 #include "platform/data/AssetsDir.h"
@@ -51,6 +52,22 @@ std::string Snapshot(const platform::Store& store) {
 
 void SetStocks(platform::Store& store, Empat stocks) {
   for (int i = 0; i < 4; ++i) store.SetInt(HargaMieAyam::kKunciStok[i], stocks[i]);
+}
+
+// Whether a control shows that the money does not cover its price: the price
+// label red, the button dimmed (and still interactable, so a press opens the
+// not-enough-money panel).
+void ExpectAffordable(ShopFixture& toko, const std::string& price, const std::string& button,
+                      bool affordable) {
+  platform::GameObject* label = toko.Shown(price);
+  platform::GameObject* control = toko.Shown(button);
+  ASSERT_NE(label, nullptr) << price;
+  ASSERT_NE(control, nullptr) << button;
+  EXPECT_EQ(label->GetComponent<platform::Text>()->color,
+            affordable ? Terjangkau::kWarnaCukup : Terjangkau::kWarnaKurang)
+      << price;
+  EXPECT_EQ(control->GetComponent<platform::Button>()->dimmed, !affordable) << button;
+  EXPECT_TRUE(control->GetComponent<platform::Button>()->interactable) << button;
 }
 
 // ---------------------------------------------------------------- ingredient shop
@@ -198,9 +215,13 @@ TEST(IngredientShop, TooLittleMoneyShowsThePanelAndChangesNothing) {
   toko.Press("TambahSawi");
   toko.Press("TambahSawi");  // 1000 + 0 + 1600: bumbu above the cap takes no pack
   EXPECT_EQ(toko.TextOf("totalPembayaranText"), "Total: 2.6 thousand");
+  ExpectAffordable(toko, "totalPembayaranText", "Order", true);
   toko.Press("TambahAyam");
+  ExpectAffordable(toko, "totalPembayaranText", "Order", false);
   toko.Press("Order");
   EXPECT_NE(toko.Shown("panelTokoBahan/paneltidakckupUang"), nullptr);
+  // 4600 asked, 2999 in hand.
+  EXPECT_EQ(toko.TextOf("paneltidakckupUang/kurangText"), "Still missing: 1.6 thousand");
   EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 2999);
   EXPECT_EQ(Stocks(toko.world.GetStore()), (Empat{10, 150, 10, 10}));
   EXPECT_EQ(toko.TextOf("sawiText"), "2");
@@ -211,6 +232,8 @@ TEST(IngredientShop, TooLittleMoneyShowsThePanelAndChangesNothing) {
   EXPECT_EQ(toko.Shown("paneltidakckupUang"), nullptr);
   toko.Press("KurangAyam");
   toko.world.GetStore().SetInt("Uang", 2600);
+  toko.world.Frames(1);
+  ExpectAffordable(toko, "totalPembayaranText", "Order", true);
   toko.Press("Order");
   EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 0);
   EXPECT_EQ(Stocks(toko.world.GetStore()), (Empat{20, 130, 10, 30}));
@@ -259,14 +282,22 @@ TEST(TableShop, TooLittleMoneyShowsThePanelAndChangesNothing) {
   toko.world.GetStore().SetInt("Uang", 39999);
   toko.Start();
   toko.Press("bukaTokoMeja");
+  ExpectAffordable(toko, "barisMeja1/harga", "BeliMeja1", false);
   toko.Press("BeliMeja1");
   EXPECT_NE(toko.Shown("panelTokoMeja/paneltidakckupUang"), nullptr);
+  EXPECT_EQ(toko.TextOf("paneltidakckupUang/kurangText"), "Still missing: 1");
+  toko.world.GetLocalization().SelectLocale(1);
+  toko.world.Frames(1);
+  EXPECT_EQ(toko.TextOf("paneltidakckupUang/kurangText"), "Masih kurang: 1");
   EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 39999);
   EXPECT_FALSE(toko.world.GetStore().HasKey("Meja1"));
   EXPECT_FALSE(toko.meja->listmeja[0].terbuka);
   EXPECT_NE(toko.Shown("BeliMeja1"), nullptr);
   toko.Press("paneltidakckupUang/Tutup");
   EXPECT_EQ(toko.Shown("paneltidakckupUang"), nullptr);
+  toko.world.GetStore().SetInt("Uang", 40000);
+  toko.world.Frames(1);
+  ExpectAffordable(toko, "barisMeja1/harga", "BeliMeja1", true);
 }
 
 // ---------------------------------------------------------------- upgrade cards
@@ -432,13 +463,18 @@ TEST(UpgradeCards, TooLittleMoneyShowsThePanelAndChangesNothing) {
     ShopFixture toko;
     toko.world.GetStore().SetInt("Uang", 399999);  // level 4 costs 400000 and more
     ShowCard(toko, family, 4);
+    ExpectAffordable(toko, In(family, family.priceLabel), In(family, family.button), false);
     std::string before = Snapshot(toko.world.GetStore());
     toko.Press(In(family, family.button));
     EXPECT_NE(toko.Shown("panelUpgrade/paneltidakckupUang"), nullptr);
+    EXPECT_THAT(toko.TextOf("paneltidakckupUang/kurangText"), HasSubstr("Still missing: "));
     EXPECT_EQ(Snapshot(toko.world.GetStore()), before);
     toko.Press("paneltidakckupUang/Tutup");
     EXPECT_EQ(toko.Shown("paneltidakckupUang"), nullptr);
     EXPECT_NE(toko.Shown(In(family, family.button)), nullptr);
+    toko.world.GetStore().SetInt("Uang", 100000000);
+    toko.world.Frames(1);
+    ExpectAffordable(toko, In(family, family.priceLabel), In(family, family.button), true);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Scripts/Others/BarKesabaran.h"
 #include "platform/core/Animator.h"
 #include "support/StreetFixture.h"
 
@@ -122,6 +123,10 @@ TEST(SpawnerPass, BuyersQueueBehindTheCartAndTheHeadSitsWhenTheChairIsCleared) {
   street.world.TapWorld({3.0f, -1.5f});
   EXPECT_EQ(antri[0]->Parent(), &street.kursi[0]->Object());
   EXPECT_EQ(antri[0]->Position(), street.kursi[0]->Object().Position());
+  // Seated, the head's patience bar goes; those still queued keep theirs.
+  street.world.Frames(1);
+  EXPECT_FALSE(street.Dapat(antri[0])->barKesabaran->Object().ActiveSelf());
+  EXPECT_TRUE(street.Dapat(antri[1])->barKesabaran->Object().ActiveSelf());
   EXPECT_FALSE(street.Dapat(antri[0])->Mengantri);
   EXPECT_TRUE(street.Dapat(antri[0])->sedangMakan);
   EXPECT_THAT(street.spawner->antrian, ElementsAre(antri[1], antri[2]));
@@ -129,7 +134,8 @@ TEST(SpawnerPass, BuyersQueueBehindTheCartAndTheHeadSitsWhenTheChairIsCleared) {
   ExpectAtSlot(antri[2], 1);
 }
 
-// The patience is the template's lamaNunggu plus a second per "LevelSabar".
+// The patience is the template's lamaNunggu plus a second per "LevelSabar";
+// the bar over the head empties over exactly that wait and goes with it.
 TEST(SpawnerPass, AnAngryCustomerLeavesTheQueueAndThoseBehindMoveUp) {
   struct Case {
     int levelSabar;
@@ -146,12 +152,21 @@ TEST(SpawnerPass, AnAngryCustomerLeavesTheQueueAndThoseBehindMoveUp) {
     ObjectRef kepala = street.BuatPembeliDiKasir(false, 0);
     street.world.Frames(1);
     ASSERT_TRUE(street.Dapat(kepala)->Mengantri);
-    street.world.Frames(58);
+    BarKesabaran& bar = *street.Dapat(kepala)->barKesabaran;
+    EXPECT_TRUE(bar.Object().ActiveSelf());
+    EXPECT_NEAR(bar.Sisa(), 1.0f, 0.01f);
+    const float sabar = 5.0f + static_cast<float>(c.levelSabar);
+    street.world.Frames(static_cast<int>(30 * sabar));
+    EXPECT_NEAR(bar.Sisa(), 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(bar.isi->LocalScale().x, bar.Sisa());
+    street.world.Frames(58 - static_cast<int>(30 * sabar));
     ObjectRef kedua = street.BuatPembeliDiKasir(false, 0);
     ObjectRef ketiga = street.BuatPembeliDiKasir(false, 0);
     street.world.FramesUntil([&] { return street.world.GetEngine().Frame() == c.marahFrame - 1; },
                              1000);
     EXPECT_TRUE(street.Dapat(kepala)->Mengantri) << c.levelSabar;
+    EXPECT_LT(bar.Sisa(), 0.01f);
+    EXPECT_TRUE(bar.Object().ActiveSelf());
     street.world.Frames(1);
     Pembeli& marah = *street.Dapat(kepala);
     EXPECT_TRUE(marah.marah);
@@ -160,9 +175,12 @@ TEST(SpawnerPass, AnAngryCustomerLeavesTheQueueAndThoseBehindMoveUp) {
     EXPECT_FALSE(marah.Beli);
     EXPECT_TRUE(marah.emotMarah->ActiveSelf());
     EXPECT_FLOAT_EQ(street.world.GetStore().GetFloat("Rating"), 0.98f);
+    EXPECT_EQ(street.world.GetStore().GetInt("HariHilangSabar"), 1);
+    EXPECT_EQ(street.world.GetStore().GetInt("HariHilangStok"), 0);
     // Made at the cart's x it walks towards decreasing x, mirrored again.
     EXPECT_FLOAT_EQ(kepala->LocalScale().x, -1.0f);
     street.world.Frames(1);
+    EXPECT_FALSE(bar.Object().ActiveSelf());
     EXPECT_THAT(street.spawner->antrian, ElementsAre(kedua, ketiga));
     ExpectAtSlot(kedua, 0);
     ExpectAtSlot(ketiga, 1);

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/StreetFixture.h"
 
 namespace {
@@ -57,6 +59,43 @@ TEST(Chairs, TakenShowsTheFullBowlThenDirtyUntilTheBowlIsTapped) {
   EXPECT_FALSE(kursi.sedangKotor);
   EXPECT_FALSE(kursi.mangkokKotor->ActiveSelf());
   EXPECT_TRUE(kursi.Bebas());
+}
+
+// A new save (nothing sold, no hint key) rings its dirty bowls until the first
+// tap on one; a save that has sold before never shows the ring.
+TEST(Chairs, ANewSavesFirstDirtyBowlIsRingedUntilItIsTapped) {
+  struct Case {
+    int terjualAtStart;
+    int keyAtStart;  // -1: absent
+    bool ringed;
+  };
+  for (const Case& c : {Case{0, -1, true}, Case{12, -1, false}, Case{0, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.terjualAtStart) + " sold, key " + std::to_string(c.keyAtStart));
+    StreetOptions options;
+    options.kursiAktif = 1;
+    StreetFixture street;
+    street.world.GetStore().SetInt("Terjual", c.terjualAtStart);
+    if (c.keyAtStart >= 0) street.world.GetStore().SetInt("PetunjukMangkok", c.keyAtStart);
+    street.Start(options);
+    EXPECT_EQ(street.world.GetStore().GetInt("PetunjukMangkok", -1), c.ringed ? 0 : 1);
+    street.IsiStok(10);
+    Kursi& kursi = *street.kursi[0];
+    MangkokKotor& mangkok = *street.mangkokKotor[0];
+    street.BuatPembeliDiKasir(false, 0);
+    street.world.FramesUntil([&] { return kursi.sedangKotor; }, 700);
+    street.world.Frames(1);
+    EXPECT_EQ(mangkok.cincin->ActiveInHierarchy(), c.ringed);
+    street.world.TapWorld({3.0f, -1.5f});
+    EXPECT_FALSE(mangkok.cincin->ActiveInHierarchy());
+    EXPECT_EQ(street.world.GetStore().GetInt("PetunjukMangkok", -1), 1);
+
+    // The next dirty bowl has no ring.
+    street.BuatPembeliDiKasir(false, 0);
+    street.world.FramesUntil([&] { return kursi.sedangKotor; }, 700);
+    street.world.Frames(1);
+    EXPECT_TRUE(kursi.mangkokKotor->ActiveSelf());
+    EXPECT_FALSE(mangkok.cincin->ActiveInHierarchy());
+  }
 }
 
 // The bowl turns dirty after the eating time taken when the customer sat down;

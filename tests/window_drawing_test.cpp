@@ -183,6 +183,20 @@ TEST_F(UiLookTest, AButtonThatIsNotInteractableTurnsGrey) {
   EXPECT_FALSE(LookOf("badge").grey);
 }
 
+// A dimmed button (an action the money does not cover yet) looks grey but
+// still takes the press, so it sinks as any pressed button does.
+TEST_F(UiLookTest, ADimmedButtonTurnsGreyAndStillSinksWhenPressed) {
+  button->dimmed = true;
+  UiLook look = LookOf("caption");
+  EXPECT_TRUE(look.grey);
+  EXPECT_EQ(look.offsetY, 0.0f);
+  button->OnPointerDown({20, 20});
+  look = LookOf("caption");
+  EXPECT_TRUE(look.grey);
+  EXPECT_GT(look.offsetY, 0.0f);
+  button->OnPointerUp({20, 20}, true);
+}
+
 // A sprite cache on SDL's software renderer drawing into a plain surface: no
 // window needed.
 class SpriteCacheTest : public ::testing::Test {

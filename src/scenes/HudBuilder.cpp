@@ -3,7 +3,9 @@
 #include "Scripts/GameManager/BahasaManager.h"
 #include "Scripts/GameManager/CanvasManager.h"
 #include "Scripts/GameManager/HalamanTutorial.h"
+#include "Scripts/GameManager/PanahRating.h"
 #include "Scripts/GameManager/ScreenManager.h"
+#include "Scripts/GameManager/TampilanUang.h"
 #include "scenes/AdsBuilder.h"
 
 namespace scenes {
@@ -159,6 +161,11 @@ GameObject& SettingPanel(UiFactory& ui, GameObject& canvas, const HudValues& val
 
 }  // namespace
 
+void BuildMoneyPlate(UiFactory& ui, GameObject& screen, const HudValues& values) {
+  auto& plate = screen.AddComponent<TampilanUang>();
+  plate.uangText = &Readout(ui, screen, values, values.uangText, "uangText", "icon_money");
+}
+
 HudParts BuildHud(UiFactory& ui, GameObject& canvas, const HudValues& values,
                   HargaMieAyam* hargaMieAyam) {
   HudParts parts;
@@ -168,6 +175,10 @@ HudParts BuildHud(UiFactory& ui, GameObject& canvas, const HudValues& values,
   manager.hargaMieAyam = hargaMieAyam;
   manager.uangText = &Readout(ui, hud, values, values.uangText, "uangText", "icon_money");
   manager.ratingText = &Readout(ui, hud, values, values.ratingText, "ratingText", "icon_rating");
+  GameObject& ratingPlate = *manager.ratingText->Object().Parent();
+  auto& panah = ratingPlate.AddComponent<PanahRating>();
+  panah.panahNaik = &ui.Image(ratingPlate, "panahNaik", values.ratingArrow, "arrow_up");
+  panah.panahTurun = &ui.Image(ratingPlate, "panahTurun", values.ratingArrow, "arrow_down");
   manager.terjual = &Readout(ui, hud, values, values.terjual, "terjual", "icon_sold");
   parts.panelSetting = &SettingPanel(ui, canvas, values, parts);
   GameObject* setting = parts.panelSetting;

@@ -26,4 +26,8 @@ struct HudParts {
 HudParts BuildHud(UiFactory& ui, platform::GameObject& canvas, const HudValues& values,
                   HargaMieAyam* hargaMieAyam);
 
+// A copy of the HUD's money plate, at the same place, made last under `screen`
+// (a full-screen panel), so the money stays in sight over the panel.
+void BuildMoneyPlate(UiFactory& ui, platform::GameObject& screen, const HudValues& values);
+
 }  // namespace scenes

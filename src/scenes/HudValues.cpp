@@ -75,6 +75,7 @@ HudValues ReadHudValues(const DataNode& hud) {
   values.uangText = ReadTextBox(hud.Child("uangText"));
   values.ratingText = ReadTextBox(hud.Child("ratingText"));
   values.terjual = ReadTextBox(hud.Child("terjual"));
+  values.ratingArrow = ReadRect(hud, "ratingArrow");
   values.settingButton = ReadRect(hud, "settingButton");
   values.settingIcon = ReadRect(hud, "settingIcon");
   values.closeIcon = ReadRect(hud, "closeIcon");

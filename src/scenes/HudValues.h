@@ -24,6 +24,8 @@ struct HudValues {
     float labelRightMargin = 0.0f;
   } readoutInsets;
   Readout uangText, ratingText, terjual;
+  // The up or down arrow after a change of the rating, on the rating plate.
+  platform::Rect ratingArrow;
 
   platform::Rect settingButton;
   // The settings and close icons inside their round buttons.

@@ -8,6 +8,7 @@
 #include "Scripts/GameManager/MejaManager.h"
 #include "Scripts/GameManager/PembeliManager.h"
 #include "Scripts/GameManager/WaktuManager.h"
+#include "Scripts/Others/BarKesabaran.h"
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/Kursi.h"
 #include "Scripts/Others/MangkokKotor.h"
@@ -20,8 +21,10 @@
 #include "platform/core/SpriteRenderer.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/ui/Pulse.h"
+#include "platform/ui/ScreenAnchor.h"
 #include "scenes/AdsBuilder.h"
 #include "scenes/AudioObjects.h"
+#include "scenes/DaySummaryBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/HudValues.h"
 #include "scenes/MainSceneValues.h"
@@ -48,15 +51,47 @@ using platform::Vec3;
 
 // The starter pack's halo: how far it reaches past the button, and its glow.
 constexpr float kHaloMargin = 6.0f;
+constexpr float kHaloGrowth = 0.08f;
 constexpr platform::Color kHaloColour{1.0f, 0.86f, 0.3f, 0.95f};
 
 const char* const kStockLabels[] = {"stokMieText", "stokBumbuText", "stokAyamText", "stokSawiText"};
 
-platform::Template MoneyPopupTemplate(Picture picture) {
+// The pop-up's sprite, and the amount paid as a label on the street's word
+// layer that follows it.
+platform::Template MoneyPopupTemplate(Picture picture, const MainSceneValues::Layout& layout,
+                                      GameObject& streetWords) {
+  Rect text = layout.moneyPopupText;
+  float font = layout.moneyPopupFont;
+  platform::Color color = layout.moneyPopupColor;
+  GameObject* words = &streetWords;
   return platform::Template("uangPopUp", [=](GameObject& root) {
     AddSprite(root, picture.sprite, picture.size, kOrderTop);
-    root.AddComponent<UangPopUp>();
+    auto& popUp = root.AddComponent<UangPopUp>();
+    Scene& scene = root.GetScene();
+    GameObject& anchor = scene.CreateUi("uangPopUpText", words, {0, 0, text.width, text.height});
+    auto& follow = anchor.AddComponent<platform::ScreenAnchor>();
+    follow.target = root.Ref();
+    follow.offset = {text.x, text.y};
+    UiFactory ui(scene);
+    GameObject& plate = ui.Image(anchor, "plate", {0, 0, text.width, text.height}, "ui_hud_bar");
+    popUp.jumlahPlat = plate.GetComponent<platform::Image>();
+    popUp.jumlahText = &ui.Label(plate, "jumlahText", {0, 0, text.width, text.height}, "", font,
+                                 Text::Align::Centre, color);
+    popUp.jumlahText->bold = true;
   });
+}
+
+// Over the head, hidden until the customer queues.
+void PatienceBar(GameObject& root, Pembeli& pembeli, const Picture& bar) {
+  GameObject& back = AttachPicture(root, "barKesabaran", bar, kOrderTop);
+  GameObject& fill =
+      AttachPicture(back, "isi", {"patience_fill", {0.0f, 0.0f}, bar.size}, kOrderTop + 1);
+  auto& kesabaran = back.AddComponent<BarKesabaran>();
+  kesabaran.pembeli = &pembeli;
+  kesabaran.isi = &fill;
+  kesabaran.lebar = bar.size.x;
+  pembeli.barKesabaran = &kesabaran;
+  back.SetActive(false);
 }
 
 platform::Template CustomerTemplate(const CustomerValues& look, const MainSceneValues& v,
@@ -64,6 +99,7 @@ platform::Template CustomerTemplate(const CustomerValues& look, const MainSceneV
   Vec2 trigger = v.customerTrigger;
   Picture bag = v.bungkusan;
   Picture emote = v.emotMarah;
+  Picture bar = v.patienceBar;
   return platform::Template(look.name, [=](GameObject& root) {
     root.SetTag("Pembeli");
     platform::TriggerArea area;
@@ -86,6 +122,7 @@ platform::Template CustomerTemplate(const CustomerValues& look, const MainSceneV
     pembeli.uangPrefab = uangPrefab;
     pembeli.bungkusan = &bungkusan;
     pembeli.emotMarah = &emotMarah;
+    PatienceBar(root, pembeli, bar);
   });
 }
 
@@ -130,6 +167,10 @@ class Builder {
     ShopParts shops = BuildShops(ui, *canvas, *hud, shopValues,
                                  {hargaMieAyam, bahanManager, waktuMakanPembeli, mejaManager});
     pembeliManager->spawnPembeli = shops.spawnPembeli;
+    ShopButtonRing();
+    for (GameObject* screen : {shops.panelTokoBahan, shops.panelTokoMeja, shops.panelUpgrade}) {
+      BuildMoneyPlate(ui, *screen, hudValues);
+    }
     MiniGameParts miniGames = BuildMiniGames(ui, *canvas, *hud, miniGameValues, &audio);
     // questParts.koleksiManager takes the album items the slot machine hands out.
     questParts = BuildQuests(ui, *canvas, *hud, questValues);
@@ -184,24 +225,33 @@ class Builder {
       GameObject& back = ui.Image(*hud, "stok_" + entry, plate, "ui_hud_bar");
       Rect label = PlateIcon(back, plate, layout.stockInsets, "ing_" + entry);
       *labels[i] = &ui.Label(back, kStockLabels[i], label, "", layout.stockFont, Text::Align::Left);
+      manager.platStok[i] = back.GetComponent<platform::Image>();
     }
-    // The warning stands on a plate of its own, so it reads over the street;
+    // The warnings stand on plates of their own, so they read over the street;
     // plate and words are one object, shown and hidden together.
-    GameObject& peringatan = ui.Image(*hud, "peringatan", layout.peringatan, "ui_hud_bar");
-    Text& words = peringatan.AddComponent<Text>();
-    words.entry = "stokMenipis";
-    words.fontSize = layout.peringatanFont;
-    words.color = layout.peringatanColor;
-    words.bold = true;
-    manager.peringatan = &peringatan;
+    auto warning = [&](const char* name, const char* entry, float font, platform::Color color) {
+      GameObject& plate = ui.Image(*hud, name, layout.peringatan, "ui_hud_bar");
+      Text& words = plate.AddComponent<Text>();
+      words.entry = entry;
+      words.fontSize = font;
+      words.color = color;
+      words.bold = true;
+      return &words;
+    };
+    manager.peringatan =
+        &warning("peringatan", "stokMenipis", layout.peringatanFont, layout.peringatanColor)
+             ->Object();
+    manager.peringatanHabis =
+        warning("peringatanHabis", "", layout.peringatanHabisFont, layout.peringatanHabisColor);
+    manager.peringatanHabis->Object().SetActive(false);
 
-    // Until the pack is taken after the tutorial, a halo breathes behind its button.
+    // Until the pack is taken after the tutorial, a halo throbs behind its button.
     Rect halo = layout.starterPack;
     GameObject& sorot = ui.Image(*hud, "sorotStarterPack",
                                  {halo.x - kHaloMargin, halo.y - kHaloMargin,
                                   halo.width + 2 * kHaloMargin, halo.height + 2 * kHaloMargin},
                                  "ui_button", kHaloColour);
-    sorot.AddComponent<platform::Pulse>();
+    sorot.AddComponent<platform::Pulse>().growth = kHaloGrowth;
     sorot.SetActive(false);
     canvasManager.sorotStarterPack = &sorot;
 
@@ -265,14 +315,19 @@ class Builder {
     AddSprite(full, "bowl_full", v.bowlSize, kOrderBowl);
     full.SetActive(false);
     GameObject& dirty = PlaceObject(scene, "mangkokKotor", &group, seat.bowl);
-    AddSprite(dirty, "bowl_dirty", v.bowlSize, kOrderBowl + 1);
+    AddSprite(dirty, "bowl_dirty", v.dirtyBowlSize, kOrderBowl + 1);
     dirty.tapArea = platform::TapArea{v.bowlTap, {}};
+    GameObject& ring = AttachPicture(dirty, "cincin", v.bowlHint, kOrderBowl + 2);
+    auto& pulse = ring.AddComponent<platform::Pulse>();
+    pulse.fade = 0.3f;
     dirty.SetActive(false);
     auto& kursi = chair.AddComponent<Kursi>();
     kursi.mangkokMie = &full;
     kursi.mangkokKotor = &dirty;
     kursi.waktuMakanPembeli = waktuMakanPembeli;
-    dirty.AddComponent<MangkokKotor>().kursi = &kursi;
+    auto& mangkok = dirty.AddComponent<MangkokKotor>();
+    mangkok.kursi = &kursi;
+    mangkok.cincin = &ring;
   }
 
   void Tables() {
@@ -294,7 +349,7 @@ class Builder {
   void Spawner() {
     pembeliManager = &PlaceObject(scene, "pembeliManager", nullptr, v.queueOrigin)
                           .AddComponent<PembeliManager>();
-    platform::Template uang = MoneyPopupTemplate(v.moneyPopup);
+    platform::Template uang = MoneyPopupTemplate(v.moneyPopup, layout, *streetWords);
     for (const CustomerValues& look : v.customers) {
       pembeliManager->PembeliPrefab.push_back(CustomerTemplate(look, v, uang));
     }
@@ -303,6 +358,15 @@ class Builder {
     pembeliManager->jarakAntrian = v.jarakAntrian;
     pembeliManager->waktuManager = waktuManager;
     gameManager->pembeliManager = pembeliManager;
+  }
+
+  // Pulses on the ingredient-shop button while a stock can make no bowl.
+  void ShopButtonRing() {
+    GameObject& button = *hud->FindChild("bukaTokoBahan");
+    GameObject& ring = ui.Image(button, "denyutTokoBahan", layout.shopButtonRing, "hint_ring");
+    ring.AddComponent<platform::Pulse>();
+    ring.SetActive(false);
+    bahanManager->denyutTokoBahan = &ring;
   }
 
   // A tap on the street calls an extra customer; the ripple shows where.
@@ -338,6 +402,14 @@ class Builder {
   void DayChangePanel() {
     GameObject& panel = ui.Panel(*canvas, "panelGantiHari", layout.dayChangeFrame);
     ui.Label(panel, "judul", layout.dayChangeTitle, "tokoTutup", layout.dayChangeFont).bold = true;
+    BuildDaySummary(ui, panel, layout);
+    GameObject& sign = ui.Image(*streetWords, "papanTutup", layout.closedSign, "ui_button_red");
+    ui.Label(sign, "label", {0, 0, layout.closedSign.width, layout.closedSign.height},
+             "tokoTutupPapan", layout.closedSignFont, platform::Text::Align::Centre,
+             UiFactory::kLight)
+        .bold = true;
+    sign.SetActive(false);
+    waktuManager->papanTutup = &sign;
     WaktuManager& clock = *waktuManager;
     ui.Button(panel, "GantiHari", layout.dayChangeButton, "ui_button_green", "hariBaru",
               [&clock] { clock.GantiHari(); });

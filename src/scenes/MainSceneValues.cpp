@@ -39,6 +39,14 @@ Picture ReadPicture(const DataNode& node, std::string_view path) {
   return {look.String("sprite"), offset, {Positive(look, "w"), Positive(look, "h")}};
 }
 
+// A picture whose offset must be given.
+Picture ReadOffsetPicture(const DataNode& node, std::string_view path) {
+  DataNode look = node.Child(path);
+  return {look.String("sprite"),
+          {look.Float("x"), look.Float("y")},
+          {Positive(look, "w"), Positive(look, "h")}};
+}
+
 Placement ReadPlacement(const DataNode& node, std::string_view path) {
   DataNode box = node.Child(path);
   return {Point(box), {Positive(box, "w"), Positive(box, "h")}};
@@ -170,6 +178,7 @@ void ReadStreet(const DataNode& root, MainSceneValues& values) {
   values.bungkusan = ReadPicture(root, "bungkusan");
   values.emotMarah = ReadPicture(root, "emotMarah");
   values.moneyPopup = ReadPicture(root, "moneyPopup");
+  values.patienceBar = ReadOffsetPicture(root, "patienceBar");
 }
 
 // Every customer reaches the cart in time from every spawn point, and no queue
@@ -210,7 +219,9 @@ void ReadTables(const DataNode& root, MainSceneValues& values) {
   values.tableSize = Size(root, "tableSize");
   values.chair = ReadPicture(root, "chair");
   values.bowlSize = Size(root, "bowlSize");
+  values.dirtyBowlSize = Size(root, "dirtyBowlSize");
   values.bowlTap = Size(root, "bowlTap");
+  values.bowlHint = ReadPicture(root, "bowlHint");
 }
 
 void ReadClock(const DataNode& root, MainSceneValues& values) {
@@ -246,6 +257,19 @@ void ReadLayout(const DataNode& root, MainSceneValues::Layout& layout) {
   layout.dayChangeTitle = ReadRect(ui, "panelGantiHari/title");
   layout.dayChangeFont = Positive(ui, "panelGantiHari/fontSize");
   layout.dayChangeButton = ReadRect(ui, "panelGantiHari/button");
+  layout.dayNumber = ReadRect(ui, "panelGantiHari/dayNumber");
+  layout.dayNumberFont = Positive(ui, "panelGantiHari/dayNumberFontSize");
+  layout.summaryLine = ReadRect(ui, "panelGantiHari/summary/rect");
+  layout.summaryLineHeight = Positive(ui, "panelGantiHari/summary/lineHeight");
+  layout.summaryFont = Positive(ui, "panelGantiHari/summary/fontSize");
+  layout.closedSign = ReadRect(ui, "papanTutup/rect");
+  layout.closedSignFont = Positive(ui, "papanTutup/fontSize");
+  layout.moneyPopupText = ReadRect(ui, "uangPopUpText/rect");
+  layout.moneyPopupFont = Positive(ui, "uangPopUpText/fontSize");
+  layout.moneyPopupColor = ReadColor(ui, "uangPopUpText/color");
+  layout.peringatanHabisFont = Positive(ui, "peringatanHabis/fontSize");
+  layout.peringatanHabisColor = ReadColor(ui, "peringatanHabis/color");
+  layout.shopButtonRing = ReadRect(ui, "denyutTokoBahan");
 }
 
 }  // namespace

@@ -86,6 +86,8 @@ struct MainSceneValues {
   Picture bungkusan;
   Picture emotMarah;
   Picture moneyPopup;
+  // Over a queued customer's head; its fill shrinks as patience runs out.
+  Picture patienceBar;
 
   // Seats before any table is bought, then the four tables with their own.
   std::vector<SeatValues> seats;
@@ -94,7 +96,11 @@ struct MainSceneValues {
   // Drawn beside the chair object, which must have no child of its own.
   Picture chair;
   platform::Vec2 bowlSize;
+  // The dirty bowl is drawn larger than the full one, to be seen and tapped.
+  platform::Vec2 dirtyBowlSize;
   platform::Vec2 bowlTap;
+  // The pulsing ring round a new player's first dirty bowl.
+  Picture bowlHint;
 
   // Clock and visitors.
   float waktu = 0.0f;
@@ -130,6 +136,24 @@ struct MainSceneValues {
     platform::Rect dayChangeTitle;
     float dayChangeFont = 0.0f;
     platform::Rect dayChangeButton;
+    platform::Rect dayNumber;
+    float dayNumberFont = 0.0f;
+    // The first summary line; the others follow `summaryLineHeight` below it.
+    platform::Rect summaryLine;
+    float summaryLineHeight = 0.0f;
+    float summaryFont = 0.0f;
+    platform::Rect closedSign;
+    float closedSignFont = 0.0f;
+    // The paid amount over a money pop-up: [dx, dy] from the pop-up's screen
+    // point to the label's centre, and its size.
+    platform::Rect moneyPopupText;
+    float moneyPopupFont = 0.0f;
+    platform::Color moneyPopupColor;
+    // The empty-stock warning, in the low-stock warning's place.
+    float peringatanHabisFont = 0.0f;
+    platform::Color peringatanHabisColor;
+    // The pulsing ring on the ingredient-shop button, relative to the button.
+    platform::Rect shopButtonRing;
   } layout;
 
   // Throws platform::DataError naming the place of the first bad value.

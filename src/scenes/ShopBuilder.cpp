@@ -6,7 +6,9 @@
 #include "Scripts/TokoScript/KartuLevelToko.h"
 #include "Scripts/TokoScript/KartuRekaman.h"
 #include "Scripts/TokoScript/KesabaranPembeli.h"
+#include "Scripts/TokoScript/PanelTidakCukupUang.h"
 #include "Scripts/TokoScript/SpawnPembeli.h"
+#include "Scripts/TokoScript/Terjangkau.h"
 #include "Scripts/TokoScript/TokoBahan.h"
 #include "Scripts/TokoScript/TokoMeja.h"
 #include "Scripts/TokoScript/UpgradeBahan.h"
@@ -82,6 +84,11 @@ GameObject& NoMoneyPanel(UiFactory& ui, GameObject& screen, const ShopValues& va
       .bold = true;
   ui.Label(panel, "body", Within(frame, values.noMoneyBody), "uangtidakcukupisi",
            values.fonts.noMoneyBody);
+  auto& missing = panel.AddComponent<PanelTidakCukupUang>();
+  missing.kurangText =
+      &ui.Label(panel, "kurangText", Within(frame, values.noMoneyMissing), "",
+                values.fonts.noMoneyMissing, Text::Align::Centre, Terjangkau::kWarnaKurang);
+  missing.kurangText->bold = true;
   ui.Button(panel, "Tutup", Within(frame, values.noMoney.close), "ui_button", "mengerti",
             [&panel] { panel.SetActive(false); });
   panel.SetActive(false);
@@ -127,7 +134,7 @@ GameObject& IngredientShop(UiFactory& ui, GameObject& canvas, const ShopValues& 
   shop.totalPembayaranText = &ui.Label(panel, "totalPembayaranText", Within(frame, values.total),
                                        "", values.fonts.total, Text::Align::Left);
   shop.totalPembayaranText->bold = true;
-  ui.Button(
+  shop.tombolOrder = &ui.Button(
       panel, "Order", Within(frame, values.order), "ui_button_green", "pesanbahan",
       [&shop] { shop.Order(); }, values.fonts.order);
   shop.paneltidakckupUang = &NoMoneyPanel(ui, panel, values);

@@ -123,7 +123,7 @@ ShopValues::Fonts ReadFonts(const DataNode& node) {
           font("rowLevel"), font("rowPrice"),        font("rowQuantity"), font("total"),
           font("order"),    font("tableName"),       font("tablePrice"),  font("tableOpened"),
           font("cardName"), font("cardDescription"), font("cardPrice"),   font("cardMax"),
-          font("tab")};
+          font("tab"),      font("noMoneyMissing")};
 }
 
 }  // namespace
@@ -137,6 +137,7 @@ ShopValues ReadShopValues(const DataNode& shops, const MainSceneValues& main) {
   DataNode noMoney = shops.Child("noMoney");
   values.noMoney = ReadScreen(noMoney);
   values.noMoneyBody = ReadRect(noMoney, "body");
+  values.noMoneyMissing = ReadRect(noMoney, "missing");
   values.openIngredientShop = ReadRect(shops, "hudButtons/ingredientShop");
   values.openTableShop = ReadRect(shops, "hudButtons/tableShop");
   values.openUpgrades = ReadRect(shops, "hudButtons/upgrades");

@@ -56,7 +56,8 @@ struct ShopValues {
   // Font sizes in reference pixels.
   struct Fonts {
     float title, noMoneyTitle, noMoneyBody, subtitle, rowLevel, rowPrice, rowQuantity, total, order,
-        tableName, tablePrice, tableOpened, cardName, cardDescription, cardPrice, cardMax, tab;
+        tableName, tablePrice, tableOpened, cardName, cardDescription, cardPrice, cardMax, tab,
+        noMoneyMissing;
   } fonts{};
 
   int jumlahMaks = 0;
@@ -78,6 +79,8 @@ struct ShopValues {
 
   Screen noMoney;
   platform::Rect noMoneyBody;
+  // The line that says how much money is missing.
+  platform::Rect noMoneyMissing;
 
   platform::Rect openIngredientShop, openTableShop, openUpgrades;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Others/BarKesabaran.h"
 #include "platform/core/Animator.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -65,6 +66,7 @@ void Kursi1(Scene& scene, GameObject* parent, Vec3 posisi, WaktuMakanPembeli& wa
   komponen.waktuMakanPembeli = &waktuMakan;
   MangkokKotor& bersih = kotor.AddComponent<MangkokKotor>();
   bersih.kursi = &komponen;
+  bersih.cincin = &scene.CreateObject("cincin", &kotor);
   kursi.push_back(&komponen);
   mangkok.push_back(&bersih);
 }
@@ -91,6 +93,14 @@ platform::Template PembeliPrefab(const StreetOptions& options) {
     pembeli.uangPrefab = uang;
     pembeli.bungkusan = &bungkusan;
     pembeli.emotMarah = &emotMarah;
+    GameObject& bar = scene.CreateObject("barKesabaran", &root);
+    GameObject& isi = scene.CreateObject("isi", &bar);
+    isi.AddComponent<platform::SpriteRenderer>();
+    BarKesabaran& kesabaran = bar.AddComponent<BarKesabaran>();
+    kesabaran.pembeli = &pembeli;
+    kesabaran.isi = &isi;
+    bar.SetActive(false);
+    pembeli.barKesabaran = &kesabaran;
   });
 }
 
@@ -120,6 +130,13 @@ void StreetFixture::Start(StreetOptions chosen) {
     bahan->stokAyamText = &Label(scene, canvas, "stokAyamText");
     bahan->stokSawiText = &Label(scene, canvas, "stokSawiText");
     bahan->peringatan = &scene.CreateUi("peringatan", &canvas, {0, 50, 200, 40});
+    for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+      GameObject& plat = scene.CreateUi(std::string("stok_") + HargaMieAyam::kEntriBahan[i],
+                                        &canvas, {0, 0, 100, 40});
+      bahan->platStok[i] = &plat.AddComponent<platform::Image>();
+    }
+    bahan->peringatanHabis = &Label(scene, canvas, "peringatanHabis");
+    bahan->denyutTokoBahan = &scene.CreateUi("denyutTokoBahan", &canvas, {0, 0, 100, 100});
 
     triggerBeli = &scene.CreateObject("triggerBeli");
     triggerBeli->SetTag("Trigger Beli");

@@ -5,6 +5,7 @@
 
 #include "Scripts/Others/HargaMieAyam.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -63,6 +64,27 @@ void BahanManager::LihatStok() {
     if (bahan.stok < kBatasPeringatan) menipis = true;
   }
   peringatan->SetActive(menipis);
+  TandaiHabis();
+}
+
+void BahanManager::TandaiHabis() {
+  std::vector<int> habis;
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    bool kosong = hargaMieAyam->StokHabis(i);
+    if (kosong) habis.push_back(i);
+    if (platStok[i]) platStok[i]->sprite = {kosong ? "ui_hud_bar_red" : "ui_hud_bar"};
+  }
+  if (denyutTokoBahan) denyutTokoBahan->SetActive(!habis.empty());
+  if (!peringatanHabis) return;
+  peringatanHabis->Object().SetActive(!habis.empty());
+  if (habis.empty()) return;
+  // The stronger word takes the low-stock warning's place.
+  peringatan->SetActive(false);
+  // Several empty stocks are named in turn.
+  auto giliran = static_cast<std::size_t>(GetEngine().UnscaledTime() / lamaNamaHabis);
+  int bahan = habis[giliran % habis.size()];
+  peringatanHabis->text = GetEngine().GetLocalization().Get(
+      "Text", std::string("habis_") + HargaMieAyam::kEntriBahan[bahan]);
 }
 
 void BahanManager::StarterPack() {

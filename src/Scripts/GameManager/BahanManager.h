@@ -1,8 +1,11 @@
 // The stock display and cap: copies the stored stocks into the ingredient
 // records every frame, shows them against the cap the cart sets, warns when any
-// runs low, and gives a new player the starter pack.
+// runs low, and gives a new player the starter pack. A stock that can make no
+// bowl turns its plate red, is named by a warning of its own in place of the
+// low-stock one, and sets the ingredient-shop button pulsing.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 class HargaMieAyam;
 namespace platform {
 class GameObject;
+class Image;
 class Text;
 }  // namespace platform
 
@@ -42,6 +46,13 @@ class BahanManager : public platform::Component {
   platform::Text* stokAyamText = nullptr;
   platform::Text* stokSawiText = nullptr;
   platform::GameObject* peringatan = nullptr;
+  // Optional: the stock plates in ingredient order, the empty-stock warning
+  // and the pulsing ring on the ingredient-shop button.
+  std::array<platform::Image*, 4> platStok{};
+  platform::Text* peringatanHabis = nullptr;
+  platform::GameObject* denyutTokoBahan = nullptr;
+  // Real seconds each empty stock is named before the next one.
+  float lamaNamaHabis = 1.5f;
 
   void OnCreate() override;
   void Update() override;
@@ -57,6 +68,7 @@ class BahanManager : public platform::Component {
   void MuatData();
   int HitungTambahanBatasStok() const;
   void LihatStok();
+  void TandaiHabis();
 
   int BatasStokDasar = 90;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Scripts/GameManager/RingkasanHari.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 
@@ -17,7 +18,8 @@ std::string DuaDigit(int angka) {
 }  // namespace
 
 void WaktuManager::OnCreate() {
-  const platform::Store& store = GetEngine().GetStore();
+  platform::Store& store = GetEngine().GetStore();
+  RingkasanHari::CatatPembukaan(store);
   jam = store.GetInt("Jam", 0);
   menit = store.GetInt("Menit", 0);
   if (jam < kJamBuka) jam = kJamBuka;
@@ -51,6 +53,7 @@ void WaktuManager::Update() {
   }
   jamText->text = DuaDigit(jam);
   menitText->text = DuaDigit(menit);
+  if (papanTutup) papanTutup->SetActive(!tokoTerbuka);
   if (!tokoTerbuka && pembeli.empty()) panelGantiHari->SetActive(true);
 }
 
@@ -64,6 +67,7 @@ void WaktuManager::GantiHari() {
   platform::Store& store = GetEngine().GetStore();
   store.SetInt("Jam", jam);
   store.SetInt("Menit", menit);
+  RingkasanHari::MulaiHariBaru(store);
   store.Save();
 }
 

@@ -40,6 +40,8 @@ class WaktuManager : public platform::Component {
   // The street's background, drawn in kWarnaSiang under the scene's tint.
   platform::GameObject* background = nullptr;
   platform::GameObject* panelGantiHari = nullptr;
+  // The "Closed" sign on the cart, shown while the shop is closed.
+  platform::GameObject* papanTutup = nullptr;
   std::vector<platform::ObjectRef> pembeli;
   platform::Template pengemisPrefab;
   platform::Template tuyulPrefab;

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "Scripts/GameManager/RingkasanHari.h"
 #include "Scripts/Others/LevelTersimpan.h"
+#include "Scripts/Others/MangkokKotor.h"
 
 namespace BatasSimpanan {
 
@@ -40,14 +42,14 @@ std::string TeksFloat(float nilai) {
   return teks;
 }
 
-// The rating, when present, kept within 0..5; a value that is not a number is 0.
-void JagaRating(platform::Store& store, platform::Log& log) {
-  if (!store.HasKey("Rating")) return;
-  const float nilai = store.GetFloat("Rating", 0.0f);
+// A rating, when present, kept within 0..5; a value that is not a number is 0.
+void JagaRating(platform::Store& store, platform::Log& log, const char* kunci) {
+  if (!store.HasKey(kunci)) return;
+  const float nilai = store.GetFloat(kunci, 0.0f);
   const float dipakai = std::isnan(nilai) ? 0.0f : std::clamp(nilai, 0.0f, kRatingTertinggi);
   if (dipakai == nilai) return;
-  store.SetFloat("Rating", dipakai);
-  Catat(log, "Rating", TeksFloat(nilai), TeksFloat(dipakai));
+  store.SetFloat(kunci, dipakai);
+  Catat(log, kunci, TeksFloat(nilai), TeksFloat(dipakai));
 }
 
 // A level of a record: the key the game writes, or, in a save from before it,
@@ -71,7 +73,13 @@ void Rapikan(platform::Store& store, const platform::Localization& lokalisasi, p
   constexpr int kBesar = 2147483647;
   JagaInt(store, log, "Uang", 0, kBesar);
   JagaInt(store, log, "Terjual", 0, kBesar);
-  JagaRating(store, log);
+  JagaInt(store, log, RingkasanHari::kKunciHari, 1, kBesar);
+  for (const char* kunci : {RingkasanHari::kKunciTerjual, RingkasanHari::kKunciUang,
+                            RingkasanHari::kKunciHilangStok, RingkasanHari::kKunciHilangSabar}) {
+    JagaInt(store, log, kunci, 0, kBesar);
+  }
+  JagaRating(store, log, "Rating");
+  JagaRating(store, log, RingkasanHari::kKunciRatingBuka);
   for (const char* kunci : HargaMieAyam::kKunciStok) JagaInt(store, log, kunci, 0, kBesar);
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
     JagaLevelRekord(store, lokalisasi, log, "LevelBahan_", HargaMieAyam::kEntriBahan[i],
@@ -87,6 +95,7 @@ void Rapikan(platform::Store& store, const platform::Localization& lokalisasi, p
   JagaInt(store, log, "LevelSabar", 0, tertinggi.sabar);
   JagaInt(store, log, "LevelSpawn", 0, tertinggi.spawn);
   for (const char* kunci : kKunciMeja) JagaInt(store, log, kunci, 0, 1);
+  JagaInt(store, log, MangkokKotor::kKunciPetunjuk, 0, 1);
   // The language is a choice, not an amount: an unknown one is the first
   // locale, as the text tables select it at start.
   if (store.HasKey("Bahasa")) {

@@ -46,6 +46,13 @@ bool HargaMieAyam::CekStokResep(int indexresep) const {
   return true;
 }
 
+bool HargaMieAyam::StokHabis(int indexBahan) const {
+  for (const auto& takaran : kTakaran) {
+    if (listBahan[indexBahan].CekStok(takaran[indexBahan])) return false;
+  }
+  return true;
+}
+
 void HargaMieAyam::KurangiBahanResep(int indexResep) {
   platform::Store& store = GetEngine().GetStore();
   std::array<int, kJumlahBahan> tersimpan{};

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Scripts/GameManager/RingkasanHari.h"
+#include "Scripts/Others/BarKesabaran.h"
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/UangPopUp.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Engine.h"
@@ -83,6 +86,7 @@ void Pembeli::OnTriggerStart(platform::GameObject& other) {
   Bungkus = false;
   emotMarah->SetActive(true);
   TurunkanRating();
+  RingkasanHari::CatatHilangStok(GetEngine().GetStore());
   GetScene().Remove(Object(), kHapusMarah);
 }
 
@@ -115,18 +119,24 @@ void Pembeli::SuksesMembungkus() {
 }
 
 void Pembeli::TungguAntrian() {
-  StartRoutine(Nunggu());
+  float sabar = LamaSabar();
+  if (barKesabaran) barKesabaran->Mulai(sabar);
+  StartRoutine(Nunggu(sabar));
 }
 
-platform::Routine Pembeli::Nunggu() {
+float Pembeli::LamaSabar() const {
   // The paid patience upgrade adds a second per level.
-  float sabar = lamaNunggu + static_cast<float>(GetEngine().GetStore().GetInt("LevelSabar", 0));
+  return lamaNunggu + static_cast<float>(GetEngine().GetStore().GetInt("LevelSabar", 0));
+}
+
+platform::Routine Pembeli::Nunggu(float sabar) {
   co_await platform::WaitSeconds{sabar};
   if (!Mengantri) co_return;
   Mengantri = false;
   anim->SetBool("isJalan", true);
   anim->SetBool("isBerdiri", false);
   TurunkanRating();
+  RingkasanHari::CatatHilangSabar(GetEngine().GetStore());
   NiatBeli = false;
   Beli = false;
   marah = true;
@@ -152,10 +162,14 @@ int Pembeli::HitungHarga() const {
 // The money pop-up where the customer pays, then one more bowl sold and its
 // price added; both saturate instead of wrapping.
 void Pembeli::Bayar() {
-  if (!uangPrefab.Empty()) GetScene().Instantiate(uangPrefab, Object().Position());
+  if (!uangPrefab.Empty()) {
+    platform::GameObject& popUp = GetScene().Instantiate(uangPrefab, Object().Position());
+    if (auto* uang = popUp.GetComponent<UangPopUp>()) uang->jumlah = hargaBeli;
+  }
   platform::Store& store = GetEngine().GetStore();
   store.AddIntSaturating("Terjual", 1);
   store.AddIntSaturating("Uang", hargaBeli);
+  RingkasanHari::CatatJual(store, hargaBeli);
 }
 
 void Pembeli::TurunkanRating() {

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
 
+class BarKesabaran;
 class HargaMieAyam;
 namespace platform {
 class Animator;
@@ -43,6 +44,8 @@ class Pembeli : public platform::Component {
   platform::GameObject* gameManager = nullptr;
   platform::Template uangPrefab;
   platform::GameObject* emotMarah = nullptr;
+  // The patience bar over the head while queued, when the customer has one.
+  BarKesabaran* barKesabaran = nullptr;
 
   void OnCreate() override;
   void Update() override;
@@ -57,7 +60,8 @@ class Pembeli : public platform::Component {
 
  private:
   platform::Routine SelesaiMakan();
-  platform::Routine Nunggu();
+  platform::Routine Nunggu(float sabar);
+  float LamaSabar() const;
   void Jalan();
   int HitungHarga() const;
   void Bayar();

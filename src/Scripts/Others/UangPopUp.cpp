@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scripts/Others/FormatAngka.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SpriteRenderer.h"
 
@@ -15,7 +16,12 @@ void UangPopUp::Update() {
   posisi.y += kecepatanNaik * DeltaTime();
   Object().SetPosition(posisi);
   // Fully visible for the first half, then fading out.
-  if (auto* gambar = Object().GetComponent<platform::SpriteRenderer>()) {
-    gambar->color.a = std::clamp(2.0f - 2.0f * umur / lamaTampil, 0.0f, 1.0f);
+  float alpha = std::clamp(2.0f - 2.0f * umur / lamaTampil, 0.0f, 1.0f);
+  if (auto* gambar = Object().GetComponent<platform::SpriteRenderer>()) gambar->color.a = alpha;
+  if (jumlahText) {
+    jumlahText->text =
+        "+" + FormatAngka::FormatUang(static_cast<float>(jumlah), GetEngine().GetLocalization());
+    jumlahText->color.a = alpha;
   }
+  if (jumlahPlat) jumlahPlat->color.a = alpha;
 }

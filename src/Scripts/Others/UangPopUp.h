@@ -1,13 +1,22 @@
 // The money pop-up a paying customer leaves: it rises and fades, and is removed
-// two seconds after it appears.
+// two seconds after it appears. Its label says what the customer paid, in the
+// HUD's money format.
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 class UangPopUp : public platform::Component {
  public:
   float kecepatanNaik = 0.8f;  // world units per second
   float lamaTampil = 2.0f;
+  // What was paid, set by the customer right after making the pop-up.
+  int jumlah = 0;
+  // The label over the pop-up (a UI label that follows it), when it has one.
+  platform::Text* jumlahText = nullptr;
+  // The plate behind that label, fading with it.
+  platform::Image* jumlahPlat = nullptr;
 
   void OnCreate() override;
   void Update() override;

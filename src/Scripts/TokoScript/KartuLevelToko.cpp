@@ -3,6 +3,7 @@
 #include "Scripts/Others/FormatAngka.h"
 #include "Scripts/TokoScript/KartuUpgrade.h"
 #include "Scripts/TokoScript/Pembayaran.h"
+#include "Scripts/TokoScript/Terjangkau.h"
 #include "platform/core/Engine.h"
 
 void KartuLevelToko::OnCreate() {
@@ -23,7 +24,8 @@ void KartuLevelToko::Update() {
   namaLevel->text = KartuUpgrade::NamaDanLevel(lokalisasi.Get("Text", entriNama), level, maxLevel);
   deskripsi->text = TeksBonus();
   KartuUpgrade::Tampilkan({upgradeButton, hargaText, levelMax, uang}, level >= maxLevel,
-                          FormatHarga(hargaUpgrade));
+                          FormatHarga(hargaUpgrade),
+                          Terjangkau::Cukup(GetEngine().GetStore(), hargaUpgrade));
 }
 
 void KartuLevelToko::UpgradeJam() {

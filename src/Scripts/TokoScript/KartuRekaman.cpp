@@ -3,6 +3,7 @@
 #include "Scripts/Others/FormatAngka.h"
 #include "Scripts/TokoScript/KartuUpgrade.h"
 #include "Scripts/TokoScript/Pembayaran.h"
+#include "Scripts/TokoScript/Terjangkau.h"
 #include "platform/core/Engine.h"
 
 void KartuRekaman::Segarkan(const Rekaman& rekaman, const Label& label) {
@@ -10,7 +11,8 @@ void KartuRekaman::Segarkan(const Rekaman& rekaman, const Label& label) {
   label.namaDanLevel->text = KartuUpgrade::NamaDanLevel(rekaman.nama, rekaman.level, levelMax);
   KartuUpgrade::Tampilkan(
       {upgradeButton, label.harga, label.maks, uang, label.labelMaksIkutKeadaan},
-      rekaman.level >= levelMax, FormatHarga(static_cast<float>(rekaman.hargaUpgrade)));
+      rekaman.level >= levelMax, FormatHarga(static_cast<float>(rekaman.hargaUpgrade)),
+      Terjangkau::Cukup(GetEngine().GetStore(), rekaman.hargaUpgrade));
 }
 
 bool KartuRekaman::Bayar(int hargaUpgrade) {

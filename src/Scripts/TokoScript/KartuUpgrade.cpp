@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "Scripts/TokoScript/Terjangkau.h"
 #include "platform/data/NumberText.h"
 
 namespace KartuUpgrade {
 
-void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga) {
+void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga, bool cukup) {
   kartu.upgradeButton->Object().SetActive(!diMaks);
+  Terjangkau::Tandai(*kartu.harga, *kartu.upgradeButton, cukup);
   kartu.uang->SetActive(!diMaks);
   kartu.harga->text = diMaks ? "" : teksHarga;
   kartu.labelMaks->text = diMaks ? kLevelMax : "";

@@ -24,7 +24,9 @@ struct Tampilan {
   bool labelMaksIkutKeadaan = true;
 };
 
-void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga);
+// `cukup`: whether the money covers the price; when not, the price is red and
+// the button dimmed (still pressable).
+void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga, bool cukup);
 
 // The price of the next level, level × hargaPerLevel, kept within 0 and the
 // 32-bit maximum so that no level from an edited save pays the player.

@@ -8,7 +8,8 @@
 namespace Pembayaran {
 
 // Takes `harga` from "Uang" when the money covers it; otherwise shows the
-// not-enough-money panel, changes nothing and returns false. A negative price
+// not-enough-money panel (with the amount missing, when it is a
+// PanelTidakCukupUang), changes nothing and returns false. A negative price
 // is never paid out: nothing changes and the result is false.
 bool Bayar(platform::Store& store, int harga, platform::GameObject& paneltidakckupUang);
 

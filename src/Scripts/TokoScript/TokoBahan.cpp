@@ -7,6 +7,7 @@
 #include "Scripts/Others/FormatAngka.h"
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/TokoScript/Pembayaran.h"
+#include "Scripts/TokoScript/Terjangkau.h"
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"
 
@@ -51,6 +52,8 @@ void TokoBahan::Update() {
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
     tombolTambah[i]->interactable = *baris[i].jumlah < PaketMuat(i);
   }
+  Terjangkau::Tandai(*totalPembayaranText, *tombolOrder,
+                     Terjangkau::Cukup(GetEngine().GetStore(), totalPembayaran));
 }
 
 void TokoBahan::Tambah(int& jumlah, int indexBahan) {

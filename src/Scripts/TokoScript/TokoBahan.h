@@ -37,6 +37,8 @@ class TokoBahan : public platform::Component {
   platform::Text* sawiLvl = nullptr;
   platform::Text* totalPembayaranText = nullptr;
   platform::GameObject* paneltidakckupUang = nullptr;
+  // The order button, dimmed while the money does not cover the total.
+  platform::Button* tombolOrder = nullptr;
   // The plus buttons in ingredient order, greyed while no further pack fits.
   std::array<platform::Button*, 4> tombolTambah{};
   // Packs of one ingredient in one order, at most; with the prices of the scene

@@ -3,6 +3,7 @@
 #include "Scripts/GameManager/MejaManager.h"
 #include "Scripts/Others/FormatAngka.h"
 #include "Scripts/TokoScript/Pembayaran.h"
+#include "Scripts/TokoScript/Terjangkau.h"
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"
 
@@ -18,6 +19,8 @@ void TokoMeja::Update() {
   telahDibeli->Object().SetActive(meja->terbuka);
   if (meja->terbuka) telahDibeli->text = lokalisasi.Get("Text", "terbuka");
   uang->SetActive(!meja->terbuka);
+  Terjangkau::Tandai(*harga, *buyButton,
+                     meja->terbuka || Terjangkau::Cukup(GetEngine().GetStore(), meja->hargaMeja));
 }
 
 // No explicit save: the store keeps the flag and writes it at the next save or

@@ -55,6 +55,7 @@ std::string ObjectEntry(const GameObject& object) {
     entry += ", \"text\": " + JsonQuote(text->text);
   if (const auto* button = object.GetComponent<Button>()) {
     entry += std::string(", \"interactable\": ") + (button->interactable ? "true" : "false");
+    if (button->dimmed) entry += ", \"dimmed\": true";
   }
   if (const auto* image = object.GetComponent<Image>(); image && !image->sprite.name.empty()) {
     entry += ", \"sprite\": " + JsonQuote(image->sprite.name);

@@ -21,12 +21,13 @@ UiLook UiLook::Of(const GameObject& object) {
     const auto* button = up->GetComponent<Button>();
     if (!button) continue;
     UiLook look;
-    if (!button->interactable) {
+    if (!button->interactable || button->dimmed) {
       look.grey = true;
       look.shade = kGreyShade;
-    } else if (button->Pressed()) {
+    }
+    if (button->interactable && button->Pressed()) {
       look.offsetY = kPressedOffset;
-      look.shade = kPressedShade;
+      look.shade *= kPressedShade;
     }
     return look;
   }

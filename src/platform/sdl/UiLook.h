@@ -1,5 +1,6 @@
 // The look a UI element takes from the button it belongs to: pressed buttons
-// sink and darken, buttons that are not interactable turn grey. A caption or
+// sink and darken, buttons that are not interactable or dimmed turn grey (a
+// dimmed one still sinks when pressed). A caption or
 // icon under a button looks the same as the button itself.
 #pragma once
 

@@ -1,6 +1,8 @@
 // A UI button: fires its tap handlers when a press that began on it is released
 // inside it while it is interactable. A button that is not interactable still
-// takes the press (nothing behind it is touched), greyed.
+// takes the press (nothing behind it is touched), greyed. A dimmed button is
+// drawn greyed too but still fires: an action that will only say why it cannot
+// be done yet.
 #pragma once
 
 #include <functional>
@@ -16,6 +18,7 @@ class Button : public UiElement {
   using ListenerId = int;
 
   bool interactable = true;
+  bool dimmed = false;
 
   ListenerId AddListener(std::function<void()> handler);
   void RemoveListener(ListenerId id);

@@ -3,36 +3,55 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 
 namespace platform {
 
+namespace {
+
+Color* Tint(GameObject& object) {
+  if (auto* image = object.GetComponent<Image>()) return &image->color;
+  if (auto* sprite = object.GetComponent<SpriteRenderer>()) return &sprite->color;
+  return nullptr;
+}
+
+}  // namespace
+
 void Pulse::OnCreate() {
-  rest = Object().uiRect.value_or(Rect{});
-  if (const Image* image = Object().GetComponent<Image>()) colour = image->color;
+  restRect = Object().uiRect;
+  restScale = Object().LocalScale();
+  if (Color* tint = Tint(Object())) restAlpha = tint->a;
 }
 
 void Pulse::OnShow() {
-  started = GetEngine().UnscaledTime();
-  strength = 0.0f;
+  elapsed = 0.0f;
   Apply();
 }
 
 void Pulse::Update() {
-  double phase = period > 0.0f ? (GetEngine().UnscaledTime() - started) / period : 0.0;
-  strength = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * phase));
+  elapsed += DeltaTime();
   Apply();
 }
 
+float Pulse::Phase() const {
+  return 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * rate * elapsed);
+}
+
 void Pulse::Apply() {
-  float out = grow * strength;
-  Object().uiRect = Rect{rest.x - out, rest.y - out, rest.width + 2 * out, rest.height + 2 * out};
-  if (Image* image = Object().GetComponent<Image>()) {
-    image->color = colour;
-    image->color.a = colour.a * (minAlpha + (1.0f - minAlpha) * strength);
+  float phase = Phase();
+  float size = 1.0f + growth * phase;
+  if (restRect) {
+    Rect rect = *restRect;
+    float width = rect.width * size;
+    float height = rect.height * size;
+    Object().uiRect =
+        Rect{rect.x - (width - rect.width) / 2, rect.y - (height - rect.height) / 2, width, height};
+  } else {
+    Object().SetLocalScale({restScale.x * size, restScale.y * size});
   }
+  if (Color* tint = Tint(Object())) tint->a = restAlpha * (1.0f - fade * phase);
 }
 
 }  // namespace platform

@@ -1,8 +1,10 @@
-// Makes a UI image breathe: its rectangle swells by up to `grow` reference
-// pixels on every side and its alpha rises and falls, once every `period`
-// seconds of unscaled time, around the rectangle and colour it had when made.
-// A halo drawn behind a control that wants pressing, so it draws the eye.
+// Makes its object throb to draw the eye: it grows around its centre and fades
+// a little, then shrinks back, `rate` times a second. Works on a UI element (its
+// rectangle) and on a street object (its scale); the rest size is the one the
+// object had when it was made, and each showing starts from it.
 #pragma once
+
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -11,24 +13,24 @@ namespace platform {
 
 class Pulse : public Component {
  public:
-  float period = 1.2f;
-  float grow = 10.0f;
-  float minAlpha = 0.25f;
+  float rate = 1.2f;     // throbs a second
+  float growth = 0.25f;  // the share it grows by at the peak
+  float fade = 0.5f;     // the share of its opacity it loses at the peak
 
   void OnCreate() override;
   void OnShow() override;
   void Update() override;
 
-  // Where the pulse stands, from 0 (at rest) to 1 (at its fullest).
-  float Strength() const { return strength; }
+  // 0 at rest, 1 at the peak.
+  float Phase() const;
 
  private:
   void Apply();
 
-  Rect rest;
-  Color colour;
-  double started = 0.0;
-  float strength = 0.0f;
+  std::optional<Rect> restRect;
+  Vec2 restScale{1.0f, 1.0f};
+  float restAlpha = 1.0f;
+  float elapsed = 0.0f;
 };
 
 }  // namespace platform

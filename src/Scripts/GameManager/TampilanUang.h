@@ -1,0 +1,14 @@
+// A copy of the HUD's money plate on a shop or upgrade screen, which covers the
+// HUD: the money read from the store every frame, in the HUD's format.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
+
+class TampilanUang : public platform::Component {
+ public:
+  platform::Text* uangText = nullptr;
+
+  void OnShow() override { Update(); }
+  void Update() override;
+};

@@ -1,0 +1,22 @@
+// Whether the money covers a price, shown on the control that pays it: the
+// price turns red and the button dims, yet stays pressable, so a press still
+// opens the not-enough-money panel that says how much is missing.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/save/Store.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Terjangkau {
+
+// The ink the shop screens write prices in, and the red of a price out of reach.
+inline constexpr platform::Color kWarnaCukup{0.27f, 0.16f, 0.09f, 1.0f};
+inline constexpr platform::Color kWarnaKurang{0.78f, 0.12f, 0.1f, 1.0f};
+
+// Whether "Uang" covers `harga`.
+bool Cukup(const platform::Store& store, int harga);
+
+void Tandai(platform::Text& harga, platform::Button& tombol, bool cukup);
+
+}  // namespace Terjangkau
