@@ -97,9 +97,9 @@ class LabelFit : public ::testing::TestWithParam<int> {
 };
 
 // The fitting itself. A caption a little too wide for its box shrinks and stays
-// on one line, even in a tall box; one far too wide wraps only once it is at
-// the smallest size before wrapping. A sentence in a box a paragraph high
-// wraps at its own size. What cannot fit even so is reported.
+// on one line, even in a tall box; one far too wide wraps only once even the
+// smallest size before wrapping is too wide, then as large as its lines fit. A sentence in a box a
+// paragraph high wraps at its own size. What cannot fit even so is reported.
 TEST(FitLabel, CaptionsShrinkBeforeTheyWrapSentencesWrapAndWhatCannotFitIsReported) {
   testing_support::LabelMeasure measure;
   ASSERT_TRUE(measure.Ready()) << measure.Problem();
@@ -127,7 +127,9 @@ TEST(FitLabel, CaptionsShrinkBeforeTheyWrapSentencesWrapAndWhatCannotFitIsReport
 
   platform::sdl::LabelFit squeezed = measure.Fit(caption, size, true, narrow, oneLine);
   EXPECT_TRUE(squeezed.wrap);
-  EXPECT_LE(squeezed.pixelSize, smallest);
+  EXPECT_LT(squeezed.pixelSize, size);
+  EXPECT_GT(measure.Fit(caption, smallest, true, 0, 0).width, narrow)
+      << "it wraps only because one line at the smallest size is too wide";
   EXPECT_LE(squeezed.width, narrow);
   EXPECT_LE(squeezed.height, oneLine);
 

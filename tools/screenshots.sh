@@ -75,10 +75,11 @@ save night Bahasa=1 Uang=2480000 Rating=4.2 Jam=19 Menit=30 "${stocked[@]}"
 shoot night 3
 
 # The upgrades in English, with prices in and out of reach; the ingredient shop in Indonesian.
-save upgrades Bahasa=0 Uang=150000 Rating=4.0 Jam=9 "${stocked[@]}"
+save upgrades Bahasa=0 Uang=700000 Rating=4.0 Jam=9 "${stocked[@]}"
 cat >"$work/upgrades.txt" <<EOF
 waitfor bukaUpgrade 20
 press bukaUpgrade
+press ShowContent[3]
 frames 10
 screenshot $out/upgrades.png
 EOF

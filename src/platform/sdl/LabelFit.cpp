@@ -86,9 +86,9 @@ LabelFit FitLabel(FontCache& fonts, const std::string& text, int pixelSize, bool
     if (!Within(fit.height, boxHeight)) guess = std::min(guess, size * boxHeight / fit.height);
     size = std::max(guess, size == smallest ? smallest - 1 : smallest);
   }
-  // A box that is not wide enough for one line even at the smallest size: wrap.
-  int start = text.find('\n') != std::string::npos ? pixelSize : smallest;
-  for (int size = start; size >= floor; --size) {
+  // Not one line even at the smallest size: it wraps, at the largest size
+  // whose lines fit (often larger than that smallest one-line size).
+  for (int size = pixelSize; size >= floor; --size) {
     fit = MeasureWrapped(fonts, text, size, bold, boxWidth);
     if (Within(fit.width, boxWidth) && Within(fit.height, boxHeight)) return fit;
   }

@@ -1,8 +1,9 @@
 // How a label fills its box: at its own size when it fits on one line, else
-// shrunk towards a minimum size, and only then wrapped; wrapped lines that are
-// still too tall shrink further, so a label never runs past its box. A
-// sentence (kParagraphWords words or more) in a box kParagraphLines lines high
-// or more is a paragraph, which wraps at the largest size whose lines fit.
+// shrunk on one line towards a minimum size, and only then wrapped, at the
+// largest size whose lines fit the box (down to kShrinkFloor), so a label never
+// runs past its box. A sentence (kParagraphWords words or more) in a box
+// kParagraphLines lines high or more is a paragraph: it wraps at the largest
+// size whose lines fit, before any shrinking on one line.
 #pragma once
 
 #include <string>
@@ -25,7 +26,7 @@ inline constexpr float kParagraphLines = 2.5f;
 inline constexpr int kParagraphWords = 4;
 // The smallest share of its own size a label shrinks to before it wraps.
 inline constexpr float kShrinkBeforeWrap = 0.7f;
-// The smallest share it shrinks to when wrapped lines are still too tall.
+// The smallest share it shrinks to when wrapped, so that its lines fit.
 inline constexpr float kShrinkFloor = 0.45f;
 
 // A box side of 0 or less does not limit that direction.
