@@ -71,7 +71,7 @@ void BM_FrameOfACrowdedScene(benchmark::State& state) {
                           -4.0f + static_cast<float>(i / 50), 0.0f});
       object.AddComponent<platform::SpriteRenderer>().order = i % 7;
       if (i < 200) {
-        object.trigger = platform::TriggerArea{};
+        object.SetTrigger(platform::TriggerArea{});
         object.AddComponent<Walker>().speed = 0.5f + static_cast<float>(i % 5);
       }
       if (i >= 200 && i < 250) object.tapArea = platform::TapArea{};

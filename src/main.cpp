@@ -21,6 +21,7 @@
 #include "platform/runner/Script.h"
 #include "scenes/SaveCommands.h"
 #include "scenes/SceneList.h"
+#include "sim/Simulator.h"
 
 #ifdef NOODLECART_HAS_WINDOW
 #include "platform/sdl/SdlBackend.h"
@@ -38,6 +39,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: noodlecart [--script FILE] [--save PATH] [--seed N] [--ads MODE] [--stats]\n"
     "       noodlecart --headless --script FILE [--save PATH] [--seed N] [--ads MODE]\n"
+    "       noodlecart --simulate DAYS [--bot steady|idle|greedy] [--seed N] [--save PATH]\n"
+    "                  [--report FILE.svg] [--csv FILE]\n"
     "       noodlecart --export-save FILE | --import-save FILE | --reset-save [--save PATH]\n"
     "       noodlecart --help | --version\n"
     "\n"
@@ -49,6 +52,11 @@ constexpr const char* kUsage =
     "  --ads MODE      the simulated ad network: online (default), offline or flaky;\n"
     "                  advertisements are the game's own and nothing leaves the machine\n"
     "  --stats         print frame times and peak memory at exit (window only)\n"
+    "  --simulate DAYS play DAYS game days headless with a bot and print a line a day\n"
+    "                  (without --save, on a fresh save that is removed afterwards)\n"
+    "  --bot NAME      steady (default), idle or greedy\n"
+    "  --report FILE   write a chart of money and bowls per day as SVG\n"
+    "  --csv FILE      write the day figures as CSV\n"
     "  --export-save FILE\n"
     "                  write the save's values to FILE as JSON\n"
     "  --import-save FILE\n"
@@ -68,6 +76,10 @@ struct Options {
   std::string save;
   std::optional<std::uint32_t> seed;
   platform::AdNetwork ads = platform::AdNetwork::Online;
+  int simulateDays = 0;  // 0: no simulation
+  std::optional<sim::Bot> bot;
+  std::string report;
+  std::string csv;
 };
 
 bool ParseSeed(const std::string& text, std::uint32_t& seed) {
@@ -127,13 +139,49 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         return false;
       }
       options.ads = *network;
+    } else if (arg == "--simulate") {
+      std::string text;
+      if (!value(text)) return false;
+      std::uint32_t days = 0;
+      if (!ParseSeed(text, days) || days < 1 || days > 100000) {
+        error = "--simulate needs a number of days from 1 to 100000, not '" + text + "'";
+        return false;
+      }
+      options.simulateDays = static_cast<int>(days);
+    } else if (arg == "--bot") {
+      std::string text;
+      if (!value(text)) return false;
+      sim::Bot bot = sim::Bot::Steady;
+      if (!sim::ParseBot(text, bot)) {
+        error = "--bot needs steady, idle or greedy, not '" + text + "'";
+        return false;
+      }
+      options.bot = bot;
+    } else if (arg == "--report") {
+      if (!value(options.report)) return false;
+    } else if (arg == "--csv") {
+      if (!value(options.csv)) return false;
     } else {
       error = "unknown option '" + std::string(arg) + "'";
       return false;
     }
   }
-  if (options.headless && options.script.empty()) {
+  const bool simulating = options.simulateDays > 0;
+  if (!simulating && (options.bot || !options.report.empty() || !options.csv.empty())) {
+    error = "--bot, --report and --csv go with --simulate DAYS";
+    return false;
+  }
+  if (simulating && (options.headless || !options.script.empty())) {
+    error = "--simulate plays by itself: leave out --headless and --script";
+    return false;
+  }
+  if (simulating) options.headless = true;
+  if (options.headless && options.script.empty() && !simulating) {
     error = "--headless needs --script FILE";
+    return false;
+  }
+  if (options.saveCommand.kind != scenes::SaveCommand::Kind::None && simulating) {
+    error = "a save command does not play; leave out --simulate";
     return false;
   }
   if (options.saveCommand.kind != scenes::SaveCommand::Kind::None && !options.script.empty()) {
@@ -152,6 +200,30 @@ bool SavePathUsable(const std::string& path, std::string& error) {
   error = "the save '" + path + "' is not a regular file";
   return false;
 }
+
+// A folder of the system's temporary place holding one save, removed with it.
+class TempSave {
+ public:
+  bool Make(std::string& error) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "noodlecart-sim-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      error = "cannot make a folder for the simulation's save in " +
+              std::filesystem::temp_directory_path().string();
+      return false;
+    }
+    folder = pattern;
+    return true;
+  }
+  std::filesystem::path File() const { return folder / "save.db"; }
+  ~TempSave() {
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+  }
+
+ private:
+  std::filesystem::path folder;
+};
 
 int BadArguments(const std::string& error) {
   std::fprintf(stderr, "noodlecart: %s\n\n%s", error.c_str(), kUsage);
@@ -221,6 +293,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.save.empty() && !SavePathUsable(options.save, error)) return BadArguments(error);
+  const bool simulating = options.simulateDays > 0;
 #if !defined(NOODLECART_HAS_WINDOW) && !defined(NOODLECART_HAS_WEB)
   if (!options.headless) return BadArguments("this build has no window; use --headless");
 #endif
@@ -243,8 +316,15 @@ int main(int argc, char** argv) {
   if (!LoadData(localization, sceneList, adSettings)) return kBadArguments;
 
   platform::Log log;
-  std::string savePath =
-      options.save.empty() ? platform::Store::DefaultPath().string() : options.save;
+  // A simulation without --save plays on a fresh save of its own, never the player's.
+  TempSave tempSave;
+  if (simulating && options.save.empty() && !tempSave.Make(error)) {
+    std::fprintf(stderr, "noodlecart: %s\n", error.c_str());
+    return 1;
+  }
+  std::string savePath = !options.save.empty() ? options.save
+                         : simulating          ? tempSave.File().string()
+                                               : platform::Store::DefaultPath().string();
   if (!SavePathUsable(savePath, error)) {
     std::fprintf(stderr, "noodlecart: %s\n", error.c_str());
     return kBadArguments;
@@ -257,7 +337,11 @@ int main(int argc, char** argv) {
   // leave the child stuck before it runs anything.
   std::unique_ptr<platform::Audio> audio = OpenAudio(options.headless, log);
   std::string notice;
-  std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice, SaveOptions());
+  platform::StoreOptions storeOptions = SaveOptions();
+  // A simulated day passes in a tenth of a second; its Saves are committed some twenty times a
+  // second of real time rather than each on its own.
+  if (simulating) storeOptions.commitGap = sim::kCommitGap;
+  std::unique_ptr<platform::Store> store = platform::Store::Open(savePath, notice, storeOptions);
   if (!notice.empty()) log.Error(notice);
   if (!store) return 1;
 
@@ -270,6 +354,14 @@ int main(int argc, char** argv) {
 
   engine.SetDeterministicLoads(options.headless);
   engine.Boot(0);
+  if (simulating) {
+    sim::SimOptions simOptions;
+    simOptions.days = options.simulateDays;
+    simOptions.bot = options.bot.value_or(sim::Bot::Steady);
+    simOptions.report = options.report;
+    simOptions.csv = options.csv;
+    return sim::Simulate(engine, simOptions);
+  }
   if (options.headless) return platform::headless::Run(engine, *runner);
 #if defined(NOODLECART_HAS_WEB)
   return platform::web::Run(engine);

@@ -1,9 +1,11 @@
-// docs/balance.md reports a first day played by docs/runs/first-day.txt; the
-// figures it gives must be what that run shows, so a change of balance that
-// moves them makes the doc be written again.
+// docs/balance.md reports a first day played by docs/runs/first-day.txt and
+// charts 30 simulated days of two bots; the figures it gives must be what
+// those runs show, so a change of balance that moves them makes the doc be
+// written again.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +51,27 @@ TEST(BalanceDoc, TheFirstDaysFiguresAreWhatItsRunShows) {
   const std::string doc = ReadAll(kSource / "docs/balance.md");
   EXPECT_THAT(doc, testing::HasSubstr("sells " + sold + " bowls"));
   EXPECT_THAT(doc, testing::HasSubstr("from 50000 to " + money + "."));
+}
+
+// The charted runs are deterministic, so a short run of each bot must give
+// the first rows of the table kept beside its chart. Two days keep the test
+// cheap and still cover restocks, a day change and the purchases after it.
+TEST(BalanceDoc, TheChartedRunsStartAsAFreshRunDoes) {
+  for (const std::string bot : {"steady", "idle"}) {
+    testsupport::TempFolder dir;
+    const std::string command = std::string(NOODLECART_BINARY) + " --simulate 2 --bot " + bot +
+                                " --seed 11 --csv " + (dir / "days.csv").string() + " >" +
+                                (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(dir / "err.txt");
+    const std::string fresh = ReadAll(dir / "days.csv");
+    const std::string kept = ReadAll(kSource / ("docs/runs/" + bot + "-30days.csv"));
+    ASSERT_EQ(std::count(fresh.begin(), fresh.end(), '\n'), 3) << fresh;
+    EXPECT_EQ(kept.substr(0, fresh.size()), fresh)
+        << bot << ": run `noodlecart --simulate 30 --bot " << bot
+        << " --seed 11` again for docs/balance.md";
+    EXPECT_THAT(ReadAll(kSource / "docs/balance.md"),
+                testing::HasSubstr("balance-" + bot + "-30days.svg"));
+  }
 }
 
 }  // namespace

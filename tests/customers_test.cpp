@@ -137,7 +137,7 @@ TEST(CustomerPurchase, OtherAreasAndCustomersWithoutIntentAreIgnored) {
   platform::GameObject& lain = street.world.GetScene().CreateObject("Trigger Ngemis");
   lain.SetTag("Trigger Ngemis");
   lain.SetPosition({-5.0f, 0.0f, 0.0f});
-  lain.trigger = platform::TriggerArea{};
+  lain.SetTrigger(platform::TriggerArea{});
   ObjectRef diSana = street.BuatPembeli({-5.0f, 0.0f, 0.0f}, 0, 9, 2);
   ObjectRef lewat = street.BuatPembeli(StreetFixture::kKasir, 99, 9);
   street.world.Frames(1);

@@ -31,7 +31,7 @@ GameObject& Area(Scene& scene, Journal& journal, const std::string& name, float 
   object.SetPosition({x, 0.0f, 0.0f});
   TriggerArea area;
   area.shape = shape;
-  object.trigger = area;
+  object.SetTrigger(area);
   object.AddComponent<Recorder>(journal, name).recordUpdates = false;
   return object;
 }

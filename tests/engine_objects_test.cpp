@@ -129,6 +129,68 @@ TEST(EngineObjects, FindsByTagNamePathAndComponentAmongActiveObjects) {
   EXPECT_EQ(scene.Find("claimButton")->Path(), "Canvas/quest[3]/claimButton");
   EXPECT_EQ(scene.Find("est[4]/claimButton"), nullptr);
   EXPECT_EQ(&scene.FindComponent<Recorder>()->Object(), scene.Find("c3"));
+  // The indexes follow a new name or tag, and lose what is removed.
+  scene.Find("c2")->SetName("chair");
+  scene.Find("chair")->SetTag("Meja");
+  EXPECT_EQ(scene.Find("c2"), nullptr);
+  EXPECT_EQ(scene.FindWithTag("Kursi")->Name(), "c3");
+  EXPECT_EQ(scene.FindWithTag("Meja")->Name(), "chair");
+  scene.Remove(*scene.Find("c3"));
+  world.Frames(1);
+  EXPECT_EQ(scene.Find("c3"), nullptr);
+  EXPECT_EQ(scene.FindWithTag("Kursi"), nullptr);
+  EXPECT_EQ(scene.FindComponent<Recorder>(), nullptr);
+}
+
+// Shows one object and hides another from its Update in the second frame.
+class Switcher : public platform::Component {
+ public:
+  Switcher(GameObject*& show, GameObject*& hide) : show(show), hide(hide) {}
+  void Update() override {
+    if (++frames != 2) return;
+    show->SetActive(true);
+    hide->SetActive(false);
+  }
+  GameObject*& show;
+  GameObject*& hide;
+  int frames = 0;
+};
+
+// A frame visits only the Updates of shown objects, kept in a list as they come and go: one
+// shown by an Update runs in that very frame when it comes later in creation order, from the
+// next when it came earlier; one hidden is passed over at once.
+TEST(EngineObjects, ShownAndHiddenObjectsJoinAndLeaveTheFramesUpdatesInCreationOrder) {
+  for (const bool later : {false, true}) {
+    Journal journal;
+    TestWorld world;
+    GameObject* shown = nullptr;
+    GameObject* hidden = nullptr;
+    world.Start([&](Scene& scene) {
+      GameObject* early = &scene.CreateObject("early");
+      early->SetActive(false);
+      early->AddComponent<Recorder>(journal, "early");
+      scene.CreateObject("switcher").AddComponent<Switcher>(shown, hidden);
+      GameObject* late = &scene.CreateObject("late");
+      late->SetActive(false);
+      late->AddComponent<Recorder>(journal, "late");
+      GameObject* gone = &scene.CreateObject("gone");
+      gone->AddComponent<Recorder>(journal, "gone");
+      shown = later ? late : early;
+      hidden = gone;
+    });
+    world.Frames(1);
+    journal.clear();
+    world.Frames(1);
+    const std::string name = later ? "late" : "early";
+    if (later) {
+      EXPECT_THAT(journal, ElementsAre("late show", "gone hide", "late update"));
+    } else {
+      EXPECT_THAT(journal, ElementsAre("early show", "gone hide"));
+    }
+    journal.clear();
+    world.Frames(1);
+    EXPECT_THAT(journal, ElementsAre(name + " update")) << name;
+  }
 }
 
 TEST(EngineObjects, RemovalIsDeferredToTheEndOfTheFrameAndEmptiesWeakReferences) {
@@ -232,9 +294,9 @@ TEST(EngineObjects, ObjectsMadeInTheContactOrTapStepAreFirstUpdatedNextFrame) {
       if (byTap) {
         maker.tapArea = platform::TapArea{};
       } else {
-        maker.trigger = platform::TriggerArea{};
+        maker.SetTrigger(platform::TriggerArea{});
         second = &scene.CreateObject("other");
-        second->trigger = platform::TriggerArea{};
+        second->SetTrigger(platform::TriggerArea{});
         second->SetActive(false);
       }
     });

@@ -59,7 +59,7 @@ class VisitorStreet {
     object.SetPosition(position);
     platform::TriggerArea area;
     area.size = size;
-    object.trigger = area;
+    object.SetTrigger(area);
   }
 
   static platform::Template PengemisPrefab() {

@@ -104,7 +104,7 @@ platform::Template CustomerTemplate(const CustomerValues& look, const MainSceneV
     root.SetTag("Pembeli");
     platform::TriggerArea area;
     area.size = trigger;
-    root.trigger = area;
+    root.SetTrigger(area);
     const std::string& s = look.sprite;
     AddSprite(root, s + "_walk0", look.size, kOrderCustomer);
     auto& anim = root.AddComponent<platform::Animator>();
@@ -273,7 +273,7 @@ class Builder {
     trigger.SetTag("Trigger Beli");
     platform::TriggerArea area;
     area.size = v.buyPoint.size;
-    trigger.trigger = area;
+    trigger.SetTrigger(area);
   }
 
   void Clock() {

@@ -39,7 +39,7 @@ constexpr int kOrderCoin = 6;
 void Area(GameObject& object, Vec2 size) {
   platform::TriggerArea area;
   area.size = size;
-  object.trigger = area;
+  object.SetTrigger(area);
 }
 
 // The word on the ask panel, a UI label that follows the panel.

@@ -80,7 +80,7 @@ platform::Template PembeliPrefab(const StreetOptions& options) {
     root.SetTag("Pembeli");
     platform::TriggerArea area;
     area.size = {0.5f, 0.5f};
-    root.trigger = area;
+    root.SetTrigger(area);
     root.AddComponent<platform::SpriteRenderer>();
     root.AddComponent<platform::Animator>();
     GameObject& bungkusan = scene.CreateObject("bungkusan", &root);
@@ -141,7 +141,7 @@ void StreetFixture::Start(StreetOptions chosen) {
     triggerBeli = &scene.CreateObject("triggerBeli");
     triggerBeli->SetTag("Trigger Beli");
     triggerBeli->SetPosition(kKasir);
-    triggerBeli->trigger = platform::TriggerArea{};
+    triggerBeli->SetTrigger(platform::TriggerArea{});
 
     for (int i = 0; i < options.kursiAktif; ++i) {
       Kursi1(scene, nullptr, {3.0f + 1.5f * static_cast<float>(i), -2.0f, 0.0f}, *waktuMakan, kursi,

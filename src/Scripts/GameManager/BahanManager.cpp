@@ -40,15 +40,23 @@ void BahanManager::SimpanDataGerobak() {
 void BahanManager::Update() {
   const platform::Store& store = GetEngine().GetStore();
   std::vector<Bahan>& listBahan = hargaMieAyam->listBahan;
-  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    listBahan[i].stok = store.GetInt(HargaMieAyam::kKunciStok[i], 0);
+  if (!stokDibaca || store.Writes() != tulisanTerbaca) {
+    for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+      stokTersimpan[i] = store.GetInt(HargaMieAyam::kKunciStok[i], 0);
+    }
+    tulisanTerbaca = store.Writes();
+    stokDibaca = true;
   }
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) listBahan[i].stok = stokTersimpan[i];
   BatasStok = HitungTambahanBatasStok();
   std::array<platform::Text*, HargaMieAyam::kJumlahBahan> label{stokMieText, stokBumbuText,
                                                                 stokAyamText, stokSawiText};
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    if (listBahan[i].stok == stokTertulis[i] && BatasStok == batasTertulis) continue;
     label[i]->text = TeksStok(listBahan[i].stok, BatasStok);
+    stokTertulis[i] = listBahan[i].stok;
   }
+  batasTertulis = BatasStok;
   LihatStok();
 }
 

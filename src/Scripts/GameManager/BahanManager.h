@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,4 +72,11 @@ class BahanManager : public platform::Component {
   void TandaiHabis();
 
   int BatasStokDasar = 90;
+  // The stocks and cap the labels show; a label is written only when they change.
+  std::array<int, 4> stokTertulis{-1, -1, -1, -1};
+  int batasTertulis = -1;
+  // The stocks as last read from the store; read again only after a write.
+  std::array<int, 4> stokTersimpan{};
+  std::uint64_t tulisanTerbaca = 0;
+  bool stokDibaca = false;
 };

@@ -16,11 +16,22 @@ void CanvasManager::OnCreate() {
 
 void CanvasManager::Update() {
   platform::Store& store = GetEngine().GetStore();
-  int tutorial = store.GetInt("Tutorial", 0);
-  uangText->text = FormatUang(static_cast<float>(store.GetInt("Uang", 0)));
-  ratingText->text = platform::OneDecimalText(store.GetFloat("Rating", 0.0f));
-  terjual->text = GetEngine().GetLocalization().Get("Main Menu", "terjual") +
-                  FormatTerjual(store.GetInt("Terjual", 0));
+  if (!sudahDibaca || store.Writes() != tulisanTerbaca) {
+    tutorial = store.GetInt("Tutorial", 0);
+    tersimpan = {store.GetInt("Uang", 0), store.GetFloat("Rating", 0.0f),
+                 store.GetInt("Terjual", 0), 0};
+    tulisanTerbaca = store.Writes();
+    sudahDibaca = true;
+  }
+  Tertulis sekarang = tersimpan;
+  sekarang.locale = GetEngine().GetLocalization().SelectedLocale();
+  if (!(sekarang == tertulis)) {
+    tertulis = sekarang;
+    uangText->text = FormatUang(static_cast<float>(sekarang.uang));
+    ratingText->text = platform::OneDecimalText(sekarang.rating);
+    terjual->text =
+        GetEngine().GetLocalization().Get("Main Menu", "terjual") + FormatTerjual(sekarang.terjual);
+  }
   if (GetEngine().GetInput().backDown) panelQuit->SetActive(true);
   AturTutorial(tutorial);
   if (sorotStarterPack) {

@@ -3,6 +3,7 @@
 // back key that opens the quit panel.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -34,4 +35,19 @@ class CanvasManager : public platform::Component {
   std::string FormatUang(float uang) const;
   std::string FormatTerjual(int jumlah) const;
   void AturTutorial(int tutorial);
+
+  // What the labels show now; they are written again only when one changes.
+  struct Tertulis {
+    int uang = 0;
+    float rating = 0.0f;
+    int terjual = 0;
+    int locale = -1;
+    bool operator==(const Tertulis&) const = default;
+  };
+  Tertulis tertulis;
+  // The stored values as last read; read again only after a store write.
+  int tutorial = 0;
+  Tertulis tersimpan;
+  std::uint64_t tulisanTerbaca = 0;
+  bool sudahDibaca = false;
 };

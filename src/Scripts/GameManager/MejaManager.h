@@ -1,6 +1,7 @@
 // Shows every table the player has bought ("Meja1" to "Meja4" above 0).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -24,4 +25,9 @@ class MejaManager : public platform::Component {
   std::vector<platform::GameObject*> mejaObj;
 
   void Update() override;
+
+ private:
+  // The bought tables as last read; read again only after a store write.
+  std::vector<bool> dibeli;
+  std::uint64_t tulisanTerbaca = 0;
 };

@@ -43,13 +43,22 @@ void PembeliManager::ResetJeda() {
 }
 
 void PembeliManager::Update() {
-  WaktuSpawn = static_cast<float>(GetEngine().GetStore().GetInt("LevelSpawn", 0)) * -0.5f + 4.0f;
-  kursi = GetScene().FindAllWithTag("Kursi");
+  const platform::Store& store = GetEngine().GetStore();
+  if (!levelTerbaca || store.Writes() != tulisanTerbaca) {
+    WaktuSpawn = static_cast<float>(store.GetInt("LevelSpawn", 0)) * -0.5f + 4.0f;
+    tulisanTerbaca = store.Writes();
+    levelTerbaca = true;
+  }
+  GetScene().FindAllWithTag("Kursi", kursi);
   pembeli.clear();
-  std::vector<Calon> calon;
-  for (platform::GameObject* objek : GetScene().FindAllWithTag("Pembeli")) {
+  calon.clear();
+  GetScene().FindAllWithTag("Pembeli", ditemukan);
+  for (platform::GameObject* objek : ditemukan) {
     pembeli.push_back(objek->Ref());
-    if (Pembeli* pelanggan = objek->GetComponent<Pembeli>()) calon.push_back({objek, pelanggan});
+    // Only a buyer at the counter is served or seated, and none becomes one during the
+    // loop below (that takes the counter's contact), so the others need no look.
+    Pembeli* pelanggan = objek->GetComponent<Pembeli>();
+    if (pelanggan && pelanggan->Beli) calon.push_back({objek, pelanggan});
   }
   for (platform::GameObject* objekKursi : kursi) {
     Kursi& tempat = *objekKursi->GetComponent<Kursi>();

@@ -3,6 +3,7 @@
 // free chairs or queues them, and drops those who ran out of patience.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -64,4 +65,10 @@ class PembeliManager : public platform::Component {
   void Bungkuskan(Pembeli& pelanggan);
   void Dudukkan(platform::GameObject& objek, Pembeli& pelanggan, Kursi& tempat, bool dariAntrian);
   void BuangYangMarah();
+
+  // Reused every frame; the spawn level is read again only after a store write.
+  std::vector<platform::GameObject*> ditemukan;
+  std::vector<Calon> calon;
+  std::uint64_t tulisanTerbaca = 0;
+  bool levelTerbaca = false;
 };

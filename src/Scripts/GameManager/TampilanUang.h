@@ -1,5 +1,6 @@
 // A copy of the HUD's money plate on a shop or upgrade screen, which covers the
-// HUD: the money read from the store every frame, in the HUD's format.
+// HUD: the money read from the store, in the HUD's format, written again only
+// when the money or the language changes.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -11,4 +12,9 @@ class TampilanUang : public platform::Component {
 
   void OnShow() override { Update(); }
   void Update() override;
+
+ private:
+  bool sudahDitulis = false;
+  int uangTertulis = 0;
+  int localeTertulis = 0;
 };

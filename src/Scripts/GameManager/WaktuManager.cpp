@@ -48,11 +48,16 @@ void WaktuManager::UpdateWaktu() {
 
 void WaktuManager::Update() {
   pembeli.clear();
-  for (platform::GameObject* objek : GetScene().FindAllWithTag("Pembeli")) {
-    pembeli.push_back(objek->Ref());
+  GetScene().FindAllWithTag("Pembeli", ditemukan);
+  for (platform::GameObject* objek : ditemukan) pembeli.push_back(objek->Ref());
+  if (jam != jamTertulis) {
+    jamText->text = DuaDigit(jam);
+    jamTertulis = jam;
   }
-  jamText->text = DuaDigit(jam);
-  menitText->text = DuaDigit(menit);
+  if (menit != menitTertulis) {
+    menitText->text = DuaDigit(menit);
+    menitTertulis = menit;
+  }
   if (papanTutup) papanTutup->SetActive(!tokoTerbuka);
   if (!tokoTerbuka && pembeli.empty()) panelGantiHari->SetActive(true);
 }

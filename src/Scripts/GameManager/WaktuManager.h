@@ -57,4 +57,10 @@ class WaktuManager : public platform::Component {
   void UpdateWaktu();
   void SpawnRandomNpc();
   void SetTintJalan(platform::Color tint);
+
+  // Kept from frame to frame, so the customer count and the clock's labels
+  // cost no allocation while nothing changes.
+  std::vector<platform::GameObject*> ditemukan;
+  int jamTertulis = -1;
+  int menitTertulis = -1;
 };

@@ -9,7 +9,7 @@ namespace platform {
 class GameObject;
 }
 
-class Kursi : public platform::Component {
+class Kursi final : public platform::Component {
  public:
   float waktuMangkok = 0.0f;
   bool ditempati = false;

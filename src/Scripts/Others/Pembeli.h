@@ -12,7 +12,7 @@ class Animator;
 class GameObject;
 }  // namespace platform
 
-class Pembeli : public platform::Component {
+class Pembeli final : public platform::Component {
  public:
   static constexpr int kPeluangDasar = 30;  // in 100, at rating 0
   static constexpr int kBatasBungkus = 5;   // d of 0 to 5 (of 0 to 9) takes it away

@@ -19,8 +19,15 @@ void UangPopUp::Update() {
   float alpha = std::clamp(2.0f - 2.0f * umur / lamaTampil, 0.0f, 1.0f);
   if (auto* gambar = Object().GetComponent<platform::SpriteRenderer>()) gambar->color.a = alpha;
   if (jumlahText) {
-    jumlahText->text =
-        "+" + FormatAngka::FormatUang(static_cast<float>(jumlah), GetEngine().GetLocalization());
+    // Formatted again only when the amount or the language changes, not every frame.
+    const int locale = GetEngine().GetLocalization().SelectedLocale();
+    if (!sudahDitulis || jumlah != jumlahTertulis || locale != localeTertulis) {
+      jumlahText->text =
+          "+" + FormatAngka::FormatUang(static_cast<float>(jumlah), GetEngine().GetLocalization());
+      jumlahTertulis = jumlah;
+      localeTertulis = locale;
+      sudahDitulis = true;
+    }
     jumlahText->color.a = alpha;
   }
   if (jumlahPlat) jumlahPlat->color.a = alpha;

@@ -23,4 +23,8 @@ class UangPopUp : public platform::Component {
 
  private:
   float umur = 0.0f;
+  // What the label shows, once its first frame has written it.
+  bool sudahDitulis = false;
+  int jumlahTertulis = 0;
+  int localeTertulis = 0;
 };

@@ -23,13 +23,19 @@ void QuestPlayer::OnCreate() {
   UpdateQuest();
 }
 
+// The goals are checked against stored values, so only after a store write.
 void QuestPlayer::Update() {
-  QuestJualan();
-  QuestRating();
-  QuestUang();
-  QuestGerobak();
-  QuestJamPasir();
-  QuestIklan();
+  const std::uint64_t tulisan = GetEngine().GetStore().Writes();
+  if (!sudahDicek || tulisan != tulisanTerbaca) {
+    QuestJualan();
+    QuestRating();
+    QuestUang();
+    QuestGerobak();
+    QuestJamPasir();
+    QuestIklan();
+    tulisanTerbaca = tulisan;
+    sudahDicek = true;
+  }
   UpdateQuest();
 }
 
@@ -42,6 +48,7 @@ std::string QuestPlayer::KunciDiklaim(int i) {
 }
 
 void QuestPlayer::LoadQuestProgress() {
+  sudahDicek = false;
   const platform::Store& store = GetEngine().GetStore();
   for (int i = 0; i < static_cast<int>(quest.size()); ++i) {
     quest[i].isCompleted = Tersimpan(store, KunciSelesai(i));
@@ -60,6 +67,8 @@ void QuestPlayer::SaveQuestProgress() {
 
 void QuestPlayer::UpdateQuest() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
+  if (lokalisasi.SelectedLocale() == localeNama) return;
+  localeNama = lokalisasi.SelectedLocale();
   for (Quest& q : quest) {
     q.namaQuest = lokalisasi.Get("Quest", q.keyName);
     q.deskripsiText = lokalisasi.Get("Quest", q.deskripsiKey);

@@ -3,6 +3,7 @@
 // records' localized texts. Only a claim writes the flags back.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,4 +55,11 @@ class QuestPlayer : public platform::Component {
   // Marks the three quests from `awal` whose goal `nilai` reaches.
   void CekTiga(int awal, float nilai, const float (&goal)[3]);
   void CekTiga(int awal, int nilai, const int (&goal)[3]);
+
+  // The locale whose names the quests hold; they are looked up again only
+  // when the language changes.
+  int localeNama = -1;
+  // The store's write count when the goals were last checked.
+  std::uint64_t tulisanTerbaca = 0;
+  bool sudahDicek = false;
 };

@@ -6,7 +6,9 @@
 void TandaQuest::Update() {
   int jumlah = JumlahMenunggu();
   tanda->SetActive(jumlah > 0);
+  if (jumlah == jumlahTertulis) return;
   jumlahText->text = platform::IntegerText(jumlah);
+  jumlahTertulis = jumlah;
 }
 
 int TandaQuest::JumlahMenunggu() const {

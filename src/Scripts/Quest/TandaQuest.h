@@ -18,4 +18,8 @@ class TandaQuest : public platform::Component {
   void Update() override;
 
   int JumlahMenunggu() const;
+
+ private:
+  // The number the label shows; it is written again only when that changes.
+  int jumlahTertulis = -1;
 };

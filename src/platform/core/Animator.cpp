@@ -11,8 +11,10 @@ void Animator::SetBool(std::string_view name, bool value) {
   auto found = parameters.find(name);
   if (found == parameters.end()) {
     parameters.emplace(std::string(name), value);
-  } else {
+    ++parametersChanged;
+  } else if (found->second != value) {
     found->second = value;
+    ++parametersChanged;
   }
 }
 
@@ -34,16 +36,24 @@ const Animator::State* Animator::CurrentState() const {
 }
 
 void Animator::Update() {
-  const State* state = CurrentState();
+  const State* state = lastState;
+  if (parametersSeen != parametersChanged) {
+    parametersSeen = parametersChanged;
+    state = CurrentState();
+  }
   if (state != lastState) {
     lastState = state;
     stateTime = 0.0;
+    frameShown = kNoFrame;
   }
   stateTime += DeltaTime();
-  auto* renderer = Object().GetComponent<SpriteRenderer>();
+  if (!renderer) renderer = Object().GetComponent<SpriteRenderer>();
   if (!state || state->frames.empty() || !renderer) return;
-  auto frame = static_cast<std::size_t>(std::floor(stateTime * state->framesPerSecond));
-  renderer->sprite = state->frames[frame % state->frames.size()];
+  // Handed over only when the frame moves on: nothing else draws on an animated object.
+  const auto tick = static_cast<std::size_t>(std::floor(stateTime * state->framesPerSecond));
+  if (tick == frameShown) return;
+  frameShown = tick;
+  renderer->sprite = state->frames[tick % state->frames.size()];
 }
 
 }  // namespace platform

@@ -1,8 +1,12 @@
 // An animation controller with named boolean parameters. Each state names the
 // parameter that selects it and the sprite frames it cycles through; the first
-// state whose parameter is set wins, else the default state.
+// state whose parameter is set wins, else the default state. The state is
+// chosen again only when a parameter changes, and the sprite handed over only
+// when the frame does, so a frame's call costs little for a standing figure.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,7 +17,7 @@
 
 namespace platform {
 
-class Animator : public Component {
+class Animator final : public Component {
  public:
   struct State {
     std::string parameter;  // empty: the default state
@@ -25,6 +29,7 @@ class Animator : public Component {
   bool GetBool(std::string_view name) const;
   const std::map<std::string, bool, std::less<>>& Parameters() const { return parameters; }
 
+  // Set when the object is made, before its first frame.
   std::vector<State> states;
 
   // Picks the frame for the current state and hands it to the object's sprite.
@@ -35,6 +40,12 @@ class Animator : public Component {
   std::map<std::string, bool, std::less<>> parameters;
   const State* lastState = nullptr;
   double stateTime = 0.0;
+  // Counts the parameter changes; Update chooses the state again when it moved.
+  std::uint64_t parametersChanged = 1;
+  std::uint64_t parametersSeen = 0;
+  class SpriteRenderer* renderer = nullptr;
+  static constexpr std::size_t kNoFrame = static_cast<std::size_t>(-1);
+  std::size_t frameShown = kNoFrame;  // the tick (frames since the state began) shown
 };
 
 }  // namespace platform

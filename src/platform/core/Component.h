@@ -4,6 +4,7 @@
 //   5 per-frame calls, 6 routines then delayed calls, 7 removals, 8 draw.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,9 @@ class Component {
   virtual void OnCreate() {}
   // Step 5 of every frame while the object is active in the hierarchy, in
   // creation order. Objects made during a frame first run in the next one.
-  virtual void Update() {}
+  // A kind that does not override it is marked here on its first call, and the
+  // scene stops calling it: a frame visits only components with work to do.
+  virtual void Update() { updateIsEmpty = true; }
   // Inside the change that makes the object active in the hierarchy (and once
   // for every active object when the scene starts, after the creation calls).
   virtual void OnShow() {}
@@ -77,7 +80,11 @@ class Component {
   void ScheduleCall(std::string name, double delay, double period, std::function<void()> call);
 
   GameObject* gameObject = nullptr;
+  const char* kind = nullptr;  // the mark of its exact kind, set by AddComponent
+  std::uint64_t order = 0;     // creation order in the scene
   bool created = false;
+  bool updateIsEmpty = false;
+  bool listed = false;  // in the scene's list of components to update
 
   friend class Scene;
 };

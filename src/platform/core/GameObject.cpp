@@ -8,6 +8,19 @@
 
 namespace platform {
 
+void GameObject::SetTag(std::string value) {
+  scene.Retag(*this, std::move(value));
+}
+
+void GameObject::SetName(std::string value) {
+  scene.Rename(*this, std::move(value));
+}
+
+void GameObject::SetTrigger(TriggerArea area) {
+  trigger = area;
+  scene.TriggerSet(*this);
+}
+
 namespace {
 
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
@@ -96,6 +109,11 @@ void GameObject::SetPosition(Vec3 world) {
   localPosition = {parentScale.x != 0.0f ? relative.x / parentScale.x : 0.0f,
                    parentScale.y != 0.0f ? relative.y / parentScale.y : 0.0f,
                    world.z - parentPosition.z};
+}
+
+void GameObject::WorldPositionAndScale(Vec3& position, Vec2& scale) const {
+  float rotation;
+  LocalToWorld(position, rotation, scale);
 }
 
 float GameObject::Rotation() const {

@@ -18,6 +18,12 @@ namespace platform {
 
 class Scene;
 
+// One address per component kind, which marks a component with its exact kind.
+template <class T>
+struct KindMark {
+  static inline const char mark = 0;
+};
+
 class GameObject {
  public:
   GameObject(Scene& scene, std::string name, std::uint64_t id);
@@ -26,9 +32,12 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& Name() const { return name; }
-  void SetName(std::string value) { name = std::move(value); }
+  // The scene keeps an index of names, so a lookup by name visits only the
+  // objects that carry it.
+  void SetName(std::string value);
   const std::string& Tag() const { return tag; }
-  void SetTag(std::string value) { tag = std::move(value); }
+  // The scene keeps an index of tagged objects, so a tag lookup visits only them.
+  void SetTag(std::string value);
   // Names from the root down, joined by '/'.
   std::string Path() const;
   // Whether the path ends in `nameOrPath`, matched by whole parts:
@@ -52,6 +61,8 @@ class GameObject {
   Vec2 LocalScale() const { return localScale; }
   void SetLocalScale(Vec2 scale) { localScale = scale; }
   Vec2 WorldScale() const;
+  // Both at once, in one walk up the parents.
+  void WorldPositionAndScale(Vec3& position, Vec2& scale) const;
 
   GameObject* Parent() const { return parent; }
   const std::vector<GameObject*>& Children() const { return children; }
@@ -67,20 +78,30 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->kind = &KindMark<T>::mark;
     T& ref = *component;
     Attach(std::move(component));
     return ref;
   }
+  // A kind marked final is told by the mark AddComponent left, a comparison
+  // of two addresses, where a kind with subclasses needs a cast.
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if constexpr (std::is_final_v<T>) {
+        if (component->kind == &KindMark<T>::mark) return static_cast<T*>(component.get());
+      } else if (auto* typed = dynamic_cast<T*>(component.get())) {
+        return typed;
+      }
     }
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
-  std::optional<TriggerArea> trigger;
+  const std::optional<TriggerArea>& Trigger() const { return trigger; }
+  // The scene keeps the objects with a trigger area, so the contact step
+  // visits only them.
+  void SetTrigger(TriggerArea area);
   std::optional<TapArea> tapArea;
 
   // UI elements carry a rectangle in reference pixels, relative to the
@@ -103,6 +124,7 @@ class GameObject {
   void LocalToWorld(Vec3& position, float& rotation, Vec2& scale) const;
 
   Scene& scene;
+  std::optional<TriggerArea> trigger;
   std::string name;
   std::string tag;
   std::uint64_t id;

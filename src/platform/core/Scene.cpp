@@ -27,9 +27,13 @@ Vec2 AreaCentre(const GameObject& object, Vec2 offset) {
 }
 
 Bounds TriggerBounds(const GameObject& object) {
-  const TriggerArea& area = *object.trigger;
-  Vec2 centre = AreaCentre(object, area.offset);
-  Vec2 scale = AbsScale(object);
+  const TriggerArea& area = *object.Trigger();
+  // One walk up the parents for both the position and the scale.
+  Vec3 position;
+  Vec2 scale;
+  object.WorldPositionAndScale(position, scale);
+  Vec2 centre{position.x + area.offset.x * scale.x, position.y + area.offset.y * scale.y};
+  scale = {std::fabs(scale.x), std::fabs(scale.y)};
   Vec2 half = area.shape == TriggerArea::Shape::Box
                   ? Vec2{area.size.x * scale.x / 2.0f, area.size.y * scale.y / 2.0f}
                   : Vec2{area.radius * std::max(scale.x, scale.y),
@@ -83,6 +87,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   created.createdFrame = engine.Frame();
   owned.push_back(std::move(object));
   objects.push_back(&created);
+  named[created.name].push_back(&created);
   if (parent) {
     created.parent = parent;
     parent->children.push_back(&created);
@@ -113,9 +118,49 @@ GameObject& Scene::Instantiate(const Template& recipe, Vec3 position, GameObject
 }
 
 void Scene::ComponentAttached(Component& component) {
+  component.order = nextOrder++;
   components.push_back(&component);
+  if (component.Object().ActiveInHierarchy()) ListUpdater(component);
   // A component added to a live object outside a template is created at once.
   if ((started || starting) && instantiating == 0) RunCreation({&component}, true);
+}
+
+void Scene::InsertInOrder(std::vector<Component*>& list, Component* component) {
+  auto at =
+      std::lower_bound(list.begin(), list.end(), component,
+                       [](const Component* a, const Component* b) { return a->order < b->order; });
+  list.insert(at, component);
+}
+
+void Scene::ListUpdater(Component& component) {
+  if (updatersStale || component.listed || component.updateIsEmpty) return;
+  component.listed = true;
+  if (!updating) {
+    InsertInOrder(updaters, &component);
+  } else if (component.order > updatingOrder && component.order < firstNewOrder) {
+    // Shown by an Update before its place in the loop: it runs in this frame,
+    // as it would had it been in the list all along. The place is after the
+    // loop's, so the loop's index stays valid.
+    InsertInOrder(updaters, &component);
+  } else {
+    joining.push_back(&component);
+  }
+}
+
+void Scene::UnlistUpdater(Component& component) {
+  if (!component.listed) return;
+  component.listed = false;
+  std::erase(updaters, &component);
+  std::erase(joining, &component);
+}
+
+void Scene::TriggerSet(GameObject& object) {
+  if (object.removed) return;
+  auto at =
+      std::lower_bound(triggered.begin(), triggered.end(), &object,
+                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
+  if (at != triggered.end() && *at == &object) return;
+  triggered.insert(at, &object);
 }
 
 void Scene::RunCreation(const std::vector<Component*>& made, bool showActive) {
@@ -135,26 +180,84 @@ void Scene::Remove(GameObject& object, double delay) {
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-  for (GameObject* object : objects) {
-    if (object->ActiveInHierarchy() && object->Tag() == tag) return object;
+  auto group = tagged.find(tag);
+  if (group == tagged.end()) return nullptr;
+  for (GameObject* object : group->second) {
+    if (object->ActiveInHierarchy()) return object;
   }
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
-  for (GameObject* object : objects) {
-    if (object->ActiveInHierarchy() && object->Tag() == tag) found.push_back(object);
-  }
+  FindAllWithTag(tag, found);
   return found;
 }
 
+void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
+  found.clear();
+  auto group = tagged.find(tag);
+  if (group == tagged.end()) return;
+  for (GameObject* object : group->second) {
+    if (object->ActiveInHierarchy()) found.push_back(object);
+  }
+}
+
+void Scene::Retag(GameObject& object, std::string tag) {
+  if (!object.tag.empty()) {
+    auto group = tagged.find(object.tag);
+    if (group != tagged.end()) std::erase(group->second, &object);
+  }
+  object.tag = std::move(tag);
+  if (object.tag.empty() || object.removed) return;
+  std::vector<GameObject*>& group = tagged[object.tag];
+  auto at =
+      std::lower_bound(group.begin(), group.end(), &object,
+                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
+  group.insert(at, &object);
+}
+
+void Scene::Rename(GameObject& object, std::string name) {
+  if (!object.removed) {
+    auto group = named.find(object.name);
+    if (group != named.end()) {
+      std::erase(group->second, &object);
+      if (group->second.empty()) named.erase(group);
+    }
+  }
+  object.name = std::move(name);
+  if (object.removed) return;
+  std::vector<GameObject*>& group = named[object.name];
+  auto at =
+      std::lower_bound(group.begin(), group.end(), &object,
+                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
+  group.insert(at, &object);
+}
+
 GameObject* Scene::Find(std::string_view nameOrPath, bool activeOnly) const {
-  for (GameObject* object : objects) {
+  const std::size_t slash = nameOrPath.rfind('/');
+  const std::string_view last =
+      slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1);
+  auto group = named.find(last);
+  if (group == named.end()) return nullptr;
+  for (GameObject* object : group->second) {
     if (activeOnly && !object->ActiveInHierarchy()) continue;
     if (object->PathEndsWith(nameOrPath)) return object;
   }
   return nullptr;
+}
+
+void Scene::FindAll(std::string_view nameOrPath, std::vector<GameObject*>& found,
+                    bool activeOnly) const {
+  found.clear();
+  const std::size_t slash = nameOrPath.rfind('/');
+  auto group =
+      named.find(slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1));
+  if (group == named.end()) return;
+  for (GameObject* object : group->second) {
+    if (activeOnly && !object->ActiveInHierarchy()) continue;
+    if (object->PathEndsWith(nameOrPath)) found.push_back(object);
+  }
 }
 
 void Scene::CollectTree(GameObject& root, std::vector<GameObject*>& out) const {
@@ -196,6 +299,11 @@ void Scene::ActiveChanged(const std::vector<GameObject*>& changed, bool nowActiv
     // A call made meanwhile may have turned this object back: a shown call that
     // hides a child, say. It then gets no call for the change it no longer has.
     if (object->ActiveInHierarchy() != nowActive || object->IsRemoved()) continue;
+    if (nowActive) {
+      for (auto& component : object->components) ListUpdater(*component);
+    } else {
+      updatersUntidy = true;
+    }
     for (std::size_t i = 0; i < object->components.size(); ++i) {
       Component* component = object->components[i].get();
       if (!component->created) continue;
@@ -219,8 +327,8 @@ bool Scene::Overlaps(const ContactEntry& a, const ContactEntry& b) const {
 
 void Scene::DeliverContacts() {
   contactEntries.clear();
-  for (GameObject* object : objects) {
-    if (!object->trigger || !object->ActiveInHierarchy() || object->IsRemoved()) continue;
+  for (GameObject* object : triggered) {
+    if (!object->ActiveInHierarchy() || object->IsRemoved()) continue;
     if (object->CreatedFrame() >= engine.Frame()) continue;
     contactEntries.push_back({object, TriggerBounds(*object)});
   }
@@ -239,14 +347,18 @@ void Scene::DeliverContacts() {
       touching.push_back({a->Id(), b->Id(), a, b});
     }
   }
+  // Both lists sorted by their pairs' ids, the new contacts are those of this
+  // step missing from the last, found in one walk; they are reported in
+  // creation order of their pairs.
+  std::sort(touching.begin(), touching.end());
   startedContacts.clear();
+  auto before = contacts.begin();
   for (const Contact& contact : touching) {
-    if (!contacts.contains(contact.ids())) startedContacts.push_back(contact);
+    while (before != contacts.end() && *before < contact.ids()) ++before;
+    if (before == contacts.end() || *before != contact.ids()) startedContacts.push_back(contact);
   }
   contacts.clear();
-  for (const Contact& contact : touching) contacts.insert(contact.ids());
-  // New contacts are reported in creation order of their pairs.
-  std::sort(startedContacts.begin(), startedContacts.end());
+  for (const Contact& contact : touching) contacts.push_back(contact.ids());
   std::vector<std::pair<GameObject*, GameObject*>> started;
   started.reserve(startedContacts.size());
   for (const Contact& contact : startedContacts) started.push_back({contact.first, contact.second});
@@ -260,23 +372,34 @@ void Scene::DeliverContacts() {
   }
 }
 
+// The draw order backwards, the last drawn first: the UI roots from the last made, and in
+// each tree the children from the last before their parent. A hidden object's whole tree is
+// hidden, so it is passed over without a look inside; a press costs what is shown.
 UiElement* Scene::TopUiTarget(Vec2 screenPoint) const {
-  std::vector<GameObject*> order = UiDrawOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    GameObject* object = *it;
-    if (!object->ActiveInHierarchy() || object->IsRemoved()) continue;
-    if (!object->ScreenRect().Contains(screenPoint)) continue;
-    UiElement* blocking = nullptr;
-    for (const auto& component : object->components) {
-      auto* element = dynamic_cast<UiElement*>(component.get());
-      if (!element || !element->TakesInput()) continue;
-      // A button or slider on a panel gets the press before the panel itself.
-      if (!dynamic_cast<Image*>(element)) return element;
-      blocking = element;
-    }
-    if (blocking) return blocking;
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+    const GameObject* object = *it;
+    bool uiRoot = object->IsUi() && (!object->Parent() || !object->Parent()->IsUi());
+    if (!uiRoot) continue;
+    if (UiElement* hit = TopUiTargetIn(*object, screenPoint)) return hit;
   }
   return nullptr;
+}
+
+UiElement* Scene::TopUiTargetIn(const GameObject& object, Vec2 screenPoint) const {
+  if (!object.ActiveInHierarchy() || object.IsRemoved()) return nullptr;
+  for (auto it = object.children.rbegin(); it != object.children.rend(); ++it) {
+    if (UiElement* hit = TopUiTargetIn(**it, screenPoint)) return hit;
+  }
+  if (!object.IsUi() || !object.ScreenRect().Contains(screenPoint)) return nullptr;
+  UiElement* blocking = nullptr;
+  for (const auto& component : object.components) {
+    auto* element = dynamic_cast<UiElement*>(component.get());
+    if (!element || !element->TakesInput()) continue;
+    // A button or slider on a panel gets the press before the panel itself.
+    if (!dynamic_cast<Image*>(element)) return element;
+    blocking = element;
+  }
+  return blocking;
 }
 
 Vec2 Scene::TapCentre(const GameObject& object) {
@@ -341,14 +464,41 @@ void Scene::RoutePointer(const Input& input) {
 // An object made during this frame, in the contact or tap step as much as in
 // this one, gets its first per-frame call in the next frame.
 void Scene::UpdateComponents() {
-  std::size_t count = components.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components[i];
+  if (updatersStale) {
+    updaters.clear();
+    for (Component* component : components) {
+      GameObject& object = component->Object();
+      component->listed =
+          !component->updateIsEmpty && object.ActiveInHierarchy() && !object.IsRemoved();
+      if (component->listed) updaters.push_back(component);
+    }
+    updatersStale = false;
+  }
+  // A component removed during the loop stays allocated until the frame ends
+  // and is skipped by its object's removed flag; one added runs from the next frame.
+  updating = true;
+  firstNewOrder = nextOrder;
+  for (std::size_t i = 0; i < updaters.size(); ++i) {
+    Component* component = updaters[i];
     GameObject& object = component->Object();
     if (object.CreatedFrame() >= engine.Frame()) continue;
     if (component->created && object.ActiveInHierarchy() && !object.IsRemoved()) {
+      updatingOrder = component->order;
       component->Update();
+      if (component->updateIsEmpty) updatersUntidy = true;
     }
+  }
+  updating = false;
+  for (Component* component : joining) InsertInOrder(updaters, component);
+  joining.clear();
+  if (updatersUntidy) {
+    std::erase_if(updaters, [](Component* component) {
+      const GameObject& object = component->Object();
+      component->listed =
+          !component->updateIsEmpty && object.ActiveInHierarchy() && !object.IsRemoved();
+      return !component->listed;
+    });
+    updatersUntidy = false;
   }
 }
 
@@ -369,6 +519,33 @@ void Scene::FlushRemovals() {
   for (const PendingRemoval& removal : due) {
     if (GameObject* object = removal.ref.Get()) RemoveNow(*object);
   }
+  DropRemoved();
+}
+
+// The scene's lists keep creation order, which is the order of ids (objects) and of
+// `order` (components), so a removed entry is found by a binary search rather than a walk;
+// the objects' memory goes at the next step.
+void Scene::DropRemoved() {
+  const auto byId = [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); };
+  for (GameObject* member : justRemoved) {
+    for (auto& component : member->components) {
+      auto at = std::lower_bound(
+          components.begin(), components.end(), component.get(),
+          [](const Component* a, const Component* b) { return a->order < b->order; });
+      if (at != components.end() && *at == component.get()) components.erase(at);
+    }
+    auto at = std::lower_bound(objects.begin(), objects.end(), member, byId);
+    if (at != objects.end() && *at == member) objects.erase(at);
+    auto held = std::lower_bound(owned.begin(), owned.end(), member,
+                                 [](const std::unique_ptr<GameObject>& a, const GameObject* b) {
+                                   return a->Id() < b->Id();
+                                 });
+    if (held != owned.end() && held->get() == member) {
+      graveyard.push_back(std::move(*held));
+      owned.erase(held);
+    }
+  }
+  justRemoved.clear();
 }
 
 void Scene::RemoveNow(GameObject& object) {
@@ -388,19 +565,22 @@ void Scene::RemoveNow(GameObject& object) {
   for (GameObject* member : tree) {
     for (auto& component : member->components) {
       scheduler.CancelAll(component.get());
-      std::erase(components, component.get());
+      UnlistUpdater(*component);
+    }
+    if (member->trigger) std::erase(triggered, member);
+    auto group = named.find(member->name);
+    if (group != named.end()) {
+      std::erase(group->second, member);
+      if (group->second.empty()) named.erase(group);
     }
     member->removed = true;
     member->activeInHierarchy = false;
     engine.Registry().Unregister(member->ref);
-    std::erase(objects, member);
-  }
-  for (GameObject* member : tree) {
-    auto it = std::find_if(owned.begin(), owned.end(),
-                           [member](const auto& held) { return held.get() == member; });
-    if (it == owned.end()) continue;
-    graveyard.push_back(std::move(*it));
-    owned.erase(it);
+    justRemoved.push_back(member);
+    if (!member->tag.empty()) {
+      auto group = tagged.find(member->tag);
+      if (group != tagged.end()) std::erase(group->second, member);
+    }
   }
 }
 
@@ -420,6 +600,7 @@ void Scene::Teardown() {
   for (GameObject* root : roots) {
     if (!root->IsRemoved()) RemoveNow(*root);
   }
+  DropRemoved();
   tornDown = true;
   scheduler.Clear();
   graveyard.clear();

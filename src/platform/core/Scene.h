@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,9 +54,15 @@ class Scene {
   GameObject* FindWithTag(std::string_view tag) const;
   // Every active object with the tag, in creation order.
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // The same into `found`, which is cleared first: a caller that asks every
+  // frame keeps one vector and allocates nothing.
+  void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const;
   // The first object (active or not) whose path ends in `nameOrPath`, matched by
   // whole path parts ("quest[3]/claimButton" matches "Canvas/panelQuest/quest[3]/claimButton").
   GameObject* Find(std::string_view nameOrPath, bool activeOnly = false) const;
+  // Every such object, in creation order, into `found` (cleared first).
+  void FindAll(std::string_view nameOrPath, std::vector<GameObject*>& found,
+               bool activeOnly = false) const;
   // The first component of a kind on an object active in the hierarchy.
   template <class T>
   T* FindComponent() const {
@@ -66,7 +73,8 @@ class Scene {
     return nullptr;
   }
 
-  // Live objects in creation order.
+  // Live objects in creation order (within the removal step's hidden calls, also those
+  // removed in it, which IsRemoved tells).
   const std::vector<GameObject*>& Objects() const { return objects; }
   // UI elements in draw order (depth first from the UI roots, in creation order).
   std::vector<GameObject*> UiDrawOrder() const;
@@ -107,8 +115,17 @@ class Scene {
   void RunCreation(const std::vector<Component*>& created, bool showActive);
   void CollectTree(GameObject& root, std::vector<GameObject*>& out) const;
   void RemoveNow(GameObject& object);
+  void DropRemoved();
+  friend class GameObject;
+  void Retag(GameObject& object, std::string tag);
+  void TriggerSet(GameObject& object);
+  void Rename(GameObject& object, std::string name);
+  void ListUpdater(Component& component);
+  static void InsertInOrder(std::vector<Component*>& list, Component* component);
+  void UnlistUpdater(Component& component);
   GameObject* TopTapTarget(Vec2 worldPoint) const;
   UiElement* TopUiTarget(Vec2 screenPoint) const;
+  UiElement* TopUiTargetIn(const GameObject& object, Vec2 screenPoint) const;
   struct ContactEntry {
     GameObject* object;
     Bounds bounds;
@@ -127,16 +144,39 @@ class Scene {
   Scheduler scheduler;
   std::vector<std::unique_ptr<GameObject>> owned;
   std::vector<GameObject*> objects;
-  std::vector<Component*> components;  // creation order
-  std::vector<std::unique_ptr<GameObject>> graveyard;
-  std::vector<PendingRemoval> removals;
-  struct PairHash {
-    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& ids) const {
-      return std::hash<std::uint64_t>()(ids.first * 0x9E3779B97F4A7C15ULL ^ ids.second);
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
     }
   };
-  // Pairs (lower id, higher id) that touched in the last contact step.
-  std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, PairHash> contacts;
+  // The objects of each tag in creation order (ids grow with creation).
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> tagged;
+  std::vector<Component*> components;  // creation order
+  // The components with an Update on objects active in the hierarchy, in
+  // creation order, so a frame visits only those. A shown object's components
+  // join as it is shown; hidden ones and those whose Update turned out empty
+  // are skipped and dropped after the loop. Built whole when the scene starts.
+  std::vector<Component*> updaters;
+  // Listed during the loop but not to run until the next frame: made in it, or
+  // shown when the loop had passed their place.
+  std::vector<Component*> joining;
+  bool updatersStale = true;
+  bool updatersUntidy = false;
+  bool updating = false;
+  std::uint64_t updatingOrder = 0;  // of the component whose Update runs
+  std::uint64_t firstNewOrder = 0;  // the first made during the loop
+  std::uint64_t nextOrder = 1;
+  // The objects of each name in creation order, for lookups by name or path.
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> named;
+  // Objects with a trigger area, in creation order, for the contact step.
+  std::vector<GameObject*> triggered;
+  std::vector<std::unique_ptr<GameObject>> graveyard;
+  // Removed in this step and still in `objects`, `components` and `owned` until DropRemoved.
+  std::vector<GameObject*> justRemoved;
+  std::vector<PendingRemoval> removals;
+  // Pairs (lower id, higher id) that touched in the last contact step, sorted.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> contacts;
   // Reused from frame to frame so the step allocates nothing in steady play.
   std::vector<ContactEntry> contactEntries;
   std::vector<Contact> touching;

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
  public:
   Sprite sprite;
   Color color;

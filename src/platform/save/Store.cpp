@@ -187,6 +187,7 @@ int Store::AddIntSaturating(std::string_view key, int amount) {
 }
 
 void Store::Write(std::string_view key, StoreValue value) {
+  ++writes;
   auto found = values.find(key);
   if (found == values.end()) {
     found = values.emplace(std::string(key), Slot{value, false, false}).first;

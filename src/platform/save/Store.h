@@ -60,6 +60,9 @@ class Store {
   void SetFloat(std::string_view key, float value);
   // Adds to an integer key, saturating at INT32_MAX and INT32_MIN; returns the new value.
   int AddIntSaturating(std::string_view key, int amount);
+  // Counts every write of this run, so a component that shows or checks stored
+  // values reads them again only after one.
+  std::uint64_t Writes() const { return writes; }
 
   // Hands the keys changed since the last Save to the writer thread; never waits for the disk.
   // A kill at any moment leaves the file as of some completed Save.
@@ -98,6 +101,7 @@ class Store {
   T Unusable(std::string_view key, std::string stored, T defaultValue) const;
 
   Map values;
+  std::uint64_t writes = 0;
   // Rows of a foreign file that hold no number (text, blobs), with how they looked.
   std::map<std::string, std::string, std::less<>> unreadable;
   // Reads that found a value they could not use; a read is const, a report is not.

@@ -16,6 +16,12 @@ struct StoreOptions {
   // Called after a commit, checkpoint or backup has changed the files, on the writer's side
   // (its thread, where it has one). The browser copies the save to lasting storage then.
   std::function<void()> afterWrite;
+  // Shortest real time between two commits of Saves; the Saves meanwhile go into the next
+  // commit, which still leaves the file as of the latest one. A Flush commits at once. The
+  // game keeps 0 (each Save commits as soon as the writer is free); a simulation that plays
+  // days in seconds sets a gap, so the file is written at a game's pace, not thousands of
+  // times a second.
+  std::chrono::milliseconds commitGap{0};
 };
 
 }  // namespace platform

@@ -43,17 +43,21 @@ void StoreWriter::Submit(StoreBatch& batch) {
     batch.clear();
     return;
   }
+  bool first = false;
   {
     std::lock_guard lock(mutex);
     if (queued.empty()) {
       queued.swap(batch);
+      first = true;
     } else {
       queued.insert(queued.end(), std::make_move_iterator(batch.begin()),
                     std::make_move_iterator(batch.end()));
     }
   }
   batch.clear();
-  wake.notify_one();
+  // A queue that held something already has woken the writer, which takes it all at once;
+  // waking it again would cost two thread switches a Save for nothing.
+  if (first) wake.notify_one();
 }
 
 void StoreWriter::Flush() {
@@ -71,7 +75,10 @@ void StoreWriter::Flush() {
 }
 
 std::vector<std::string> StoreWriter::TakeProblems() {
+  // Asked every frame and nearly always empty: the flag spares the lock.
+  if (!problemsWaiting.load(std::memory_order_acquire)) return {};
   std::lock_guard lock(mutex);
+  problemsWaiting.store(false, std::memory_order_relaxed);
   return std::exchange(problems, {});
 }
 
@@ -80,6 +87,10 @@ void StoreWriter::Run() {
   for (;;) {
     std::unique_lock lock(mutex);
     wake.wait(lock, [&] { return !queued.empty() || flushesAsked != flushesDone || stopping; });
+    if (options.commitGap.count() > 0) {
+      wake.wait_until(lock, lastCommit + options.commitGap,
+                      [&] { return flushesAsked != flushesDone || stopping; });
+    }
     batch.swap(queued);
     std::uint64_t flushTicket = flushesAsked;
     bool stop = stopping;
@@ -87,7 +98,10 @@ void StoreWriter::Run() {
 
     bool flushing = flushTicket != flushesDone;
     // A flush retries what failed before even when nothing new came.
-    if (!batch.empty() || (flushing && (!unsaved.empty() || !database))) Commit(batch);
+    if (!batch.empty() || (flushing && (!unsaved.empty() || !database))) {
+      Commit(batch);
+      lastCommit = std::chrono::steady_clock::now();
+    }
     batch.clear();
     if (flushing) {
       FinishFlush();
@@ -196,6 +210,7 @@ void StoreWriter::FinishFlush() {
 void StoreWriter::Report(std::string problem) {
   std::lock_guard lock(mutex);
   problems.push_back(std::move(problem));
+  problemsWaiting.store(true, std::memory_order_release);
 }
 
 }  // namespace platform

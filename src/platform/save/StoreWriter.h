@@ -5,6 +5,8 @@
 // place, in Submit and Flush.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -63,6 +65,7 @@ class StoreWriter {
   std::uint64_t flushesDone = 0;
   bool stopping = false;
   std::vector<std::string> problems;
+  std::atomic<bool> problemsWaiting{false};
 
   // Touched by the writer thread only.
   std::unique_ptr<PrefsDatabase> database;
@@ -71,6 +74,7 @@ class StoreWriter {
   Values unsaved;
   bool failing;
   bool backupNeeded;
+  std::chrono::steady_clock::time_point lastCommit;
 
   std::thread thread;
 };

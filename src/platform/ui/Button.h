@@ -13,7 +13,7 @@
 
 namespace platform {
 
-class Button : public UiElement {
+class Button final : public UiElement {
  public:
   using ListenerId = int;
 

@@ -1,0 +1,71 @@
+// The balance simulator's cost: the steady bot playing the real main scene,
+// from a fresh save, on the real store.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BenchFolder.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/core/Engine.h"
+#include "platform/data/AssetsDir.h"
+#include "scenes/SceneList.h"
+#include "sim/Simulator.h"
+
+namespace {
+
+// Target: `--simulate 100 --bot steady` in at most 10 s on one core, so under
+// 100 ms a simulated day on average; and a day no dearer at the end of the run
+// than at its start, so days 91-100 take at most 1.5 times days 1-10 (by then
+// the street sells some seven times as many bowls a day). The counters give
+// both sums; the time of the run is the benchmark's own. Booting is left out.
+void BM_SteadyHundredDays(benchmark::State& state) {
+  const int dayCount = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    BenchFolder folder;
+    std::string notice;
+    platform::StoreOptions storeOptions;
+    storeOptions.commitGap = sim::kCommitGap;
+    std::unique_ptr<platform::Store> store =
+        platform::Store::Open(folder / "save.db", notice, storeOptions);
+    if (!store) throw std::runtime_error("cannot open the bench save: " + notice);
+    platform::Localization localization;
+    localization.Load(platform::AssetsDir() / "text");
+    platform::SeededRandom random{1};
+    platform::Log log;
+    log.SetEcho(false);
+    platform::RecordingAudio audio;
+    platform::Engine engine({store.get(), &localization, &random, &log, &audio},
+                            scenes::MakeSceneList());
+    engine.SetDeterministicLoads(true);
+    engine.Boot(0);
+    sim::SimOptions options;
+    options.days = dayCount;
+    options.printDays = false;
+    std::vector<sim::DayFigures> days;
+    std::string problem;
+    state.ResumeTiming();
+    const bool played = sim::Play(engine, options, days, problem);
+    state.PauseTiming();
+    if (!played || static_cast<int>(days.size()) != dayCount) {
+      state.SkipWithError(("the bot stopped: " + problem).c_str());
+      break;
+    }
+    double first = 0.0, last = 0.0;
+    for (int i = 0; i < 10 && i < dayCount; ++i) {
+      first += days[i].seconds;
+      last += days[days.size() - 1 - i].seconds;
+    }
+    state.counters["days_1_10_s"] = first;
+    state.counters["last_10_days_s"] = last;
+    state.counters["bowls_last_day"] = days.back().bowls;
+    engine.Shutdown();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SteadyHundredDays)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
