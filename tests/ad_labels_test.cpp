@@ -1,10 +1,8 @@
 // Every label of the banner, the house advertisement and the HUD's ad caption
 // fits its box in both languages, measured with the window's own fonts the way
-// the window wraps them.
+// the window fits them (shrunk, then wrapped).
 #ifdef NOODLECART_HAS_WINDOW
 
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,10 +12,9 @@
 
 #include "Scripts/Ads/AdmobBanner.h"
 #include "platform/core/Engine.h"
-#include "platform/sdl/FontCache.h"
-#include "platform/sdl/FontLookup.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
+#include "support/LabelMeasure.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -28,36 +25,12 @@ using testing_support::TestWorld;
 
 class AdLabels : public ::testing::TestWithParam<int> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    std::optional<platform::sdl::FontFiles> files = platform::sdl::FindFonts();
-    ASSERT_TRUE(files.has_value()) << platform::sdl::kNoFontMessage;
-    fonts = std::make_unique<platform::sdl::FontCache>(*files);
-  }
-  void TearDown() override {
-    fonts.reset();
-    TTF_Quit();
-  }
+  void SetUp() override { ASSERT_TRUE(measure.Ready()) << measure.Problem(); }
 
   // What the label shows: its text, or for a hidden fixed word its entry.
   std::string Shown(const Text& text) {
     if (!text.text.empty() || text.entry.empty()) return text.text;
     return world.GetLocalization().Get("UI", text.entry);
-  }
-
-  // As the window draws it: one line when it fits the width, else wrapped to it.
-  bool Fits(const std::string& shown, const Text& text, const platform::Rect& box) {
-    TTF_Font* font = fonts->Get(static_cast<int>(std::lround(text.fontSize)), text.bold);
-    if (!font) return false;
-    int width = 0;
-    TTF_SizeUTF8(font, shown.c_str(), &width, nullptr);
-    if (width <= box.width) return TTF_FontHeight(font) <= box.height;
-    SDL_Surface* wrapped = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), {0, 0, 0, 255},
-                                                          static_cast<Uint32>(box.width));
-    if (!wrapped) return false;
-    bool fits = wrapped->w <= box.width && wrapped->h <= box.height;
-    SDL_FreeSurface(wrapped);
-    return fits;
   }
 
   // Hidden parts (the caption for an earned reward) are measured too.
@@ -66,16 +39,15 @@ class AdLabels : public ::testing::TestWithParam<int> {
       std::string shown = Shown(*text);
       if (!shown.empty()) {
         ++measured;
-        EXPECT_TRUE(Fits(shown, *text, root.ScreenRect()))
-            << root.Path() << ": \"" << shown << "\" in " << root.ScreenRect().width << " x "
-            << root.ScreenRect().height;
+        EXPECT_EQ(measure.Misfit(*text, shown, root.ScreenRect()), "")
+            << root.Path() << ": \"" << shown << "\"";
       }
     }
     for (const GameObject* child : root.Children()) ExpectAllFit(*child);
   }
 
   TestWorld world;
-  std::unique_ptr<platform::sdl::FontCache> fonts;
+  testing_support::LabelMeasure measure;
   int measured = 0;
 };
 

@@ -105,10 +105,10 @@ TEST(DayClock, AWholeDayRunsFromSevenThroughNightToClosingAtTen) {
   clock.world.Frames(39539);
   EXPECT_EQ(clock.jam->jam, 17);
   EXPECT_EQ(clock.jam->menit, 59);
-  EXPECT_EQ(clock.background->color, WaktuManager::kWarnaSiang);
+  EXPECT_EQ(clock.world.GetScene().worldTint, platform::Color{});
   clock.world.Frames(1);
   EXPECT_EQ(clock.jam->jam, 18);
-  EXPECT_EQ(clock.background->color, WaktuManager::kWarnaMalam);
+  EXPECT_EQ(clock.world.GetScene().worldTint, WaktuManager::kTintMalam);
   clock.world.FramesUntil([&] { return !clock.jam->tokoTerbuka; }, 20000);
   EXPECT_EQ(clock.world.GetEngine().Frame(), 60 * 899);
   clock.ExpectStored(22, 0);
@@ -141,7 +141,7 @@ TEST(DayClock, TheDayChangePanelWaitsForTheLastCustomerAndGantiHariOpensAgain) {
   clock.jam->GantiHari();
   EXPECT_TRUE(clock.jam->tokoTerbuka);
   EXPECT_FALSE(clock.jam->panelGantiHari->ActiveSelf());
-  EXPECT_EQ(clock.background->color, WaktuManager::kWarnaSiang);
+  EXPECT_EQ(clock.world.GetScene().worldTint, platform::Color{});
   // The new day is in the store at once, so a quit before the next tick keeps it.
   clock.ExpectStored(7, 0);
   clock.world.Frames(1);
@@ -254,7 +254,7 @@ TEST(DayClock, ATimeAtOrAfterClosingLoadsClosedAndAnEmptyTemplateMakesNobody) {
     closed.Stored(c.jam, c.menit);
     closed.Start();
     EXPECT_FALSE(closed.jam->tokoTerbuka) << c.shown;
-    EXPECT_EQ(closed.background->color, WaktuManager::kWarnaMalam) << c.shown;
+    EXPECT_EQ(closed.world.GetScene().worldTint, WaktuManager::kTintMalam) << c.shown;
     closed.world.Frames(180);
     EXPECT_EQ(closed.Shown(), c.shown);
     closed.ExpectStored(c.jam, c.menit);

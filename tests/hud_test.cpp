@@ -6,11 +6,16 @@
 
 #include "Scripts/GameManager/BahasaManager.h"
 #include "Scripts/GameManager/CanvasManager.h"
+#include "Scripts/GameManager/HalamanTutorial.h"
 #include "Scripts/GameManager/PanahRating.h"
 #include "Scripts/GameManager/ScreenManager.h"
 #include "Scripts/Others/UangPopUp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Pulse.h"
+#include "scenes/SceneList.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -111,6 +116,68 @@ TEST_F(HudTest, ANegativeTutorialFlagLeavesPanelAndTimeAlone) {
   world.Frames(3);
   EXPECT_FALSE(hud->panelTutorial->ActiveSelf());
   EXPECT_EQ(world.GetEngine().timeScale, 1.0f);
+}
+
+// The how-to-play panel of the real street: one page at a time with its
+// number, back and next only where they lead somewhere, the first page again
+// at every showing; afterwards the starter pack's halo breathes until the
+// pack is taken, and never comes back.
+TEST(TutorialPages, OnePageAtATimeThenTheStarterPackPulsesUntilTaken) {
+  TestWorld world;
+  world.GetStore().SetInt("PertamaKali", 1);
+  world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+  world.StartList(scenes::MakeSceneList(), 1);
+  world.Frames(2);
+  Scene& scene = world.GetScene();
+  auto shown = [&](const char* name) { return scene.Find(name, true) != nullptr; };
+  auto press = [&](const char* name) {
+    scene.Find(name, true)->GetComponent<platform::Button>()->Click();
+    world.Frames(1);
+  };
+  auto& pages = *scene.FindComponent<HalamanTutorial>();
+  const int count = static_cast<int>(pages.halaman.size());
+  ASSERT_GE(count, 3);
+  ASSERT_TRUE(shown("panelTutorial"));
+  EXPECT_FALSE(shown("sorotStarterPack")) << "no halo while the tutorial is up";
+  platform::Rect frame = scene.Find("panelTutorial/frame")->ScreenRect();
+  platform::Rect pack = scene.Find("StarterPack")->ScreenRect();
+  EXPECT_TRUE(frame.y >= pack.y + pack.height || frame.x >= pack.x + pack.width ||
+              pack.x >= frame.x + frame.width)
+      << "the tutorial leaves the starter pack in sight";
+  EXPECT_EQ(scene.Find("panelTutorial")->GetComponent<platform::Image>()->color.a, 0.0f)
+      << "and dims nothing";
+  for (int page = 0; page < count; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    for (int i = 0; i < count; ++i) EXPECT_EQ(pages.halaman[i]->ActiveSelf(), i == page);
+    EXPECT_EQ(pages.halamanTutorialText->text,
+              std::to_string(page + 1) + " / " + std::to_string(count));
+    EXPECT_EQ(shown("HalamanTutorialSebelumnya"), page > 0);
+    EXPECT_EQ(shown("HalamanTutorialBerikutnya"), page < count - 1);
+    EXPECT_TRUE(shown("TutorialSelesai"));
+    if (page < count - 1) press("HalamanTutorialBerikutnya");
+  }
+  press("HalamanTutorialSebelumnya");
+  EXPECT_EQ(pages.halamanAktif, count - 2);
+  pages.Object().SetActive(false);
+  pages.Object().SetActive(true);
+  EXPECT_EQ(pages.halamanAktif, 0) << "a new showing starts at the first page";
+
+  press("TutorialSelesai");
+  world.Frames(1);
+  EXPECT_FALSE(shown("panelTutorial"));
+  ASSERT_TRUE(shown("sorotStarterPack"));
+  GameObject& halo = *scene.Find("sorotStarterPack", true);
+  const float rest = halo.uiRect->width;
+  float widest = rest;
+  for (int frame = 0; frame < 90; ++frame) {
+    world.Frames(1);
+    widest = std::max(widest, halo.uiRect->width);
+  }
+  EXPECT_GT(widest, rest) << "the halo swells and shrinks";
+  press("StarterPack");
+  world.Frames(1);
+  EXPECT_FALSE(shown("sorotStarterPack"));
+  EXPECT_FALSE(shown("StarterPack"));
 }
 
 TEST(BahasaManagerTest, TheCurrentLanguageIsTickedAndDisabledAndAChoiceRestarts) {

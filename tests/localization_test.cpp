@@ -84,7 +84,7 @@ const std::vector<std::pair<const char*, const char*>> kLookedUp = {
 
 // Words a screen writes directly after a number ("12.5 ribu") and words it
 // writes directly before one ("Terjual: 12"); the screens add no space.
-const std::set<std::string> kAfterNumber = {"ribu", "juta", "milyar", "detik"};
+const std::set<std::string> kAfterNumber = {"ribu", "juta", "milyar", "detik", "lebihawal"};
 const std::set<std::string> kBeforeNumber = {
     "menambahkesabaran", "mempercepatspawn", "menambahharga",    "mengurangiwaktumakan",
     "menambahbatasstok", "terjual",          "sisaspin",         "ronde",

@@ -179,9 +179,9 @@ TEST(MainSceneValues, BadValuesStopTheLoadWithTheirPlace) {
       {"\"waktuMakanDikurangiPerLevel\": 1.0", "\"waktuMakanDikurangiPerLevel\": 4.0",
        "/kitchen/peralatan"},
       {"\"speed\": 2.0", "\"speed\": 0.5", "/customers/1/speed"},
-      {"\"jarakAntrian\": 1.0", "\"jarakAntrian\": -1", "/street/jarakAntrian"},
+      {"\"jarakAntrian\": 1.3", "\"jarakAntrian\": -1", "/street/jarakAntrian"},
       {"\"buyPoint\": {\"x\": 0.0, \"y\": 0.0, \"w\": 0.8",
-       "\"buyPoint\": {\"x\": 0.0, \"y\": 1.2, \"w\": 2.0", "/street/queueOrigin"},
+       "\"buyPoint\": {\"x\": 0.0, \"y\": 0.3, \"w\": 3.0", "/street/queueOrigin"},
   };
   const std::string shipped = ShippedText();
   EXPECT_NO_THROW(scenes::MainSceneValues::Read(platform::ParseDataText(shipped, "main.json")));

@@ -1,9 +1,8 @@
 // Every label of the mini-games' screens fits its box in both languages, with
 // the longest texts the games write into it, measured in the game's font at
-// the size it is drawn on the reference canvas.
+// the size it is drawn on the reference canvas and fitted as the window fits it.
 #ifdef NOODLECART_HAS_WINDOW
 
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,8 +12,8 @@
 #include <vector>
 
 #include "platform/data/Localization.h"
-#include "platform/sdl/FontLookup.h"
 #include "platform/ui/Text.h"
+#include "support/LabelMeasure.h"
 #include "support/MiniGameFixture.h"
 
 namespace {
@@ -46,54 +45,9 @@ std::map<std::string, std::vector<std::string>> WrittenTexts(const platform::Loc
   };
 }
 
-class Fonts {
- public:
-  Fonts() : files(platform::sdl::FindFonts()) { TTF_Init(); }
-  ~Fonts() {
-    for (auto& [key, font] : open) TTF_CloseFont(font);
-    TTF_Quit();
-  }
-  bool Found() const { return files.has_value(); }
-  TTF_Font* Get(float fontSize, bool bold) {
-    int size = static_cast<int>(std::lround(fontSize));
-    TTF_Font*& font = open[{size, bold}];
-    if (!font) font = TTF_OpenFont((bold ? files->bold : files->regular).c_str(), size);
-    return font;
-  }
-
- private:
-  std::optional<platform::sdl::FontFiles> files;
-  std::map<std::pair<int, bool>, TTF_Font*> open;
-};
-
-// A label whose box holds two lines may wrap; any other must fit on one line.
-std::string Misfit(Fonts& fonts, const platform::Text& label, const std::string& text,
-                   const platform::Rect& box) {
-  TTF_Font* font = fonts.Get(label.fontSize, label.bold);
-  if (!font) return "no font";
-  int width = 0;
-  int height = 0;
-  TTF_SizeUTF8(font, text.c_str(), &width, &height);
-  bool mayWrap = box.height >= 2.0f * TTF_FontLineSkip(font);
-  if (mayWrap) {
-    SDL_Surface* wrapped = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {0, 0, 0, 255},
-                                                          static_cast<Uint32>(box.width));
-    if (!wrapped) return "not rendered";
-    height = wrapped->h;
-    SDL_FreeSurface(wrapped);
-    if (height <= box.height) return "";
-    return "wraps to " + std::to_string(height) + " px in a box " + std::to_string(box.height) +
-           " high";
-  }
-  if (width <= box.width && height <= box.height) return "";
-  return std::to_string(width) + " x " + std::to_string(height) + " px in a box " +
-         std::to_string(static_cast<int>(box.width)) + " x " +
-         std::to_string(static_cast<int>(box.height));
-}
-
 TEST(MiniGameLabels, EveryLabelFitsItsBoxInBothLanguages) {
-  Fonts fonts;
-  if (!fonts.Found()) GTEST_SKIP() << platform::sdl::kNoFontMessage;
+  testing_support::LabelMeasure measure;
+  ASSERT_TRUE(measure.Ready()) << measure.Problem();
   for (int locale : {0, 1}) {
     testing_support::MiniGameFixture game;
     game.Start(locale);
@@ -116,7 +70,7 @@ TEST(MiniGameLabels, EveryLabelFitsItsBoxInBothLanguages) {
         for (const std::string& text : texts) {
           SCOPED_TRACE(object->Path() + " in " + words.Locales()[locale] + ": \"" + text + "\"");
           EXPECT_FALSE(text.empty());
-          EXPECT_EQ(Misfit(fonts, *label, text, object->ScreenRect()), "");
+          EXPECT_EQ(measure.Misfit(*label, text, object->ScreenRect()), "");
           ++checked;
         }
       }

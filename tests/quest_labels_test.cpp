@@ -1,10 +1,8 @@
 // Every label of the quest panel, the album, its large view and the HUD's
 // quest marker fits its box in both languages, measured with the window's own
-// fonts the way the window wraps them.
+// fonts the way the window fits them (shrunk, then wrapped).
 #ifdef NOODLECART_HAS_WINDOW
 
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,10 +14,9 @@
 #include "Scripts/Quest/HalamanQuest.h"
 #include "Scripts/Quest/KoleksiManager.h"
 #include "platform/core/Engine.h"
-#include "platform/sdl/FontCache.h"
-#include "platform/sdl/FontLookup.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
+#include "support/LabelMeasure.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -37,16 +34,7 @@ const std::vector<std::pair<const char*, int>> kEveryGoal = {{"Terjual", 5000},
 
 class QuestLabels : public ::testing::TestWithParam<int> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    std::optional<platform::sdl::FontFiles> files = platform::sdl::FindFonts();
-    ASSERT_TRUE(files.has_value()) << platform::sdl::kNoFontMessage;
-    fonts = std::make_unique<platform::sdl::FontCache>(*files);
-  }
-  void TearDown() override {
-    fonts.reset();
-    TTF_Quit();
-  }
+  void SetUp() override { ASSERT_TRUE(measure.Ready()) << measure.Problem(); }
 
   void StartMain() {
     platform::Store& store = world.GetStore();
@@ -67,29 +55,13 @@ class QuestLabels : public ::testing::TestWithParam<int> {
     return world.GetLocalization().Get("UI", text.entry);
   }
 
-  // As the window draws it: one line when it fits the width, else wrapped at the width.
-  bool Fits(const std::string& shown, const Text& text, const platform::Rect& box) {
-    TTF_Font* font = fonts->Get(static_cast<int>(std::lround(text.fontSize)), text.bold);
-    if (!font) return false;
-    int width = 0;
-    TTF_SizeUTF8(font, shown.c_str(), &width, nullptr);
-    if (width <= box.width) return TTF_FontHeight(font) <= box.height;
-    SDL_Surface* wrapped = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), {0, 0, 0, 255},
-                                                          static_cast<Uint32>(box.width));
-    if (!wrapped) return false;
-    bool fits = wrapped->w <= box.width && wrapped->h <= box.height;
-    SDL_FreeSurface(wrapped);
-    return fits;
-  }
-
   void ExpectAllFit(const GameObject& root) {
     if (const Text* text = root.GetComponent<Text>()) {
       std::string shown = Shown(*text);
       if (!shown.empty()) {
         ++measured;
-        EXPECT_TRUE(Fits(shown, *text, root.ScreenRect()))
-            << root.Path() << ": \"" << shown << "\" in " << root.ScreenRect().width << " x "
-            << root.ScreenRect().height;
+        EXPECT_EQ(measure.Misfit(*text, shown, root.ScreenRect()), "")
+            << root.Path() << ": \"" << shown << "\"";
       }
     }
     for (const GameObject* child : root.Children()) ExpectAllFit(*child);
@@ -98,7 +70,7 @@ class QuestLabels : public ::testing::TestWithParam<int> {
   GameObject& Find(const char* path) { return *world.GetScene().Find(path); }
 
   TestWorld world;
-  std::unique_ptr<platform::sdl::FontCache> fonts;
+  testing_support::LabelMeasure measure;
   int measured = 0;
 };
 

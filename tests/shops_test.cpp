@@ -266,14 +266,14 @@ TEST(TableShop, RowsShowNumberAndPriceAndABoughtTableOpensInTheStreet) {
   EXPECT_TRUE(toko.meja->mejaObj[1]->ActiveSelf());
   EXPECT_EQ(toko.Shown("BeliMeja2"), nullptr);
   EXPECT_EQ(toko.Shown("barisMeja2/uang"), nullptr);
-  EXPECT_EQ(toko.TextOf("barisMeja2/telahDibeli"), "Unlocked");
+  EXPECT_EQ(toko.TextOf("barisMeja2/telahDibeli"), "Owned");
   EXPECT_EQ(toko.TextOf("barisMeja2/harga"), "250 thousand");
   EXPECT_NE(toko.Shown("BeliMeja1"), nullptr);
 
   toko.world.GetLocalization().SelectLocale(1);
   toko.world.Frames(1);
   EXPECT_EQ(toko.TextOf("barisMeja2/nama"), "Meja 2");
-  EXPECT_EQ(toko.TextOf("barisMeja2/telahDibeli"), "Terbuka");
+  EXPECT_EQ(toko.TextOf("barisMeja2/telahDibeli"), "Dimiliki");
   EXPECT_EQ(toko.TextOf("barisMeja2/harga"), "250 ribu");
 }
 
@@ -363,8 +363,8 @@ TEST(UpgradeCards, EachCardShowsItsLevelBonusAndPrice) {
       {kFamilies[1], 2, "Bench Lv. 2/5", "1 million", "Cuts eating time by 3 sec"},
       {kFamilies[2], 3, "Cart Lv. 3/8", "1.5 million", "Raises the stock limit by 120"},
       {kFamilies[3], 2, "Patience Lv. 2/8", "1 million", "Customers wait longer by 2 sec"},
-      {kFamilies[4], 3, "Hourglass Lv. 3/7", "3 million", "Customers arrive faster by 1.5 sec"},
-      {kFamilies[4], 1, "Hourglass Lv. 1/7", "1 million", "Customers arrive faster by 0.5 sec"},
+      {kFamilies[4], 3, "Hourglass Lv. 3/7", "3 million", "A new customer comes 1.5 sec sooner"},
+      {kFamilies[4], 1, "Hourglass Lv. 1/7", "1 million", "A new customer comes 0.5 sec sooner"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.family.what) + " at level " + std::to_string(c.level));
@@ -570,7 +570,7 @@ TEST(UpgradeCards, PatienceAndSpawnSpeedStartAtLevelOne) {
   EXPECT_EQ(toko.TextOf("kartuKesabaran/hargaText"), "500 thousand");
   EXPECT_EQ(toko.TextOf("kartuKesabaran/deskripsi"), "Customers wait longer by 1 sec");
   EXPECT_EQ(toko.TextOf("kartuJampasir/hargaText"), "1 million");
-  EXPECT_EQ(toko.TextOf("kartuJampasir/deskripsi"), "Customers arrive faster by 0.5 sec");
+  EXPECT_EQ(toko.TextOf("kartuJampasir/deskripsi"), "A new customer comes 0.5 sec sooner");
 }
 
 // The store commits on a writer thread, so the test watches the file from

@@ -33,7 +33,7 @@ void ExpectAtSlot(const ObjectRef& ref, int slot) {
   ASSERT_TRUE(ref);
   Vec3 at = ref->Position();
   EXPECT_FLOAT_EQ(at.x, -1.0f * static_cast<float>(slot + 1)) << "slot " << slot;
-  EXPECT_FLOAT_EQ(at.y, 1.4f);
+  EXPECT_FLOAT_EQ(at.y, StreetFixture::kAntrian.y);
   EXPECT_FLOAT_EQ(at.z, 0.0f);
 }
 

@@ -241,7 +241,38 @@ TEST_F(WindowTest, DrawsSpritesAndUiWhereTheCameraPutsThem) {
         << sample.what << ": found " << found << ", expected " << sample.expected;
   }
   EXPECT_GT(picture.CountBright(400, 620, 880, 710), 500) << "the title label is not drawn";
+  // The crammed label's box is 1120..1220 x 340..370 here.
+  EXPECT_GT(picture.CountBright(1120, 340, 1220, 370), 20) << "the crammed label is not drawn";
+  EXPECT_EQ(picture.CountBright(1100, 300, 1240, 338) + picture.CountBright(1100, 372, 1240, 420) +
+                picture.CountBright(1100, 340, 1118, 370) +
+                picture.CountBright(1222, 340, 1240, 370),
+            0)
+      << "the crammed label runs past its box";
   EXPECT_EQ(Count(run.errors, "no_such_sprite"), 1) << run.errors;
+}
+
+// The night tint falls on every world sprite, and on no UI element.
+TEST_F(WindowTest, TheNightTintDarkensTheStreetAndLeavesTheUi) {
+  Outcome run = RunInWindow(Scene("night"), "", "frames 5\nscreenshot " + Shot("night.png") + "\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  Picture picture(Shot("night.png"));
+  ASSERT_TRUE(picture.Loaded());
+  struct Sample {
+    const char* what;
+    int x;
+    int y;
+    Rgb expected;
+  } samples[] = {
+      {"tinted sprite at half", 1000, 216, {0, 128, 0}},
+      {"sprite drawn on top at half", 640, 216, {128, 0, 0}},
+      {"lower z at half", 620, 530, {128, 0, 128}},
+      {"UI image in its own colour", 80, 45, {255, 0, 0}},
+  };
+  for (const Sample& sample : samples) {
+    Rgb found = picture.At(sample.x, sample.y);
+    EXPECT_TRUE(Near(found, sample.expected, 3))
+        << sample.what << ": found " << found << ", expected " << sample.expected;
+  }
 }
 
 // 1000 x 700 is wider than 16:9 is tall: bars above and below the canvas.

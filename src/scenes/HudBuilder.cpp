@@ -2,6 +2,7 @@
 
 #include "Scripts/GameManager/BahasaManager.h"
 #include "Scripts/GameManager/CanvasManager.h"
+#include "Scripts/GameManager/HalamanTutorial.h"
 #include "Scripts/GameManager/PanahRating.h"
 #include "Scripts/GameManager/ScreenManager.h"
 #include "Scripts/GameManager/TampilanUang.h"
@@ -28,11 +29,79 @@ Text& Readout(UiFactory& ui, GameObject& hud, const HudValues& values,
                   readout.fontSize, Text::Align::Left);
 }
 
+// The space between a row's picture and its words, and between columns.
+constexpr float kRowGap = 24.0f;
+// The starter pack's button as a row shows it, in icon sizes.
+constexpr float kPackWidth = 2.6f;
+constexpr float kPackHeight = 0.8f;
+constexpr float kPackCaptionFont = 0.9f;
+constexpr float kPackCaptionInset = 0.08f;
+
+// A row of a tutorial page: its picture at the left, its words beside it.
+void TutorialRow(UiFactory& ui, GameObject& page, const HudValues::Tutorial& layout,
+                 const HudValues::TutorialRow& row, Rect cell, const std::string& name) {
+  GameObject& place = ui.Image(page, name, cell, "", {0, 0, 0, 0});
+  float size = layout.iconSize;
+  float pictureWidth = size;
+  if (row.look == "pack") {
+    pictureWidth = size * kPackWidth;
+    float height = size * kPackHeight;
+    GameObject& pack =
+        ui.Image(place, "icon", {0, (cell.height - height) / 2, pictureWidth, height}, row.icon);
+    float inset = pictureWidth * kPackCaptionInset;
+    ui.Label(pack, "caption", {inset, 0, pictureWidth - 2 * inset, height}, "starterPack",
+             layout.fontSize * kPackCaptionFont, Text::Align::Centre, UiFactory::kLight)
+        .bold = true;
+  } else if (row.look == "round") {
+    Rect button{0, (cell.height - size) / 2, size, size};
+    GameObject& back = ui.Image(place, "button", button, "ui_round_button");
+    ui.Image(back, "icon", UiFactory::Inset(button, 0.15f), row.icon);
+  } else {
+    ui.Image(place, "icon", {0, (cell.height - size) / 2, size, size}, row.icon);
+  }
+  float wordsX = pictureWidth + kRowGap;
+  ui.Label(place, "words", {wordsX, 0, cell.width - wordsX - kRowGap, cell.height}, row.entry,
+           layout.fontSize, Text::Align::Left);
+}
+
+// Its rows fill the body column by column, top to bottom.
+GameObject& TutorialPage(UiFactory& ui, GameObject& panel, const HudValues::Tutorial& layout,
+                         const HudValues::TutorialPage& values, int number) {
+  GameObject& page =
+      ui.Image(panel, "halaman[" + std::to_string(number) + "]", layout.body, "", {0, 0, 0, 0});
+  int count = static_cast<int>(values.rows.size());
+  int perColumn = (count + values.columns - 1) / values.columns;
+  float width = layout.body.width / static_cast<float>(values.columns);
+  float height = layout.body.height / static_cast<float>(perColumn);
+  for (int i = 0; i < count; ++i) {
+    Rect cell{width * static_cast<float>(i / perColumn), height * static_cast<float>(i % perColumn),
+              width, height};
+    TutorialRow(ui, page, layout, values.rows[i], cell, "baris[" + std::to_string(i) + "]");
+  }
+  return page;
+}
+
+// The how-to-play panel sits below the HUD's top rows, with no dimmer over
+// them, so the buttons it names (and the starter pack) stay in sight.
 GameObject& TutorialPanel(UiFactory& ui, GameObject& canvas, const HudValues::Tutorial& layout,
                           CanvasManager& hud) {
   GameObject& panel = ui.Panel(canvas, "panelTutorial", layout.frame);
+  panel.GetComponent<platform::Image>()->color = {0, 0, 0, 0};
+  auto& pages = panel.AddComponent<HalamanTutorial>();
   ui.Label(panel, "title", layout.title, "carabermain", layout.titleFont).bold = true;
-  ui.Label(panel, "body", layout.body, "tutorial", layout.fontSize, Text::Align::Left);
+  pages.halamanTutorialText = &ui.Label(panel, "halamanTutorialText", layout.pageNumber, "",
+                                        layout.pageNumberFont, Text::Align::Right);
+  for (std::size_t i = 0; i < layout.pages.size(); ++i) {
+    pages.halaman.push_back(&TutorialPage(ui, panel, layout, layout.pages[i], static_cast<int>(i)));
+  }
+  pages.tombolSebelumnya =
+      &ui.Button(panel, "HalamanTutorialSebelumnya", layout.back, "ui_button_blue",
+                 "tutorialkembali", [&pages] { pages.HalamanTutorialSebelumnya(); })
+           .Object();
+  pages.tombolBerikutnya =
+      &ui.Button(panel, "HalamanTutorialBerikutnya", layout.next, "ui_button_blue",
+                 "tutoriallanjut", [&pages] { pages.HalamanTutorialBerikutnya(); })
+           .Object();
   ui.Button(panel, "TutorialSelesai", layout.button, "ui_button_green", "ayomulai",
             [&hud] { hud.TutorialSelesai(); });
   return panel;

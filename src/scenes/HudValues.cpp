@@ -35,6 +35,36 @@ void ReadSetting(const DataNode& node, HudValues::Setting& setting) {
   setting.close = ReadRect(node, "close");
 }
 
+void ReadTutorial(const DataNode& node, HudValues::Tutorial& tutorial) {
+  tutorial.frame = ReadRect(node, "frame");
+  tutorial.title = ReadRect(node, "title");
+  tutorial.titleFont = Positive(node, "titleFont");
+  tutorial.pageNumber = ReadRect(node, "pageNumber");
+  tutorial.pageNumberFont = Positive(node, "pageNumberFont");
+  tutorial.body = ReadRect(node, "body");
+  tutorial.fontSize = Positive(node, "fontSize");
+  tutorial.iconSize = Positive(node, "iconSize");
+  tutorial.back = ReadRect(node, "back");
+  tutorial.next = ReadRect(node, "next");
+  tutorial.button = ReadRect(node, "button");
+  std::vector<DataNode> pages = node.Array("pages");
+  if (pages.empty()) throw node.Error("pages", "at least one page, found none");
+  for (const DataNode& page : pages) {
+    HudValues::TutorialPage out;
+    out.columns = AtLeast(page, "columns", 1);
+    std::vector<DataNode> rows = page.Array("rows");
+    if (rows.empty()) throw page.Error("rows", "at least one row, found none");
+    for (const DataNode& row : rows) {
+      std::string look = row.String("look");
+      if (look != "plain" && look != "round" && look != "pack") {
+        throw row.Error("look", "\"plain\", \"round\" or \"pack\", found \"" + look + "\"");
+      }
+      out.rows.push_back({look, row.String("icon"), row.String("entry")});
+    }
+    tutorial.pages.push_back(std::move(out));
+  }
+}
+
 }  // namespace
 
 HudValues ReadHudValues(const DataNode& hud) {
@@ -50,10 +80,7 @@ HudValues ReadHudValues(const DataNode& hud) {
   values.settingIcon = ReadRect(hud, "settingIcon");
   values.closeIcon = ReadRect(hud, "closeIcon");
 
-  DataNode tutorial = hud.Child("panelTutorial");
-  values.panelTutorial = {ReadRect(tutorial, "frame"),     ReadRect(tutorial, "title"),
-                          ReadRect(tutorial, "body"),      ReadRect(tutorial, "button"),
-                          Positive(tutorial, "titleFont"), Positive(tutorial, "fontSize")};
+  ReadTutorial(hud.Child("panelTutorial"), values.panelTutorial);
   DataNode quit = hud.Child("panelQuit");
   values.panelQuit = {ReadRect(quit, "frame"), ReadRect(quit, "title"), ReadRect(quit, "quit"),
                       ReadRect(quit, "stay"), Positive(quit, "titleFont")};

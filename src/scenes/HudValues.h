@@ -3,6 +3,9 @@
 // file stops the game before the save is opened.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Math.h"
 #include "platform/data/DataFile.h"
 #include "scenes/AdsValues.h"
@@ -29,10 +32,25 @@ struct HudValues {
   platform::Rect settingIcon;
   platform::Rect closeIcon;
 
+  // The how-to-play panel: pages of rows, each an icon beside its words.
+  struct TutorialRow {
+    // "plain": the sprite as it is; "round": on a round HUD button, as the
+    // HUD shows it; "pack": the starter pack's green button with its caption.
+    std::string look;
+    std::string icon;
+    std::string entry;
+  };
+  struct TutorialPage {
+    int columns = 1;
+    std::vector<TutorialRow> rows;
+  };
   struct Tutorial {
-    platform::Rect frame, title, body, button;
+    platform::Rect frame, title, pageNumber, body, back, next, button;
     float titleFont = 0.0f;
+    float pageNumberFont = 0.0f;
     float fontSize = 0.0f;
+    float iconSize = 0.0f;
+    std::vector<TutorialPage> pages;
   } panelTutorial;
 
   struct Quit {

@@ -41,6 +41,7 @@ void LoadingScene::Build(platform::Scene& scene) {
   platform::GameObject& canvas = ui.Canvas();
   ui.Image(canvas, "background", {0, 0, 1920, 1080}, v.backgroundSprite, v.backgroundTint);
   ui.Image(canvas, "logo", v.logo, "ui_logo");
+  ui.Image(canvas, "titlePlate", v.titlePlate, "ui_hud_bar");
   ui.Label(canvas, "title", v.title.rect, "judul", v.title.fontSize).bold = true;
   ui.Label(canvas, "barLabel", v.barLabel.rect, "memuat", v.barLabel.fontSize);
 

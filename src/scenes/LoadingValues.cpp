@@ -21,6 +21,7 @@ LoadingValues ReadLoadingValues(const DataNode& loading) {
   values.backgroundTint = ReadColor(loading, "background/tint");
   values.logo = ReadRect(loading, "logo");
   values.title = ReadTextBox(loading.Child("title"));
+  values.titlePlate = ReadRect(loading, "titlePlate");
   values.bar = ReadRect(loading, "bar");
   values.barLabel = ReadTextBox(loading.Child("barLabel"));
   DataNode panel = loading.Child("panelBahasa");

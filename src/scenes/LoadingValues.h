@@ -20,6 +20,8 @@ struct LoadingValues {
   platform::Color backgroundTint;
   platform::Rect logo;
   Label title;
+  // The plate behind the title, so it reads over the busy street.
+  platform::Rect titlePlate;
   platform::Rect bar;
   Label barLabel;
 

@@ -49,6 +49,11 @@ using platform::Text;
 using platform::Vec2;
 using platform::Vec3;
 
+// The starter pack's halo: how far it reaches past the button, and its glow.
+constexpr float kHaloMargin = 6.0f;
+constexpr float kHaloGrowth = 0.08f;
+constexpr platform::Color kHaloColour{1.0f, 0.86f, 0.3f, 0.95f};
+
 const char* const kStockLabels[] = {"stokMieText", "stokBumbuText", "stokAyamText", "stokSawiText"};
 
 // The pop-up's sprite, and the amount paid as a label on the street's word
@@ -153,7 +158,7 @@ class Builder {
     // until then, it does not catch a press made before that frame.
     parts.canvasManager->panelTutorial->SetActive(false);
     VolumeSliders(parts);
-    Stock();
+    Stock(*parts.canvasManager);
     Cart();
     Clock();
     for (const SeatValues& seat : v.seats) Seat(nullptr, seat);
@@ -207,7 +212,7 @@ class Builder {
     gameManager = &object.AddComponent<GameManager>();
   }
 
-  void Stock() {
+  void Stock(CanvasManager& canvasManager) {
     auto& manager = scene.CreateObject("bahanManager").AddComponent<BahanManager>();
     bahanManager = &manager;
     manager.hargaMieAyam = hargaMieAyam;
@@ -222,15 +227,33 @@ class Builder {
       *labels[i] = &ui.Label(back, kStockLabels[i], label, "", layout.stockFont, Text::Align::Left);
       manager.platStok[i] = back.GetComponent<platform::Image>();
     }
-    Text& peringatan = ui.Label(*hud, "peringatan", layout.peringatan, "stokMenipis",
-                                layout.peringatanFont, Text::Align::Left, layout.peringatanColor);
-    peringatan.bold = true;
-    manager.peringatan = &peringatan.Object();
+    // The warnings stand on plates of their own, so they read over the street;
+    // plate and words are one object, shown and hidden together.
+    auto warning = [&](const char* name, const char* entry, float font, platform::Color color) {
+      GameObject& plate = ui.Image(*hud, name, layout.peringatan, "ui_hud_bar");
+      Text& words = plate.AddComponent<Text>();
+      words.entry = entry;
+      words.fontSize = font;
+      words.color = color;
+      words.bold = true;
+      return &words;
+    };
+    manager.peringatan =
+        &warning("peringatan", "stokMenipis", layout.peringatanFont, layout.peringatanColor)
+             ->Object();
     manager.peringatanHabis =
-        &ui.Label(*hud, "peringatanHabis", layout.peringatan, "", layout.peringatanHabisFont,
-                  Text::Align::Left, layout.peringatanHabisColor);
-    manager.peringatanHabis->bold = true;
+        warning("peringatanHabis", "", layout.peringatanHabisFont, layout.peringatanHabisColor);
     manager.peringatanHabis->Object().SetActive(false);
+
+    // Until the pack is taken after the tutorial, a halo throbs behind its button.
+    Rect halo = layout.starterPack;
+    GameObject& sorot = ui.Image(*hud, "sorotStarterPack",
+                                 {halo.x - kHaloMargin, halo.y - kHaloMargin,
+                                  halo.width + 2 * kHaloMargin, halo.height + 2 * kHaloMargin},
+                                 "ui_button", kHaloColour);
+    sorot.AddComponent<platform::Pulse>().growth = kHaloGrowth;
+    sorot.SetActive(false);
+    canvasManager.sorotStarterPack = &sorot;
 
     // Once given, the pack has nothing more to give: its button goes.
     platform::Button& pack = ui.Button(*hud, "StarterPack", layout.starterPack, "ui_button_green",

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Scripts/GameManager/MejaManager.h"
-#include "Scripts/GameManager/PembeliManager.h"
 #include "platform/data/DataFile.h"
 #include "scenes/UiFactory.h"
 #include "scenes/ValueReaders.h"
@@ -198,7 +197,7 @@ void CheckStreet(const DataNode& root, const MainSceneValues& values) {
       }
     }
   }
-  float queueBottom = PembeliManager::kYAntrian - values.customerTrigger.y / 2.0f;
+  float queueBottom = values.queueOrigin.y - values.customerTrigger.y / 2.0f;
   float buyPointTop = buyPoint.position.y + buyPoint.size.y / 2.0f;
   float queueRight = values.queueOrigin.x - values.jarakAntrian + values.customerTrigger.x / 2.0f;
   float buyPointLeft = buyPoint.position.x - buyPoint.size.x / 2.0f;

@@ -340,6 +340,9 @@ GameObject& UpgradeScreen(UiFactory& ui, GameObject& canvas, const ShopValues& v
     tabs.buttons.push_back(&ui.Button(panel, "ShowContent[" + std::to_string(i) + "]",
                                       Within(frame, values.tabs[i]), "ui_tab", kTabEntries[i],
                                       [&tabs, i] { tabs.ShowContent(i); }));
+    // Light words would fade into the pale tab behind them.
+    tabs.buttons.back()->Object().FindChild("caption")->GetComponent<Text>()->color =
+        UiFactory::kInk;
   }
   for (int i = 0; i < static_cast<int>(ShopValues::kPages); ++i)
     tabs.contents.push_back(&Page(ui, panel, values, i));

@@ -1,5 +1,6 @@
 #include "scenes/UiFactory.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace scenes {
@@ -7,6 +8,11 @@ namespace scenes {
 namespace {
 // How far a round button's icon sits inside it, as a share of its width.
 constexpr float kIconInset = 0.15f;
+// How far a caption keeps from each end of its button, as a share of the
+// button's height (the ends are rounded, and a caption that ran to them would
+// touch the border), and at most this share of a small button's width.
+constexpr float kCaptionInset = 0.3f;
+constexpr float kCaptionInsetOfWidth = 0.1f;
 }  // namespace
 
 platform::Rect ReadRect(const platform::DataNode& node, std::string_view path) {
@@ -72,7 +78,8 @@ platform::Button& UiFactory::Button(platform::GameObject& parent, const std::str
   auto& button = object.AddComponent<platform::Button>();
   if (onPress) button.AddListener(std::move(onPress));
   if (!entry.empty()) {
-    Label(object, "caption", {0, 0, rect.width, rect.height}, entry, fontSize,
+    float inset = std::min(rect.height * kCaptionInset, rect.width * kCaptionInsetOfWidth);
+    Label(object, "caption", {inset, 0, rect.width - 2 * inset, rect.height}, entry, fontSize,
           platform::Text::Align::Centre, kLight)
         .bold = true;
   }

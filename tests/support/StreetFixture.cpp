@@ -162,7 +162,7 @@ void StreetFixture::Start(StreetOptions chosen) {
     // creation finds the shop not yet open.
     auto buatSpawner = [&] {
       GameObject& objek = scene.CreateObject("pembeliManager");
-      objek.SetPosition(kKasir);
+      objek.SetPosition(kAntrian);
       spawner = &objek.AddComponent<PembeliManager>();
       spawner->PembeliPrefab = {pembeliPrefab};
       spawner->PositionSpawn = {kKiri, Vec3{8.0f, 0.0f, 0.0f}};

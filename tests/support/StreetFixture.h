@@ -41,6 +41,8 @@ struct StreetOptions {
 class StreetFixture {
  public:
   static constexpr platform::Vec3 kKasir{0.0f, 0.0f, 0.0f};
+  // Where the queue starts: its slots stand leftwards from here, clear of the cash desk.
+  static constexpr platform::Vec3 kAntrian{0.0f, 1.4f, 0.0f};
   static constexpr platform::Vec3 kKiri{-8.0f, 0.0f, 0.0f};
 
   // Fails the test if a random draw found the script empty or off its range.

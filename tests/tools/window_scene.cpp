@@ -2,7 +2,8 @@
 // the desktop backend: `check` puts known colours at known places, `busy` is a
 // street of 60 sprites (walking customers, tables, bowls, rising pop-ups) and
 // 40 UI elements.
-//   window_scene check|busy [--script FILE] [--stats] [--size WIDTHxHEIGHT]
+// `night` is `check` under the street's night tint.
+//   window_scene check|night|busy [--script FILE] [--stats] [--size WIDTHxHEIGHT]
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +84,10 @@ void BuildDrawingChecks(Scene& scene) {
       AddImage(scene, "greyed", &canvas, {1680, 0, 240, 135}, "", {0.2f, 0.4f, 1.0f, 1.0f});
   greyed.Object().AddComponent<platform::Button>().interactable = false;
   AddLabel(scene, "title", &canvas, {0, 900, 1920, 180}, "Noodle cart", 96.0f).color = {1, 1, 1, 1};
+  // Words that cannot fit their box even at the smallest size: cut at the box.
+  AddLabel(scene, "crammed", &canvas, {1680, 510, 150, 45},
+           "far too many words for so small a box, however small they are drawn", 40.0f)
+      .color = {1, 1, 1, 1};
   auto& slider =
       scene.CreateUi("volume", &canvas, {600, 700, 720, 60}).AddComponent<platform::Slider>();
   slider.SetValue(0.5f);
@@ -215,6 +220,12 @@ struct Options {
   platform::sdl::WindowOptions window;
 };
 
+// The checks at night: the scene's tint halves every world sprite and no UI element.
+void BuildNightChecks(Scene& scene) {
+  BuildDrawingChecks(scene);
+  scene.worldTint = {0.5f, 0.5f, 0.5f, 1.0f};
+}
+
 bool ParseSize(const char* text, platform::sdl::WindowOptions& window) {
   return std::sscanf(text, "%dx%d", &window.width, &window.height) == 2 && window.width > 0 &&
          window.height > 0;
@@ -223,6 +234,7 @@ bool ParseSize(const char* text, platform::sdl::WindowOptions& window) {
 bool Parse(int argc, char** argv, Options& options) {
   if (argc < 2) return false;
   if (std::strcmp(argv[1], "check") == 0) options.build = BuildDrawingChecks;
+  if (std::strcmp(argv[1], "night") == 0) options.build = BuildNightChecks;
   if (std::strcmp(argv[1], "busy") == 0) options.build = BuildBusyStreet;
   for (int i = 2; i < argc; ++i) {
     bool hasValue = i + 1 < argc;
@@ -244,7 +256,8 @@ bool Parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
-    std::fputs("usage: window_scene check|busy [--script FILE] [--stats] [--size WxH]\n", stderr);
+    std::fputs("usage: window_scene check|night|busy [--script FILE] [--stats] [--size WxH]\n",
+               stderr);
     return 2;
   }
   setenv("NOODLECART_ASSETS", NOODLECART_TEST_DATA "/window", 0);

@@ -34,6 +34,9 @@ void CanvasManager::Update() {
   }
   if (GetEngine().GetInput().backDown) panelQuit->SetActive(true);
   AturTutorial(tutorial);
+  if (sorotStarterPack) {
+    sorotStarterPack->SetActive(tutorial >= 1 && store.GetInt("StarterPack", 0) == 0);
+  }
 }
 
 void CanvasManager::AturTutorial(int tutorial) {

@@ -21,6 +21,9 @@ class CanvasManager : public platform::Component {
   platform::Text* terjual = nullptr;
   platform::GameObject* panelQuit = nullptr;
   platform::GameObject* panelTutorial = nullptr;
+  // The halo behind the starter pack's button: shown once the tutorial is
+  // done, until the pack has been taken.
+  platform::GameObject* sorotStarterPack = nullptr;
 
   void OnCreate() override;
   void Update() override;

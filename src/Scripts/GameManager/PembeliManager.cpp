@@ -166,6 +166,6 @@ void PembeliManager::AturPosisiAntrian() {
     platform::GameObject* objek = antrian[i].Get();
     if (!objek) continue;
     float x = asal.x - jarakAntrian * static_cast<float>(i + 1);
-    objek->SetPosition({x, kYAntrian, 0.0f});
+    objek->SetPosition({x, asal.y, 0.0f});
   }
 }

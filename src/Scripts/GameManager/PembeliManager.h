@@ -21,7 +21,6 @@ class GameObject;
 
 class PembeliManager : public platform::Component {
  public:
-  static constexpr float kYAntrian = 1.4f;
   static constexpr double kJedaSpawn = 2.0;
 
   std::vector<platform::Template> PembeliPrefab;
@@ -34,6 +33,8 @@ class PembeliManager : public platform::Component {
   std::vector<platform::ObjectRef> antrian;
   // Every customer seated so far, in the order of seating, while it exists.
   std::vector<platform::ObjectRef> pembeliAktif;
+  // The queue stands in a line leftwards from this object, at its height,
+  // jarakAntrian apart (wider than a customer, so nobody overlaps).
   float jarakAntrian = 1.0f;
   bool jeda = false;
   WaktuManager* waktuManager = nullptr;

@@ -5,7 +5,6 @@
 
 #include "Scripts/GameManager/RingkasanHari.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -27,7 +26,7 @@ void WaktuManager::OnCreate() {
   // A day saved at or after closing stays closed: the clock stands and the
   // day-change panel follows once the street is empty.
   tokoTerbuka = jam < kJamTutup;
-  if (!tokoTerbuka) SetWarnaBackground(kWarnaMalam);
+  if (!tokoTerbuka) SetTintJalan(kTintMalam);
   InvokeRepeating("UpdateWaktu", 0.0, waktu, &WaktuManager::UpdateWaktu);
   InvokeRepeating("SpawnRandomNpc", 0.0, kPeriodeTamu, &WaktuManager::SpawnRandomNpc);
 }
@@ -39,7 +38,7 @@ void WaktuManager::UpdateWaktu() {
     jam += 1;
     menit = 0;
   }
-  if (jam >= kJamMalam) SetWarnaBackground(kWarnaMalam);
+  if (jam >= kJamMalam) SetTintJalan(kTintMalam);
   if (jam >= kJamTutup) tokoTerbuka = false;
   platform::Store& store = GetEngine().GetStore();
   store.SetInt("Jam", jam);
@@ -64,7 +63,7 @@ void WaktuManager::Update() {
 }
 
 void WaktuManager::GantiHari() {
-  SetWarnaBackground(kWarnaSiang);
+  SetTintJalan(platform::Color{});
   jam = kJamBuka;
   menit = 0;
   panelGantiHari->SetActive(false);
@@ -93,6 +92,6 @@ void WaktuManager::SpawnRandomNpc() {
   if (!tamu->Empty()) GetScene().Instantiate(*tamu, PositionSpawn[titik]);
 }
 
-void WaktuManager::SetWarnaBackground(platform::Color warna) {
-  background->GetComponent<platform::SpriteRenderer>()->color = warna;
+void WaktuManager::SetTintJalan(platform::Color tint) {
+  GetScene().worldTint = tint;
 }

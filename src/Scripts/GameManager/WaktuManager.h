@@ -25,6 +25,11 @@ class WaktuManager : public platform::Component {
                                                1.0f};
   static constexpr platform::Color kWarnaSiang{225.0f / 255.0f, 225.0f / 255.0f, 225.0f / 255.0f,
                                                1.0f};
+  // The street's tint at night: the background's own day colour under it
+  // comes to kWarnaMalam, and the people, the cart and the tables darken with it.
+  static constexpr platform::Color kTintMalam{kWarnaMalam.r / kWarnaSiang.r,
+                                              kWarnaMalam.g / kWarnaSiang.g,
+                                              kWarnaMalam.b / kWarnaSiang.b, 1.0f};
 
   int jam = 7;
   int menit = 0;
@@ -32,7 +37,7 @@ class WaktuManager : public platform::Component {
   bool tokoTerbuka = false;
   platform::Text* jamText = nullptr;
   platform::Text* menitText = nullptr;
-  // Carries the SpriteRenderer whose tint turns to night and back.
+  // The street's background, drawn in kWarnaSiang under the scene's tint.
   platform::GameObject* background = nullptr;
   platform::GameObject* panelGantiHari = nullptr;
   // The "Closed" sign on the cart, shown while the shop is closed.
@@ -51,7 +56,7 @@ class WaktuManager : public platform::Component {
  private:
   void UpdateWaktu();
   void SpawnRandomNpc();
-  void SetWarnaBackground(platform::Color warna);
+  void SetTintJalan(platform::Color tint);
 
   // Kept from frame to frame, so the customer count and the clock's labels
   // cost no allocation while nothing changes.

@@ -6,5 +6,5 @@
 std::string SpawnPembeli::TeksBonus() const {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
   return lokalisasi.Get("Text", "mempercepatspawn") +
-         platform::ShortNumberText(kecepatanDitambahkan) + lokalisasi.Get("Text", "detik");
+         platform::ShortNumberText(kecepatanDitambahkan) + lokalisasi.Get("Text", "lebihawal");
 }

@@ -102,6 +102,10 @@ class Scene {
   void ComponentAttached(Component& component);
   ObjectRegistry& Registry();
 
+  // Multiplies the colour of every world sprite as it is drawn, so the night
+  // falls on the whole street at once; the UI keeps its own colours.
+  Color worldTint;
+
  private:
   struct PendingRemoval {
     ObjectRef ref;

@@ -61,6 +61,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path sprit
 
 void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
   letterbox = fitted;
+  worldTint = scene.worldTint;
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -96,6 +97,8 @@ void SceneRenderer::EndFrame() {
 
 std::optional<SceneRenderer::WorldBlit> SceneRenderer::Prepare(const WorldSprite& item) {
   Color color = item.renderer->color;
+  color = {color.r * worldTint.r, color.g * worldTint.g, color.b * worldTint.b,
+           color.a * worldTint.a};
   Uint8 alpha = Channel(color.a);
   if (alpha == 0) return std::nullopt;
   SpritePlacement placement = PlaceSprite(*item.object, *item.renderer, letterbox);
@@ -146,10 +149,12 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& rect, const UiLook
 void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& look) {
   int pixelSize = static_cast<int>(std::lround(text.fontSize * letterbox.scale));
   int boxWidth = static_cast<int>(std::lround(rect.width));
+  int boxHeight = static_cast<int>(std::lround(rect.height));
   Color colour = look.Apply(text.color);
   if (Channel(colour.a) == 0) return;
   SDL_Color rgb{Channel(colour.r), Channel(colour.g), Channel(colour.b), 255};
-  const TextTexture* label = labels.Get(text.text, pixelSize, text.bold, rgb, boxWidth, text.align);
+  const TextTexture* label =
+      labels.Get(text.text, pixelSize, text.bold, rgb, boxWidth, boxHeight, text.align);
   if (!label) return;
   float x = rect.x;
   if (text.align == Text::Align::Centre) x += (rect.width - label->width) / 2.0f;
@@ -158,8 +163,17 @@ void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& l
   // Whole pixels keep the glyphs as sharp as they were rendered.
   SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), label->width,
                   label->height};
+  // What even the smallest size could not fit is cut at the box (a pixel of
+  // slack for rounding), never drawn over its neighbours.
+  int left = static_cast<int>(std::floor(rect.x)) - 1;
+  int top = static_cast<int>(std::floor(rect.y)) - 1;
+  SDL_Rect box{left, top, static_cast<int>(std::ceil(rect.x + rect.width)) + 1 - left,
+               static_cast<int>(std::ceil(rect.y + rect.height)) + 1 - top};
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&target, &box, &shown)) return;
+  SDL_Rect source{shown.x - target.x, shown.y - target.y, shown.w, shown.h};
   SDL_SetTextureAlphaMod(label->texture, Channel(colour.a));
-  SDL_RenderCopy(renderer, label->texture, nullptr, &target);
+  SDL_RenderCopy(renderer, label->texture, &source, &shown);
 }
 
 void SceneRenderer::DrawSlider(const Slider& slider, const Rect& rect) {

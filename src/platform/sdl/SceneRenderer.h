@@ -76,6 +76,7 @@ class SceneRenderer {
   TextCache labels;
   FillCache fills;
   Letterbox letterbox;
+  Color worldTint;
 };
 
 }  // namespace platform::sdl

@@ -1,5 +1,7 @@
 #include "platform/sdl/TextCache.h"
 
+#include "platform/sdl/LabelFit.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -33,17 +35,17 @@ TextCache::~TextCache() {
 }
 
 const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bold, SDL_Color colour,
-                                  int boxWidth, Text::Align align) {
+                                  int boxWidth, int boxHeight, Text::Align align) {
   if (text.empty() || pixelSize <= 0) return nullptr;
   colour.a = 255;
   Uint32 rgb = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
-  auto found = labels.find(KeyView{text, pixelSize, bold, rgb, boxWidth, align});
+  auto found = labels.find(KeyView{text, pixelSize, bold, rgb, boxWidth, boxHeight, align});
   if (found == labels.end()) {
     std::string owned(text);
-    TextTexture label = Render(owned, pixelSize, bold, colour, boxWidth, align);
+    TextTexture label = Render(owned, pixelSize, bold, colour, boxWidth, boxHeight, align);
     std::size_t bytes = static_cast<std::size_t>(label.width) * label.height * 4;
     totalBytes += bytes;
-    Key key{std::move(owned), pixelSize, bold, rgb, boxWidth, align};
+    Key key{std::move(owned), pixelSize, bold, rgb, boxWidth, boxHeight, align};
     found = labels.emplace(std::move(key), Entry{label, bytes, 0}).first;
   }
   found->second.lastUsed = frame;
@@ -51,14 +53,12 @@ const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bol
 }
 
 TextTexture TextCache::Render(const std::string& text, int pixelSize, bool bold, SDL_Color colour,
-                              int boxWidth, Text::Align align) {
-  TTF_Font* font = fonts.Get(pixelSize, bold);
+                              int boxWidth, int boxHeight, Text::Align align) {
+  LabelFit fit = FitLabel(fonts, text, pixelSize, bold, boxWidth, boxHeight);
+  TTF_Font* font = fonts.Get(fit.pixelSize, bold);
   if (!font) return {};
-  int lineWidth = 0;
-  TTF_SizeUTF8(font, text.c_str(), &lineWidth, nullptr);
-  bool wrap = text.find('\n') != std::string::npos || (boxWidth > 0 && lineWidth > boxWidth);
   SDL_Surface* surface = nullptr;
-  if (wrap) {
+  if (fit.wrap) {
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
     surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour,
                                              static_cast<Uint32>(std::max(boxWidth, 0)));

@@ -31,11 +31,12 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The label at `pixelSize` in `colour` (its alpha is ignored), on one line
-  // when it fits `boxWidth` output pixels, else wrapped to it with its lines
-  // aligned by `align`. Null for an empty label or one that cannot be rendered.
+  // The label in `colour` (its alpha is ignored) fitted to a box of `boxWidth`
+  // x `boxHeight` output pixels as FitLabel says: at `pixelSize` or shrunk, on
+  // one line or wrapped with its lines aligned by `align`. Null for an empty
+  // label or one that cannot be rendered.
   const TextTexture* Get(std::string_view text, int pixelSize, bool bold, SDL_Color colour,
-                         int boxWidth, Text::Align align);
+                         int boxWidth, int boxHeight, Text::Align align);
   // Frees the least recently drawn labels while over budget.
   void EndFrame();
 
@@ -48,6 +49,7 @@ class TextCache {
     bool bold;
     Uint32 rgb;
     int boxWidth;
+    int boxHeight;
     Text::Align align;
   };
   struct KeyView {
@@ -56,14 +58,15 @@ class TextCache {
     bool bold;
     Uint32 rgb;
     int boxWidth;
+    int boxHeight;
     Text::Align align;
   };
   struct KeyOrder {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return std::tie(a.text, a.pixelSize, a.bold, a.rgb, a.boxWidth, a.align) <
-             std::tie(b.text, b.pixelSize, b.bold, b.rgb, b.boxWidth, b.align);
+      return std::tie(a.text, a.pixelSize, a.bold, a.rgb, a.boxWidth, a.boxHeight, a.align) <
+             std::tie(b.text, b.pixelSize, b.bold, b.rgb, b.boxWidth, b.boxHeight, b.align);
     }
   };
   struct Entry {
@@ -73,7 +76,7 @@ class TextCache {
   };
 
   TextTexture Render(const std::string& text, int pixelSize, bool bold, SDL_Color colour,
-                     int boxWidth, Text::Align align);
+                     int boxWidth, int boxHeight, Text::Align align);
 
   SDL_Renderer* renderer;
   FontCache& fonts;

@@ -1,0 +1,178 @@
+// Every label of every screen and panel fits its box in both languages, as the
+// window draws it: each panel is opened in turn, and each shown label is fitted
+// with the window's own fonts and its own fitting (shrunk, then wrapped). A
+// label fails when even its smallest size runs past its box.
+#ifdef NOODLECART_HAS_WINDOW
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneList.h"
+#include "support/LabelMeasure.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Text;
+using testing_support::TestWorld;
+
+class LabelFit : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(measure.Ready()) << measure.Problem(); }
+
+  void Start(int scene, bool tutorialDone) {
+    platform::Store& store = world.GetStore();
+    store.SetInt("Tutorial", tutorialDone ? 1 : 0);
+    store.SetInt("PertamaKali", 1);
+    store.SetInt("Bahasa", GetParam());
+    store.SetFloat("Rating", 5.0f);
+    // Wide figures: a rich player with many sales.
+    store.SetInt("Uang", 1999999999);
+    store.SetInt("Terjual", 99999);
+    // Words only some states show: a bought table's, a card at its highest level.
+    store.SetInt("Meja1", 1);
+    store.SetInt("LevelGerobak_", 15);
+    world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+    world.GetLocalization().SelectLocale(GetParam());
+    world.StartList(scenes::MakeSceneList(), scene);
+    world.Frames(2);
+  }
+
+  std::string Shown(const Text& text) {
+    if (!text.text.empty() || text.entry.empty()) return text.text;
+    return world.GetLocalization().Get("UI", text.entry);
+  }
+
+  void ExpectShownFit(const GameObject& root) {
+    if (!root.ActiveInHierarchy()) return;
+    if (const Text* text = root.GetComponent<Text>()) {
+      std::string shown = Shown(*text);
+      platform::Rect box = root.ScreenRect();
+      if (!shown.empty()) {
+        ++measured;
+        EXPECT_EQ(measure.Misfit(*text, shown, box), "") << root.Path() << ": \"" << shown << "\"";
+      }
+    }
+    for (const GameObject* child : root.Children()) ExpectShownFit(*child);
+  }
+
+  // Opens every hidden part of the screen in turn (its hidden parents with
+  // it), measures what it shows, and closes it again.
+  void OpenEachPanel(GameObject& canvas) {
+    ExpectShownFit(canvas);
+    std::vector<GameObject*> hidden;
+    CollectHidden(canvas, hidden);
+    for (GameObject* panel : hidden) {
+      std::vector<GameObject*> opened;
+      for (GameObject* part = panel; part && part != &canvas; part = part->Parent()) {
+        if (!part->ActiveSelf()) opened.push_back(part);
+      }
+      for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(true);
+      world.Frames(1);
+      ExpectShownFit(*panel);
+      for (GameObject* part : opened) part->SetActive(false);
+    }
+  }
+
+  static void CollectHidden(GameObject& root, std::vector<GameObject*>& hidden) {
+    for (GameObject* child : root.Children()) {
+      if (!child->ActiveSelf()) hidden.push_back(child);
+      CollectHidden(*child, hidden);
+    }
+  }
+
+  GameObject& Canvas() { return *world.GetScene().Find("Canvas"); }
+
+  TestWorld world;
+  testing_support::LabelMeasure measure;
+  int measured = 0;
+};
+
+// The fitting itself. A caption a little too wide for its box shrinks and stays
+// on one line, even in a tall box; one far too wide wraps only once even the
+// smallest size before wrapping is too wide, then as large as its lines fit. A sentence in a box a
+// paragraph high wraps at its own size. What cannot fit even so is reported.
+TEST(FitLabel, CaptionsShrinkBeforeTheyWrapSentencesWrapAndWhatCannotFitIsReported) {
+  testing_support::LabelMeasure measure;
+  ASSERT_TRUE(measure.Ready()) << measure.Problem();
+  const std::string caption = "Bahasa Indonesia";
+  const std::string sentence = "Customers walk along the street";
+  const int size = 48;
+  const long smallest = std::lround(size * platform::sdl::kShrinkBeforeWrap);
+  platform::sdl::LabelFit natural = measure.Fit(caption, size, true, 0, 0);
+  ASSERT_GT(natural.width, 0);
+  EXPECT_EQ(natural.pixelSize, size);
+  EXPECT_FALSE(natural.wrap);
+  const int oneLine = natural.height * 3 / 2;
+  const int paragraph = natural.height * 4;
+  const int narrow = natural.width / 2;
+  const int aLittleNarrow = natural.width * 85 / 100;
+
+  for (int height : {oneLine, paragraph}) {
+    SCOPED_TRACE("a box " + std::to_string(height) + " px high");
+    platform::sdl::LabelFit shrunk = measure.Fit(caption, size, true, aLittleNarrow, height);
+    EXPECT_FALSE(shrunk.wrap);
+    EXPECT_LT(shrunk.pixelSize, size);
+    EXPECT_GE(shrunk.pixelSize, smallest);
+    EXPECT_LE(shrunk.width, aLittleNarrow);
+  }
+
+  platform::sdl::LabelFit squeezed = measure.Fit(caption, size, true, narrow, oneLine);
+  EXPECT_TRUE(squeezed.wrap);
+  EXPECT_LT(squeezed.pixelSize, size);
+  EXPECT_GT(measure.Fit(caption, smallest, true, 0, 0).width, narrow)
+      << "it wraps only because one line at the smallest size is too wide";
+  EXPECT_LE(squeezed.width, narrow);
+  EXPECT_LE(squeezed.height, oneLine);
+
+  const int sentenceWidth = measure.Fit(sentence, size, true, 0, 0).width;
+  platform::sdl::LabelFit wrapped =
+      measure.Fit(sentence, size, true, sentenceWidth * 70 / 100, paragraph);
+  EXPECT_TRUE(wrapped.wrap);
+  EXPECT_EQ(wrapped.pixelSize, size);
+  EXPECT_LE(wrapped.width, sentenceWidth * 70 / 100);
+  EXPECT_LE(wrapped.height, paragraph);
+
+  Text label;
+  label.fontSize = size;
+  label.bold = true;
+  const auto box = [](int width, int height) {
+    return platform::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  };
+  EXPECT_EQ(measure.Misfit(label, caption, box(narrow, oneLine)), "");
+  EXPECT_NE(measure.Misfit(label, caption, box(narrow, 12)), "");
+}
+
+TEST_P(LabelFit, EveryPanelOfTheLoadingScreen) {
+  Start(0, false);
+  OpenEachPanel(Canvas());
+  EXPECT_GT(measured, 3);
+}
+
+TEST_P(LabelFit, EveryPanelOfTheStreetWithTheTutorial) {
+  Start(1, false);
+  OpenEachPanel(Canvas());
+  EXPECT_GT(measured, 100);
+}
+
+TEST_P(LabelFit, EveryPanelOfTheStreetAfterTheTutorial) {
+  Start(1, true);
+  OpenEachPanel(Canvas());
+  EXPECT_GT(measured, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LabelFit, ::testing::Values(0, 1), [](const auto& info) {
+  return info.param == 0 ? "English" : "Indonesian";
+});
+
+}  // namespace
+
+#endif  // NOODLECART_HAS_WINDOW

@@ -1,0 +1,46 @@
+// Measures a label as the window draws it (platform::sdl::FitLabel: at its
+// size, else shrunk, else wrapped) with the window's own fonts, so the
+// label-fit tests judge exactly what a player sees.
+#pragma once
+
+#ifdef NOODLECART_HAS_WINDOW
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/LabelFit.h"
+#include "platform/ui/Text.h"
+
+namespace testing_support {
+
+class LabelMeasure {
+ public:
+  // Opens SDL_ttf and the fonts; Ready() is false (and Problem() says why)
+  // when there are none.
+  LabelMeasure();
+  ~LabelMeasure();
+  LabelMeasure(const LabelMeasure&) = delete;
+  LabelMeasure& operator=(const LabelMeasure&) = delete;
+
+  bool Ready() const { return fonts != nullptr; }
+  const std::string& Problem() const { return problem; }
+
+  // How the window fits `text` at `pixelSize` into a box (0: no limit).
+  platform::sdl::LabelFit Fit(const std::string& text, int pixelSize, bool bold, int boxWidth,
+                              int boxHeight);
+  // "" when `shown`, drawn as `label` is, stays inside `box` (reference
+  // pixels); else what it takes against what it has.
+  std::string Misfit(const platform::Text& label, const std::string& shown,
+                     const platform::Rect& box);
+
+ private:
+  std::unique_ptr<platform::sdl::FontCache> fonts;
+  std::string problem;
+  bool ttfOpen = false;
+};
+
+}  // namespace testing_support
+
+#endif  // NOODLECART_HAS_WINDOW
