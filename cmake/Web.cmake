@@ -15,8 +15,9 @@ set(NOODLECART_WEB_FONTS "/usr/share/fonts/truetype/dejavu" CACHE PATH
 # std::experimental coroutines will go away concerns compat/coroutine only.
 add_compile_options(-Wall -Wextra -fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 
+# main.cpp links the simulator too; the page has no command line to start it.
 file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS
-  src/platform/*.cpp src/sound/*.cpp src/Scripts/*.cpp src/scenes/*.cpp)
+  src/platform/*.cpp src/sound/*.cpp src/Scripts/*.cpp src/scenes/*.cpp src/sim/*.cpp)
 list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX "src/platform/(sdl|web)/")
 # The desktop backend's drawing, input and sound serve the page as they are; its
 # window loop, font lookup (fontconfig) and process figures (/proc) do not.
