@@ -3,48 +3,33 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 
-#include <sys/wait.h>
-
 #include "platform/save/Store.h"
 
+#include "support/GameRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-std::string Read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::Read;
 
 class AdsScript : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string notice;
-    auto store = platform::Store::Open(folder / "save.db", notice);
-    ASSERT_NE(store, nullptr) << notice;
-    store->SetInt("PertamaKali", 1);
-    store->SetInt("Tutorial", 1);
-    store->SetInt("StarterPack", 1);
-    store->SetInt("Uang", 20000);
-    store->SetInt("IklanDitonton", 9);
-    store->Flush();
+    ASSERT_TRUE(testsupport::PrepareSave(folder / "save.db", {{"PertamaKali", 1},
+                                                              {"Tutorial", 1},
+                                                              {"StarterPack", 1},
+                                                              {"Uang", 20000},
+                                                              {"IklanDitonton", 9}}));
   }
 
   int Run(const char* script, const std::string& arguments) {
-    std::filesystem::path file =
-        std::filesystem::path(NOODLECART_TEST_DATA) / "../scripts" / script;
-    std::string command = std::string(NOODLECART_BINARY) + " --headless --seed 1 " + arguments +
-                          " --script " + file.string() + " --save " +
-                          (folder / "save.db").string() + " >" + (folder / "out.txt").string() +
-                          " 2>" + (folder / "err.txt").string();
-    return WEXITSTATUS(std::system(command.c_str()));
+    return testsupport::RunScript(folder.Path(), testsupport::ScriptFile(script),
+                                  "--seed 1 " + arguments);
   }
 
   testsupport::TempFolder folder;
@@ -99,9 +84,7 @@ TEST(AdsPrivacy, NoSourceIncludesANetworkHeader) {
 
 TEST(AdsCommandLine, AnUnknownNetworkIsABadArgument) {
   testsupport::TempFolder folder;
-  std::string command = std::string(NOODLECART_BINARY) + " --headless --ads sometimes --script x" +
-                        " 2>" + (folder / "err.txt").string();
-  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
+  EXPECT_EQ(testsupport::RunGame(folder.Path(), "--headless --ads sometimes --script x"), 2);
   EXPECT_THAT(Read(folder / "err.txt"),
               ::testing::HasSubstr("--ads needs online, offline or flaky, not 'sometimes'"));
 }

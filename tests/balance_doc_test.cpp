@@ -6,24 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
+#include "support/GameRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 const std::filesystem::path kSource = std::filesystem::path(NOODLECART_TEST_DATA) / "../..";
 
-std::string ReadAll(const std::filesystem::path& file) {
-  std::stringstream text;
-  text << std::ifstream(file).rdbuf();
-  return text.str();
-}
+using testsupport::Read;
 
 // The last value of an integer key in the run's dump lines.
 std::string LastInt(const std::string& dumps, const std::string& key) {
@@ -38,17 +32,17 @@ std::string LastInt(const std::string& dumps, const std::string& key) {
 
 TEST(BalanceDoc, TheFirstDaysFiguresAreWhatItsRunShows) {
   testsupport::TempFolder dir;
-  const std::string command = std::string(NOODLECART_BINARY) + " --headless --seed 11 --script " +
-                              (kSource / "docs/runs/first-day.txt").string() + " --save " +
-                              (dir / "day.db").string() + " >" + (dir / "out.txt").string() +
-                              " 2>" + (dir / "err.txt").string();
-  ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(dir / "err.txt");
-  const std::string dumps = ReadAll(dir / "out.txt");
+  ASSERT_EQ(testsupport::RunGame(dir.Path(), "--headless --seed 11 --script " +
+                                                 (kSource / "docs/runs/first-day.txt").string() +
+                                                 " --save " + (dir / "day.db").string()),
+            0)
+      << Read(dir / "err.txt");
+  const std::string dumps = Read(dir / "out.txt");
   const std::string sold = LastInt(dumps, "Terjual");
   const std::string money = LastInt(dumps, "Uang");
   ASSERT_FALSE(sold.empty());
   EXPECT_EQ(LastInt(dumps, "StokAyam"), "0") << "the doc says chicken runs out first";
-  const std::string doc = ReadAll(kSource / "docs/balance.md");
+  const std::string doc = Read(kSource / "docs/balance.md");
   EXPECT_THAT(doc, testing::HasSubstr("sells " + sold + " bowls"));
   EXPECT_THAT(doc, testing::HasSubstr("from 50000 to " + money + "."));
 }
@@ -59,17 +53,17 @@ TEST(BalanceDoc, TheFirstDaysFiguresAreWhatItsRunShows) {
 TEST(BalanceDoc, TheChartedRunsStartAsAFreshRunDoes) {
   for (const std::string bot : {"steady", "idle"}) {
     testsupport::TempFolder dir;
-    const std::string command = std::string(NOODLECART_BINARY) + " --simulate 2 --bot " + bot +
-                                " --seed 11 --csv " + (dir / "days.csv").string() + " >" +
-                                (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
-    ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(dir / "err.txt");
-    const std::string fresh = ReadAll(dir / "days.csv");
-    const std::string kept = ReadAll(kSource / ("docs/runs/" + bot + "-30days.csv"));
+    ASSERT_EQ(testsupport::RunGame(dir.Path(), "--simulate 2 --bot " + bot + " --seed 11 --csv " +
+                                                   (dir / "days.csv").string()),
+              0)
+        << Read(dir / "err.txt");
+    const std::string fresh = Read(dir / "days.csv");
+    const std::string kept = Read(kSource / ("docs/runs/" + bot + "-30days.csv"));
     ASSERT_EQ(std::count(fresh.begin(), fresh.end(), '\n'), 3) << fresh;
     EXPECT_EQ(kept.substr(0, fresh.size()), fresh)
         << bot << ": run `noodlecart --simulate 30 --bot " << bot
         << " --seed 11` again for docs/balance.md";
-    EXPECT_THAT(ReadAll(kSource / "docs/balance.md"),
+    EXPECT_THAT(Read(kSource / "docs/balance.md"),
                 testing::HasSubstr("balance-" + bot + "-30days.svg"));
   }
 }

@@ -4,13 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Scripts/GameManager/RingkasanHari.h"
 #include "platform/save/Store.h"
+#include "support/GameRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -22,14 +21,9 @@ struct Played {
 
 Played Play(const std::filesystem::path& dir, const std::string& name, const std::string& script) {
   std::ofstream(dir / name) << script;
-  std::string command = std::string(NOODLECART_BINARY) + " --headless --seed 5 --script " +
-                        (dir / name).string() + " --save " + (dir / "save.db").string() +
-                        " >/dev/null 2>" + (dir / "err.txt").string();
   Played run;
-  run.status = std::system(command.c_str());
-  std::stringstream errors;
-  errors << std::ifstream(dir / "err.txt").rdbuf();
-  run.errors = errors.str();
+  run.status = testsupport::RunScript(dir, dir / name, "--seed 5");
+  run.errors = testsupport::Read(dir / "err.txt");
   return run;
 }
 

@@ -3,39 +3,26 @@
 // prepared save, and the store is read back afterwards.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <sys/wait.h>
-
 #include "platform/save/Store.h"
 
+#include "support/GameRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-std::string Read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::Read;
 
 int RunScript(const std::filesystem::path& script, const testsupport::TempFolder& folder) {
-  std::string command = std::string(NOODLECART_BINARY) + " --headless --seed 1 --script " +
-                        script.string() + " --save " + (folder / "save.db").string() + " >" +
-                        (folder / "out.txt").string() + " 2>" + (folder / "err.txt").string();
-  return WEXITSTATUS(std::system(command.c_str()));
+  return testsupport::RunScript(folder.Path(), script, "--seed 1");
 }
 
-void PrepareSave(const testsupport::TempFolder& folder, int uang) {
-  std::string notice;
-  auto store = platform::Store::Open(folder / "save.db", notice);
-  ASSERT_NE(store, nullptr) << notice;
-  store->SetInt("PertamaKali", 1);
-  store->SetInt("Tutorial", 1);
-  store->SetInt("Uang", uang);
-  store->Flush();
+::testing::AssertionResult PrepareSave(const testsupport::TempFolder& folder, int uang) {
+  return testsupport::PrepareSave(folder / "save.db",
+                                  {{"PertamaKali", 1}, {"Tutorial", 1}, {"Uang", uang}});
 }
 
 TEST(MiniGameScripts, EachGamePlaysFromTheMenuToThePrize) {
@@ -46,10 +33,8 @@ TEST(MiniGameScripts, EachGamePlaysFromTheMenuToThePrize) {
   for (const Case& c : {Case{"memory_match.txt", 150000}, Case{"card_duel.txt", 150000}}) {
     SCOPED_TRACE(c.script);
     testsupport::TempFolder folder;
-    PrepareSave(folder, 100000);
-    std::filesystem::path script =
-        std::filesystem::path(NOODLECART_TEST_DATA) / "../scripts" / c.script;
-    EXPECT_EQ(RunScript(script, folder), 0) << Read(folder / "err.txt");
+    ASSERT_TRUE(PrepareSave(folder, 100000));
+    EXPECT_EQ(RunScript(testsupport::ScriptFile(c.script), folder), 0) << Read(folder / "err.txt");
     std::string notice;
     auto store = platform::Store::Open(folder / "save.db", notice);
     ASSERT_NE(store, nullptr) << notice;
@@ -62,8 +47,8 @@ TEST(MiniGameScripts, EachGamePlaysFromTheMenuToThePrize) {
 // money and "SpinCount" itself), the rest continue it after the restart.
 TEST(MiniGameScripts, ASlotBatchLeftAtQuitIsContinuedInTheNextSession) {
   testsupport::TempFolder folder;
-  PrepareSave(folder, 50000);
-  std::ifstream in(std::filesystem::path(NOODLECART_TEST_DATA) / "../scripts/slot_machine.txt");
+  ASSERT_TRUE(PrepareSave(folder, 50000));
+  std::ifstream in(testsupport::ScriptFile("slot_machine.txt"));
   std::ofstream first(folder / "first.txt");
   std::ofstream second(folder / "second.txt");
   bool restarted = false;

@@ -3,44 +3,30 @@
 // save then holds the claim, the reward and every quest key.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <sys/wait.h>
 
 #include "Scripts/Quest/QuestPlayer.h"
 #include "platform/save/Store.h"
+#include "support/GameRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-std::string Read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::Read;
 
 TEST(QuestScript, SellsToAHundredBowlsAndClaimsTheFirstQuest) {
   testsupport::TempFolder folder;
-  {
-    std::string notice;
-    auto store = platform::Store::Open(folder / "save.db", notice);
-    ASSERT_NE(store, nullptr) << notice;
-    for (const char* key : {"PertamaKali", "Tutorial", "StarterPack"}) store->SetInt(key, 1);
-    for (const char* key : {"StokMie", "StokBumbu", "StokAyam", "StokSawi"}) {
-      store->SetInt(key, 100);
-    }
-    store->SetInt("Terjual", 99);
-    store->SetInt("Uang", 20000);
-    store->Flush();
-  }
-  std::filesystem::path script =
-      std::filesystem::path(NOODLECART_TEST_DATA) / "../scripts/claim_first_quest.txt";
-  std::string command = std::string(NOODLECART_BINARY) + " --headless --seed 3 --script " +
-                        script.string() + " --save " + (folder / "save.db").string() + " >" +
-                        (folder / "out.txt").string() + " 2>" + (folder / "err.txt").string();
-  int status = WEXITSTATUS(std::system(command.c_str()));
+  ASSERT_TRUE(testsupport::PrepareSave(folder / "save.db", {{"PertamaKali", 1},
+                                                            {"Tutorial", 1},
+                                                            {"StarterPack", 1},
+                                                            {"StokMie", 100},
+                                                            {"StokBumbu", 100},
+                                                            {"StokAyam", 100},
+                                                            {"StokSawi", 100},
+                                                            {"Terjual", 99},
+                                                            {"Uang", 20000}}));
+  int status = testsupport::RunScript(folder.Path(),
+                                      testsupport::ScriptFile("claim_first_quest.txt"), "--seed 3");
   ASSERT_EQ(status, 0) << Read(folder / "err.txt");
 
   std::string notice;

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "support/GameRun.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -238,14 +239,9 @@ class Executable : public ::testing::Test {
 
   int Run(const std::string& args, const std::string& script = "") {
     if (!script.empty()) std::ofstream(dir / "script.txt") << script;
-    std::string command = std::string(NOODLECART_BINARY) + " " + args + " >" +
-                          (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
-    return WEXITSTATUS(std::system(command.c_str()));
+    return testsupport::RunGame(dir, args);
   }
-  std::string Read(const char* name) {
-    std::ifstream in(dir / name);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Read(const char* name) { return testsupport::Read(dir / name); }
 
   std::filesystem::path dir;
 };

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/save/Store.h"
+#include "support/GameRun.h"
 #include "support/SaveProbe.h"
 #include "support/TempFolder.h"
 #include "tools/store_crash_batch.h"
@@ -195,10 +196,9 @@ TEST(StoreLock, ASecondCopyIsTurnedAwayWithoutTouchingTheSave) {
   EXPECT_EQ(platform::Store::Open(save, notice), nullptr);
   EXPECT_THAT(notice, testing::HasSubstr("in use by another running copy"));
   // The game itself says so and exits 1.
-  std::string command = std::string(NOODLECART_BINARY) + " --headless --script /dev/null --save " +
-                        save.string() + " 2>" + (folder / "err.txt").string();
-  int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(
+      testsupport::RunGame(folder.Path(), "--headless --script /dev/null --save " + save.string()),
+      1);
   EXPECT_THAT(ReadBytes(folder / "err.txt"), testing::HasSubstr("in use by another running copy"));
   EXPECT_TRUE(ReadBytes(save) == before) << "the second copy touched the save";
   for (const auto& entry : fs::directory_iterator(folder.Path())) {

@@ -4,14 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/save/Store.h"
+#include "support/GameRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -57,27 +56,13 @@ std::vector<float> Ratings(const std::string& output) {
 TEST(StreetDay, AFreshSaveSellsAllDayClosesAtTenAndOpensTheNextDay) {
   testsupport::TempFolder dir;
   const std::filesystem::path save = dir / "save.db";
-  {
-    std::string notice;
-    auto store = platform::Store::Open(save, notice);
-    ASSERT_NE(store, nullptr) << notice;
-    store->SetInt("PertamaKali", 1);
-    store->SetInt("Tutorial", 1);
-    store->Flush();
-  }
+  ASSERT_TRUE(testsupport::PrepareSave(save, {{"PertamaKali", 1}, {"Tutorial", 1}}));
   std::ofstream(dir / "day.txt") << DayScript();
-  std::string command = std::string(NOODLECART_BINARY) + " --headless --seed 11 --script " +
-                        (dir / "day.txt").string() + " --save " + save.string() + " >" +
-                        (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
-  int status = std::system(command.c_str());
-  std::stringstream output;
-  output << std::ifstream(dir / "out.txt").rdbuf();
-  std::stringstream errors;
-  errors << std::ifstream(dir / "err.txt").rdbuf();
-  ASSERT_EQ(status, 0) << errors.str();
+  ASSERT_EQ(testsupport::RunScript(dir.Path(), dir / "day.txt", "--seed 11"), 0)
+      << testsupport::Read(dir / "err.txt");
 
   // The rating went both up (meals eaten) and down (refusals, give-ups).
-  std::vector<float> ratings = Ratings(output.str());
+  std::vector<float> ratings = Ratings(testsupport::Read(dir / "out.txt"));
   ASSERT_EQ(ratings.size(), 15u);
   bool rose = false;
   bool fell = false;

@@ -1,0 +1,45 @@
+#include "support/GameRun.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <sys/wait.h>
+
+#include "platform/save/Store.h"
+
+namespace testsupport {
+
+::testing::AssertionResult PrepareSave(const std::filesystem::path& save,
+                                       std::initializer_list<std::pair<const char*, int>> keys) {
+  std::string notice;
+  auto store = platform::Store::Open(save, notice);
+  if (!store) return ::testing::AssertionFailure() << notice;
+  for (const auto& [key, value] : keys) store->SetInt(key, value);
+  store->Flush();
+  return ::testing::AssertionSuccess();
+}
+
+int RunGame(const std::filesystem::path& folder, const std::string& arguments) {
+  const std::string command = std::string(NOODLECART_BINARY) + " " + arguments + " >" +
+                              (folder / "out.txt").string() + " 2>" + (folder / "err.txt").string();
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunScript(const std::filesystem::path& folder, const std::filesystem::path& script,
+              const std::string& options) {
+  return RunGame(folder, "--headless " + options + " --script " + script.string() + " --save " +
+                             (folder / "save.db").string());
+}
+
+std::filesystem::path ScriptFile(const std::string& name) {
+  return std::filesystem::path(NOODLECART_TEST_DATA) / "../scripts" / name;
+}
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace testsupport
