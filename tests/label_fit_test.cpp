@@ -46,22 +46,8 @@ class LabelFit : public ::testing::TestWithParam<int> {
     world.Frames(2);
   }
 
-  std::string Shown(const Text& text) {
-    if (!text.text.empty() || text.entry.empty()) return text.text;
-    return world.GetLocalization().Get("UI", text.entry);
-  }
-
   void ExpectShownFit(const GameObject& root) {
-    if (!root.ActiveInHierarchy()) return;
-    if (const Text* text = root.GetComponent<Text>()) {
-      std::string shown = Shown(*text);
-      platform::Rect box = root.ScreenRect();
-      if (!shown.empty()) {
-        ++measured;
-        EXPECT_EQ(measure.Misfit(*text, shown, box), "") << root.Path() << ": \"" << shown << "\"";
-      }
-    }
-    for (const GameObject* child : root.Children()) ExpectShownFit(*child);
+    measured += measure.ExpectTreeFits(root, world.GetLocalization(), /*shownOnly=*/true);
   }
 
   // Opens every hidden part of the screen in turn (its hidden parents with

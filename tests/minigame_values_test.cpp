@@ -14,31 +14,20 @@
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataFile.h"
 #include "scenes/MiniGameValues.h"
+#include "support/DataEdits.h"
+#include "support/GameRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using testing::HasSubstr;
-
-std::string Read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string Shipped() {
-  return Read(platform::AssetsDir() / "scenes/minigames.json");
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
+using testsupport::Read;
+using testsupport::Replaced;
+using testsupport::Shipped;
 
 TEST(MiniGameValues, TheShippedFileDealsTwelveCardsAndTwoHandsOfSix) {
-  scenes::MiniGameValues values =
-      scenes::ReadMiniGameValues(platform::ParseDataText(Shipped(), "scenes/minigames.json"));
+  scenes::MiniGameValues values = scenes::ReadMiniGameValues(
+      platform::ParseDataText(Shipped("scenes/minigames.json"), "scenes/minigames.json"));
   EXPECT_EQ(values.memory.cards.count, 12);
   EXPECT_GE(static_cast<int>(values.memory.faces.size()), 6);
   EXPECT_EQ(values.memory.timeLimit, 20);
@@ -85,7 +74,7 @@ TEST(MiniGameValues, BadValuesStopTheLoadWithTheirPlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
-    std::string text = Replaced(Shipped(), c.from, c.to);
+    std::string text = Replaced(Shipped("scenes/minigames.json"), c.from, c.to);
     try {
       scenes::ReadMiniGameValues(platform::ParseDataText(text, "scenes/minigames.json"));
       ADD_FAILURE() << "accepted";
@@ -102,7 +91,7 @@ TEST(MiniGameValues, TheGameStopsBeforeTheSaveIsOpened) {
   std::filesystem::copy(platform::AssetsDir(), folder / "assets",
                         std::filesystem::copy_options::recursive);
   std::ofstream(folder / "assets/scenes/minigames.json")
-      << Replaced(Shipped(), "\"count\": 12", "\"count\": 7");
+      << Replaced(Shipped("scenes/minigames.json"), "\"count\": 12", "\"count\": 7");
   std::string script = (folder / "script.txt").string();
   std::ofstream(script) << "frames 1\n";
   std::string command = "NOODLECART_ASSETS=" + (folder / "assets").string() + " " +

@@ -49,22 +49,8 @@ class QuestLabels : public ::testing::TestWithParam<int> {
     world.Frames(2);
   }
 
-  // What the label shows: its text, or for a hidden fixed word its entry.
-  std::string Shown(const Text& text) {
-    if (!text.text.empty() || text.entry.empty()) return text.text;
-    return world.GetLocalization().Get("UI", text.entry);
-  }
-
   void ExpectAllFit(const GameObject& root) {
-    if (const Text* text = root.GetComponent<Text>()) {
-      std::string shown = Shown(*text);
-      if (!shown.empty()) {
-        ++measured;
-        EXPECT_EQ(measure.Misfit(*text, shown, root.ScreenRect()), "")
-            << root.Path() << ": \"" << shown << "\"";
-      }
-    }
-    for (const GameObject* child : root.Children()) ExpectAllFit(*child);
+    measured += measure.ExpectTreeFits(root, world.GetLocalization());
   }
 
   GameObject& Find(const char* path) { return *world.GetScene().Find(path); }

@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/QuestValues.h"
 #include "scenes/SceneList.h"
+#include "support/DataEdits.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -31,6 +32,8 @@ namespace {
 using platform::GameObject;
 using testing::HasSubstr;
 using testing_support::TestWorld;
+using testsupport::Replaced;
+using testsupport::Shipped;
 
 class QuestSceneTest : public ::testing::Test {
  protected:
@@ -141,20 +144,6 @@ TEST_F(QuestSceneTest, ACollectedItemShowsItsPictureLargeAndAGreyOneNothing) {
   Press("detailKoleksi/Tutup");
   EXPECT_FALSE(Find("detailKoleksi")->ActiveInHierarchy());
   EXPECT_TRUE(Find("panelKoleksi")->ActiveInHierarchy());
-}
-
-std::string Shipped(const char* relative) {
-  std::ifstream file(platform::AssetsDir() / relative);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
 }
 
 // Each case breaks one file; the message names the file, the place and what was expected.

@@ -26,6 +26,7 @@
 #include "scenes/MainSceneValues.h"
 #include "scenes/SceneList.h"
 #include "scenes/VisitorValues.h"
+#include "support/DataEdits.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -35,6 +36,8 @@ using platform::ObjectRef;
 using platform::Scene;
 using platform::Vec3;
 using testing_support::TestWorld;
+using testsupport::Replaced;
+using testsupport::Shipped;
 
 constexpr Vec3 kSpot{1.0f, 0.0f, 0.0f};
 constexpr Vec3 kKasir{0.0f, 0.0f, 0.0f};
@@ -353,20 +356,6 @@ TEST(Tuyul, ATenthTapInTheFrameOfTheTheftComesAfterItAndDoesNothing) {
   EXPECT_EQ(street.world.GetStore().GetInt("Uang", -1), 900);
 }
 
-std::string Shipped(const char* file) {
-  std::ifstream in(platform::AssetsDir() / "scenes" / file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 // Each change leaves a visitor off its goal's path from one spawn point, which
 // would leave a beggar or a thief walking for ever; the message names the place.
 TEST(VisitorValues, AGoalOffTheVisitorsPathStopsTheLoad) {
@@ -394,8 +383,8 @@ TEST(VisitorValues, AGoalOffTheVisitorsPathStopsTheLoad) {
     scenes::MainSceneValues values = scenes::MainSceneValues::Read(root);
     scenes::ReadVisitorValues(platform::ParseDataText(visitors, "visitors.json"), root, values);
   };
-  const std::string main = Shipped("main.json");
-  const std::string visitors = Shipped("visitors.json");
+  const std::string main = Shipped("scenes/main.json");
+  const std::string visitors = Shipped("scenes/visitors.json");
   EXPECT_NO_THROW(read(main, visitors));
   for (const Case& c : cases) {
     bool inMain = std::string(c.file) == "main.json";

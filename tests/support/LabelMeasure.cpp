@@ -3,6 +3,7 @@
 #ifdef NOODLECART_HAS_WINDOW
 
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
@@ -46,6 +47,29 @@ std::string LabelMeasure::Misfit(const platform::Text& label, const std::string&
   return std::to_string(fit.width) + " x " + std::to_string(fit.height) + " px at " +
          std::to_string(fit.pixelSize) + " px" + (fit.wrap ? " wrapped" : "") + " in a box " +
          std::to_string(width) + " x " + std::to_string(height);
+}
+
+std::string LabelMeasure::Shown(const platform::Text& label, const platform::Localization& words) {
+  if (!label.text.empty() || label.entry.empty()) return label.text;
+  return words.Get("UI", label.entry);
+}
+
+int LabelMeasure::ExpectTreeFits(const platform::GameObject& root,
+                                 const platform::Localization& words, bool shownOnly) {
+  if (shownOnly && !root.ActiveInHierarchy()) return 0;
+  int measured = 0;
+  if (const platform::Text* label = root.GetComponent<platform::Text>()) {
+    std::string shown = Shown(*label, words);
+    if (!shown.empty()) {
+      ++measured;
+      EXPECT_EQ(Misfit(*label, shown, root.ScreenRect()), "")
+          << root.Path() << ": \"" << shown << "\"";
+    }
+  }
+  for (const platform::GameObject* child : root.Children()) {
+    measured += ExpectTreeFits(*child, words, shownOnly);
+  }
+  return measured;
 }
 
 }  // namespace testing_support

@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/data/Localization.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/LabelFit.h"
 #include "platform/ui/Text.h"
@@ -34,6 +36,13 @@ class LabelMeasure {
   // pixels); else what it takes against what it has.
   std::string Misfit(const platform::Text& label, const std::string& shown,
                      const platform::Rect& box);
+
+  // What a label shows: its text, or for a fixed word its entry of "UI".
+  static std::string Shown(const platform::Text& label, const platform::Localization& words);
+  // Expects every label under `root` that shows a text to fit its box, hidden
+  // ones too unless `shownOnly`; returns how many were measured.
+  int ExpectTreeFits(const platform::GameObject& root, const platform::Localization& words,
+                     bool shownOnly = false);
 
  private:
   std::unique_ptr<platform::sdl::FontCache> fonts;
