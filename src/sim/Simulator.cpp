@@ -12,6 +12,7 @@
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameRate.h"
 #include "platform/core/QuitSignal.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataFile.h"
@@ -24,13 +25,13 @@ namespace sim {
 
 namespace {
 
-constexpr double kFrameStep = 1.0 / 60.0;
+constexpr double kFrameStep = platform::kFrameSeconds;
 // The bot looks at the street twice a game second: often enough to see every
 // angry face (shown for longer) and to clear bowls before the next guest.
-constexpr int kFramesPerLook = 30;
+constexpr int kFramesPerLook = platform::kFramesPerSecond / 2;
 // A day that does not close within this many frames (four days' worth) stops
 // the run: something keeps the shop from closing.
-constexpr long long kMostFramesPerDay = 4LL * 15 * 60 * 60;
+constexpr long long kMostFramesPerDay = 4LL * 15 * 60 * platform::kFramesPerSecond;
 
 // A purchase the bot can make: its price and the presses that make it.
 struct Offer {
@@ -265,7 +266,7 @@ bool SimBot::BuyCheapest() {
 }
 
 void SimBot::Wait(double seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) Frame({});
+  for (int i = 0; i < static_cast<int>(seconds * platform::kFramesPerSecond); ++i) Frame({});
 }
 
 // The greedy bot's games: each mini-game once a day while the money covers
@@ -354,7 +355,8 @@ bool SimBot::PlayMemory() {
       }
     }
     // A game that ran out of time ends with its prize panel too.
-    for (int i = 0; i < 25 * 60 && !Shown("panelMemory/panelHadiah"); ++i) Frame({});
+    for (int i = 0; i < 25 * platform::kFramesPerSecond && !Shown("panelMemory/panelHadiah"); ++i)
+      Frame({});
   }
   if (Shown("panelMemory/panelHadiah/Tutup") && !Press("panelMemory/panelHadiah/Tutup"))
     return false;
