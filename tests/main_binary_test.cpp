@@ -169,24 +169,32 @@ TEST(MainBinary, TheHelpAndTheManualNameEveryVariableTheGameReads) {
   }
 }
 
-// A file that cannot be read is named with the system's reason.
-TEST(MainBinary, WhatCannotBeReadSaysWhy) {
+// A file that cannot be read or written is named with the system's reason.
+TEST(MainBinary, WhatCannotBeReadOrWrittenSaysWhy) {
   testsupport::TempFolder folder;
   const std::string missing = (folder / "missing").string();
   const std::string save = " --save '" + (folder / "save.db").string() + "'";
+  ASSERT_TRUE(testsupport::PrepareSave(folder / "save.db", {{"Uang", 5}}));
   struct Case {
     std::string args;
+    int status;
     std::string says;
   };
   for (const Case& c : {
-           Case{"--headless --script '" + missing + "'" + save,
+           Case{"--headless --script '" + missing + "'" + save, 2,
                 missing + ": cannot read the script: No such file or directory"},
-           Case{"--import-save '" + missing + "'" + save,
+           Case{"--import-save '" + missing + "'" + save, 2,
                 "cannot read '" + missing + "': No such file or directory"},
+           Case{"--export-save '" + missing + "/out.json'" + save, 1,
+                "cannot write '" + missing + "/out.json': No such file or directory"},
+           Case{"--simulate 1 --report '" + missing + "/chart.svg' --save '" +
+                    (folder / "sim.db").string() + "'",
+                1, "cannot write the chart '" + missing + "/chart.svg': No such file or directory"},
        }) {
     SCOPED_TRACE(c.args);
-    EXPECT_EQ(testsupport::RunGame(folder.Path(), c.args), 2);
-    EXPECT_EQ(testsupport::Read(folder / "err.txt"), "noodlecart: " + c.says + "\n");
+    EXPECT_EQ(testsupport::RunGame(folder.Path(), c.args), c.status);
+    const std::string err = testsupport::Read(folder / "err.txt");
+    EXPECT_THAT(err, testing::HasSubstr("noodlecart: " + c.says + "\n"));
   }
 }
 
