@@ -71,7 +71,7 @@ std::string SaveCommandOf(Options& options, SaveCommand::Kind kind, const std::s
 
 std::string ReadSeed(Options& options, const std::string& value) {
   std::optional<std::uint64_t> seed = platform::ReadWholeNumber(value, UINT32_MAX);
-  if (!seed) return NotA("--seed", "a whole number from 0 to 4294967295", value);
+  if (!seed) return NotA("--seed", "a whole number from 0 to " + std::to_string(UINT32_MAX), value);
   options.seed = static_cast<std::uint32_t>(*seed);
   return "";
 }
