@@ -118,7 +118,10 @@ bool WriteAll(int fd, const std::string& text) {
 // Writes a new file beside the target; false with the reason, leaving no such file.
 bool WritePartial(const fs::path& partial, const std::string& text, std::string& reason) {
   // One left by an export that was killed is ours to replace; anything else is not.
-  if (!MayReplace(partial, reason)) return false;
+  if (!MayReplace(partial, reason)) {
+    reason = Quoted(partial) + " is in the way: " + reason;
+    return false;
+  }
   ::unlink(partial.c_str());
   const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
