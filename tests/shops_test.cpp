@@ -521,11 +521,11 @@ TEST(UpgradeCards, AnUpgradePaysSavesTheLevelsOfItsKindAndReachesTheStreet) {
     toko.Start();
     toko.Press("bukaUpgrade");
     toko.Press("ShowContent[2]");
-    EXPECT_EQ(toko.bahan->BatasStok, 90 + 40);
+    EXPECT_EQ(toko.bahan->GetBatasStok(), 90 + 40);
     toko.Press("UpgradeGrobak");
     EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 100000);
     EXPECT_EQ(toko.world.GetStore().GetInt("LevelGerobak_"), 2);
-    EXPECT_EQ(toko.bahan->BatasStok, 90 + 80);
+    EXPECT_EQ(toko.bahan->GetBatasStok(), 90 + 80);
     EXPECT_EQ(toko.TextOf("kartuGerobak/deskripsi"), "Raises the stock limit by 80");
   }
   {

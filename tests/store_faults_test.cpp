@@ -307,8 +307,7 @@ TEST(StoreFaults, AFileOfAnotherShapeIsMovedIntoTheGamesShapeAndKept) {
     fs::path save = folder / "save.db";
     // A good backup beside it must not be what the player gets: the file itself is readable.
     testsupport::ExecOnSave(folder / "save.db.bak",
-                            std::string(kGameTable) +
-                                "; INSERT INTO prefs VALUES('Uang', 1)",
+                            std::string(kGameTable) + "; INSERT INTO prefs VALUES('Uang', 1)",
                             true);
     testsupport::ExecOnSave(
         save,
