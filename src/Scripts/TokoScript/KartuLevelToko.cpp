@@ -25,7 +25,7 @@ void KartuLevelToko::Update() {
   deskripsi->text = TeksBonus();
   KartuUpgrade::Tampilkan({upgradeButton, hargaText, levelMax, uang}, level >= maxLevel,
                           FormatHarga(hargaUpgrade),
-                          Terjangkau::Cukup(GetEngine().GetStore(), hargaUpgrade));
+                          Terjangkau::Cukup(GetEngine().GetStore(), hargaUpgrade), lokalisasi);
 }
 
 void KartuLevelToko::UpgradeJam() {

@@ -84,7 +84,8 @@ void TokoBahan::UpdateUI() {
     baris.hargaText->text = FormatHarga(static_cast<float>(hargaPaket));
     totalPembayaran += hargaPaket * *baris.jumlah;
   }
-  totalPembayaranText->text = "Total: " + FormatHarga(static_cast<float>(totalPembayaran));
+  totalPembayaranText->text = GetEngine().GetLocalization().Get("Text", "total") +
+                              FormatHarga(static_cast<float>(totalPembayaran));
 }
 
 void TokoBahan::Order() {
