@@ -44,7 +44,8 @@ constexpr std::uint32_t kMostSimulatedDays = 100000;
 
 // One option: its name, the word that follows it (null for a flag), the help's lines (empty
 // for an alias left out of --help) and the reader of its value, which stores it and gives ""
-// or what was expected instead. A new option is one row of kOptions.
+// or what was expected instead (an empty value never reaches it). A new option is one row of
+// kOptions.
 struct OptionForm {
   const char* name;
   const char* value;
@@ -55,18 +56,6 @@ struct OptionForm {
 
 std::string NotA(const std::string& name, const std::string& what, const std::string& value) {
   return name + " needs " + what + ", not '" + value + "'";
-}
-
-std::string NeedsFile(const char* name, const std::string& value) {
-  return value.empty() ? std::string(name) + " needs a file" : "";
-}
-
-std::string SaveCommandOf(Options& options, SaveCommand::Kind kind, const std::string& file) {
-  if (options.saveCommand.kind != SaveCommand::Kind::None && options.saveCommand.kind != kind) {
-    return "one of --export-save, --import-save and --reset-save at a time";
-  }
-  options.saveCommand = {kind, file};
-  return "";
 }
 
 std::string ReadSeed(Options& options, const std::string& value) {
@@ -100,70 +89,39 @@ std::string ReadBot(Options& options, const std::string& value) {
   return "";
 }
 
-std::string SetHeadless(Options& options, const std::string&) {
-  options.headless = true;
+template <bool Options::*kFlag>
+std::string SetFlag(Options& options, const std::string&) {
+  options.*kFlag = true;
   return "";
 }
 
-std::string SetStats(Options& options, const std::string&) {
-  options.stats = true;
+// A file name, taken as it is.
+template <std::string Options::*kFile>
+std::string SetFile(Options& options, const std::string& value) {
+  options.*kFile = value;
   return "";
 }
 
-std::string SetVersion(Options& options, const std::string&) {
-  options.version = true;
+template <SaveCommand::Kind kKind>
+std::string SetSaveCommand(Options& options, const std::string& file) {
+  if (options.saveCommand.kind != SaveCommand::Kind::None && options.saveCommand.kind != kKind) {
+    return "one of --export-save, --import-save and --reset-save at a time";
+  }
+  options.saveCommand = {kKind, file};
   return "";
-}
-
-std::string SetHelp(Options& options, const std::string&) {
-  options.help = true;
-  return "";
-}
-
-std::string ReadScript(Options& options, const std::string& value) {
-  options.script = value;
-  return NeedsFile("--script", value);
-}
-
-std::string ReadSave(Options& options, const std::string& value) {
-  options.save = value;
-  return value.empty() ? "--save needs a file path, not an empty one" : "";
-}
-
-std::string ReadReport(Options& options, const std::string& value) {
-  options.report = value;
-  return NeedsFile("--report", value);
-}
-
-std::string ReadCsv(Options& options, const std::string& value) {
-  options.csv = value;
-  return NeedsFile("--csv", value);
-}
-
-std::string ReadExport(Options& options, const std::string& value) {
-  std::string error = NeedsFile("--export-save", value);
-  return error.empty() ? SaveCommandOf(options, SaveCommand::Kind::Export, value) : error;
-}
-
-std::string ReadImport(Options& options, const std::string& value) {
-  std::string error = NeedsFile("--import-save", value);
-  return error.empty() ? SaveCommandOf(options, SaveCommand::Kind::Import, value) : error;
-}
-
-std::string SetReset(Options& options, const std::string&) {
-  return SaveCommandOf(options, SaveCommand::Kind::Reset, "");
 }
 
 const OptionForm kOptions[] = {
     {"--headless", nullptr, nullptr,
      "play without a window, in frames of 1/" + std::to_string(platform::kFramesPerSecond) +
          " s (needs --script)",
-     SetHeadless},
-    {"--script", "FILE", "a value", "play the commands of FILE (see the README)", ReadScript},
-    {"--save", "PATH", "a value",
+     SetFlag<&Options::headless>},
+    {"--script", "FILE", "a value", "play the commands of FILE (see the README)",
+     SetFile<&Options::script>},
+    {"--save", "PATH", "a file path",
      "the save file (default: $NOODLECART_SAVE, else\n"
      "$XDG_DATA_HOME/noodlecart/save.db or ~/.local/share/noodlecart/save.db)",
-     ReadSave},
+     SetFile<&Options::save>},
     {"--seed", "N", "a value", "seed of the random source, for runs that repeat exactly", ReadSeed},
     {"--ads", "MODE", "a value",
      "the simulated ad network: online (default), offline or flaky;\n"
@@ -172,26 +130,28 @@ const OptionForm kOptions[] = {
     {"--stats", nullptr, nullptr,
      "print frame times, peak memory and start-up time at exit (with the\n"
      "window only: headless runs and --simulate print none)",
-     SetStats},
+     SetFlag<&Options::stats>},
     {"--simulate", "DAYS", "a value",
      "play DAYS game days headless with a bot and print a line a day\n"
      "(without --save, on a fresh save that is removed afterwards)",
      ReadSimulate},
     {"--bot", "NAME", "a value", "steady (default), idle or greedy", ReadBot},
-    {"--report", "FILE", "a value", "write a chart of money and bowls per day as SVG", ReadReport},
-    {"--csv", "FILE", "a value", "write the day figures as CSV", ReadCsv},
+    {"--report", "FILE", "a value", "write a chart of money and bowls per day as SVG",
+     SetFile<&Options::report>},
+    {"--csv", "FILE", "a value", "write the day figures as CSV", SetFile<&Options::csv>},
     {"--export-save", "FILE", "a file",
      "write the save's values to FILE as JSON (- for standard output);\n"
      "FILE must be a regular file that may be written, or not exist yet",
-     ReadExport},
+     SetSaveCommand<SaveCommand::Kind::Export>},
     {"--import-save", "FILE", "a file",
      "check FILE (- for standard input) and make it the save, keeping the\n"
      "old one as a backup",
-     ReadImport},
-    {"--reset-save", nullptr, nullptr, "start afresh, keeping the old save as a backup", SetReset},
-    {"--version", nullptr, nullptr, "print the game's version", SetVersion},
-    {"--help", nullptr, nullptr, "print this help", SetHelp},
-    {"-h", nullptr, nullptr, "", SetHelp},
+     SetSaveCommand<SaveCommand::Kind::Import>},
+    {"--reset-save", nullptr, nullptr, "start afresh, keeping the old save as a backup",
+     SetSaveCommand<SaveCommand::Kind::Reset>},
+    {"--version", nullptr, nullptr, "print the game's version", SetFlag<&Options::version>},
+    {"--help", nullptr, nullptr, "print this help", SetFlag<&Options::help>},
+    {"-h", nullptr, nullptr, "", SetFlag<&Options::help>},
 };
 
 const OptionForm* FindOption(std::string_view name) {
@@ -237,6 +197,20 @@ std::string HelpRows() {
   return rows;
 }
 
+// The word after the option at argv[i], moving i past it; an option or nothing in its place
+// ("--export-save --save x.db") is a missing value, and an empty one is none.
+bool TakeValue(int argc, char** argv, int& i, const OptionForm& form, std::string& value,
+               std::string& error) {
+  const std::string name = form.name;
+  if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
+    error = name + " needs " + form.missing;
+    return false;
+  }
+  value = argv[++i];
+  if (value.empty()) error = name + " needs " + form.missing + ", not an empty one";
+  return error.empty();
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -254,14 +228,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       return false;
     }
     std::string value;
-    if (form->value) {
-      // An option where the value should be ("--export-save --save x.db") is a missing value.
-      if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
-        error = std::string(name) + " needs " + form->missing;
-        return false;
-      }
-      value = argv[++i];
-    }
+    if (form->value && !TakeValue(argc, argv, i, *form, value, error)) return false;
     error = form->read(options, value);
     if (!error.empty()) return false;
   }
