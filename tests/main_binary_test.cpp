@@ -101,14 +101,16 @@ TEST(MainBinary, RepeatedOptionsAndNumbersWithASignOrSpaceAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(folder / "other.db"));
 }
 
-// The exit status of the game with `args` whose standard output is a pipe nobody reads any
-// more, and what it wrote to standard error (into `err`).
-int RunIntoAClosedPipe(const std::vector<std::string>& args, const std::filesystem::path& err) {
+// The exit status of the game with `args`, run in `folder`, whose standard output is a pipe
+// nobody reads any more; its standard error goes to folder/err.txt.
+int RunIntoAClosedPipe(const std::vector<std::string>& args, const std::filesystem::path& folder) {
+  const std::filesystem::path err = folder / "err.txt";
   int ends[2];
   if (pipe(ends) != 0) return -1;
   close(ends[0]);
   const pid_t child = fork();
   if (child == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
     dup2(ends[1], STDOUT_FILENO);
     const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(errFile, STDERR_FILENO);
@@ -124,11 +126,16 @@ int RunIntoAClosedPipe(const std::vector<std::string>& args, const std::filesyst
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-TEST(MainBinary, HelpAndVersionThatCannotBeWrittenFail) {
+// The help, the version and an export to "-" that standard output does not take fail with
+// the reason, rather than dying of the signal or passing for done.
+TEST(MainBinary, WhatStandardOutputDoesNotTakeFails) {
   testsupport::TempFolder folder;
-  for (const char* option : {"--help", "--version"}) {
-    SCOPED_TRACE(option);
-    EXPECT_EQ(RunIntoAClosedPipe({option}, folder / "err.txt"), 1);
+  ASSERT_TRUE(testsupport::PrepareSave(folder / "save.db", {{"Uang", 5}}));
+  const std::vector<std::vector<std::string>> runs = {
+      {"--help"}, {"--version"}, {"--export-save", "-", "--save", (folder / "save.db").string()}};
+  for (const std::vector<std::string>& args : runs) {
+    SCOPED_TRACE(args[0]);
+    EXPECT_EQ(RunIntoAClosedPipe(args, folder.Path()), 1);
     EXPECT_EQ(testsupport::Read(folder / "err.txt"),
               "noodlecart: cannot write to standard output: Broken pipe\n");
   }

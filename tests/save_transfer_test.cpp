@@ -368,9 +368,11 @@ TEST_F(SaveTransferTest, ExportAndImportThroughStandardStreams) {
   const std::string other = (folder / "other.db").string();
   const std::string out = (folder / "out.txt").string();
   const std::string err = (folder / "err.txt").string();
-  ASSERT_EQ(RunShell(game + " --export-save - --save '" + save.string() + "' >'" + out + "' 2>'" +
-                     err + "'"),
-            0)
+  // Run in the test's folder, so that a game taking "-" for a file name writes it there.
+  ASSERT_EQ(
+      RunShell("cd '" + folder.Path().string() + "' && " + game + " --export-save - --save '" +
+               save.string() + "' >'" + out + "' 2>'" + err + "'"),
+      0)
       << ReadText(err);
   EXPECT_EQ(nlohmann::json::parse(ReadText(out))["values"]["Uang"]["value"], 123456);
   EXPECT_THAT(ReadText(err), testing::HasSubstr("exported 6 values"));
