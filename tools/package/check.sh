@@ -75,14 +75,16 @@ mkdir -p "$scratch/root"
 dpkg-deb --extract "$deb" "$scratch/root"
 binary="$scratch/root/usr/games/noodlecart"
 for library in $(readelf -d "$binary" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
-  found=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64/ { print $NF; exit }')
+  # awk reads the whole list: leaving early would end ldconfig by SIGPIPE, which pipefail
+  # turns into the script's status.
+  found=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64/ && found == "" { found = $NF } END { print found }')
   [ -n "$found" ] || {
     fail "$library: linked but not on this system"
     continue
   }
   # dpkg knows a library by one of its names (/lib or /usr/lib, link or file).
-  owner=$( (dpkg -S "$found" || dpkg -S "$(readlink -f "$found")") 2>/dev/null | head -n1 | cut -d: -f1)
-  tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$owner" ||
+  owner=$( (dpkg -S "$found" || dpkg -S "$(readlink -f "$found")") 2>/dev/null | awk -F: 'NR == 1 { print $1 }')
+  tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }' | grep -xF "$owner" >/dev/null ||
     fail "$library (package $owner) missing from Depends: $depends"
 done
 grep -q "fonts-dejavu-core" <<<"$depends" || fail "Depends lacks the font the game draws with: $depends"
