@@ -197,7 +197,8 @@ void SuitJepang::GameSelesai() {
   } else if (skorPlayer < skorAI) {
     store.SetInt("Uang", uang);
     textAkhir->text = lokalisasi.Get("Main Menu", "kamukalah");
-    rewardText->text = "0";
+    // Not = "0": GCC 12 warns falsely (-Wrestrict) on that assignment here.
+    rewardText->text = std::string(1, '0');
   } else {
     store.SetInt("Uang", uang + kHadiahImbang);
     textAkhir->text = lokalisasi.Get("Main Menu", "imbang");
