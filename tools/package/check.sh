@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks a built Debian package of the game: its file list, its dependencies against the
-# libraries the binary links, lintian, and a day played by the unpacked game from a folder
+# libraries the binary links, lintian (on its -dbgsym package too), and a day played by the unpacked game from a folder
 # that is not the source tree. ./package runs it; by hand: tools/package/check.sh FILE.deb
 # With --install (as root) it also installs the package with apt, plays the day with
 # /usr/games/noodlecart, and removes the package again.
@@ -56,7 +56,7 @@ done
 # Nothing but the game's own places, and nothing of a build or source tree.
 while read -r mode path; do
   case "$path" in
-    usr/ | usr/games/ | usr/games/noodlecart | usr/share/ | usr/share/noodlecart/* | \
+    "" | usr/ | usr/games/ | usr/games/noodlecart | usr/share/ | usr/share/noodlecart/* | \
       usr/share/applications/ | usr/share/applications/$id.desktop | \
       usr/share/metainfo/ | usr/share/metainfo/$id.metainfo.xml | \
       usr/share/icons/* | usr/share/man/ | usr/share/man/man6/ | \
@@ -90,9 +90,15 @@ done
 grep -q "fonts-dejavu-core" <<<"$depends" || fail "Depends lacks the font the game draws with: $depends"
 if grep -aq "$source_dir" "$binary"; then fail "usr/games/noodlecart names the source tree"; fi
 
-# lintian: no errors (warnings are printed for a maintainer to read).
+# lintian: no errors and no warnings, on the package and its debug symbols beside it.
 if command -v lintian >/dev/null; then
-  lintian --fail-on error "$deb" || fail "lintian reports errors"
+  # The game is not in Debian's archive: its first upload has no bug asking for it to close.
+  checked=(lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs)
+  "${checked[@]}" "$deb" || fail "lintian reports errors or warnings on $deb"
+  dbgsym=${deb/noodlecart_/noodlecart-dbgsym_}
+  if [ -f "$dbgsym" ]; then
+    "${checked[@]}" "$dbgsym" || fail "lintian reports errors or warnings on $dbgsym"
+  fi
 else
   fail "lintian is not installed"
 fi
@@ -131,8 +137,11 @@ play_day() {
   echo "package check: $game played a day from $where and sold $sold bowls"
 }
 
-"$binary" --version | grep -qx "noodlecart $(dpkg-deb --field "$deb" Version)" ||
-  fail "--version does not print the package's version"
+# The package's version less its Debian revision (1.0.0-1: 1.0.0).
+upstream=$(dpkg-deb --field "$deb" Version)
+upstream=${upstream%-*}
+[ "$("$binary" --version)" = "noodlecart $upstream" ] ||
+  fail "--version does not print the package's version $upstream"
 mkdir -p "$scratch/elsewhere"
 play_day "$binary" "$scratch/elsewhere"
 
