@@ -52,7 +52,7 @@ class SaveTransferTest : public testing::Test {
     WriteSave({{"Uang", platform::StoreValue::Int(123456)},
                {"Terjual", platform::StoreValue::Int(INT_MAX)},
                {"Rating", platform::StoreValue::Float(0.1f)},
-               {"Jam", platform::StoreValue::Int(-3)},
+               {"Jam", platform::StoreValue::Int(3)},
                {"LevelBahan_mie", platform::StoreValue::Int(4)},
                {"VolumeMusik", platform::StoreValue::Float(-FLT_MAX)}});
   }
@@ -178,7 +178,7 @@ TEST_F(SaveTransferTest, AFileThatCannotBecomeASaveIsRefusedWithTheSaveUntouched
       {"minute past the hour", head + R"({"Menit": {"type": "int", "value": 60}}})",
        "\"Menit\" held 60, out of range"},
       {"money with a fraction", head + R"({"Uang": {"type": "float", "value": 5.5}}})",
-       "\"Uang\" holds float 5.5, which the game cannot use"},
+       "\"Uang\" held float 5.5, not an integer"},
   };
   const auto before = Rows();
   const std::string saveBytes = ReadText(save);

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "Scripts/Others/PanelUpgrade.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/TokoScript/KesabaranPembeli.h"
 #include "Scripts/TokoScript/SpawnPembeli.h"
 #include "Scripts/TokoScript/Terjangkau.h"
@@ -34,7 +35,7 @@ using Empat = std::array<int, 4>;
 
 Empat Stocks(platform::Store& store) {
   Empat out{};
-  for (int i = 0; i < 4; ++i) out[i] = store.GetInt(HargaMieAyam::kKunciStok[i], -999);
+  for (int i = 0; i < 4; ++i) out[i] = store.GetInt(keys::kStok[i], -999);
   return out;
 }
 
@@ -51,7 +52,7 @@ std::string Snapshot(const platform::Store& store) {
 }
 
 void SetStocks(platform::Store& store, Empat stocks) {
-  for (int i = 0; i < 4; ++i) store.SetInt(HargaMieAyam::kKunciStok[i], stocks[i]);
+  for (int i = 0; i < 4; ++i) store.SetInt(keys::kStok[i], stocks[i]);
 }
 
 // Whether a control shows that the money does not cover its price: the price
@@ -172,7 +173,7 @@ TEST(IngredientShop, AnOrderPaysThePacksAndFillsUpToTheCap) {
     }
     for (int i = 0; i < 4; ++i) {
       if (c.changedMeanwhile[i] >= 0) {
-        toko.world.GetStore().SetInt(HargaMieAyam::kKunciStok[i], c.changedMeanwhile[i]);
+        toko.world.GetStore().SetInt(keys::kStok[i], c.changedMeanwhile[i]);
       }
     }
     toko.Press("Order");

@@ -11,18 +11,18 @@ namespace scenes {
 
 namespace {
 
-BatasSimpanan::LevelTertinggi HighestLevels(const MainSceneValues& values) {
-  BatasSimpanan::LevelTertinggi tertinggi;
+keys::Limits HighestLevels(const MainSceneValues& values) {
+  keys::Limits limits;
   std::copy_n(values.ingredientLevelMax.begin(),
-              std::min(values.ingredientLevelMax.size(), tertinggi.bahan.size()),
-              tertinggi.bahan.begin());
+              std::min(values.ingredientLevelMax.size(), limits.levelBahan.size()),
+              limits.levelBahan.begin());
   std::copy_n(values.equipmentLevelMax.begin(),
-              std::min(values.equipmentLevelMax.size(), tertinggi.peralatan.size()),
-              tertinggi.peralatan.begin());
-  tertinggi.gerobak = values.cartLevelMax;
-  tertinggi.sabar = values.patience.maxLevel;
-  tertinggi.spawn = values.spawnSpeed.maxLevel;
-  return tertinggi;
+              std::min(values.equipmentLevelMax.size(), limits.levelPeralatan.size()),
+              limits.levelPeralatan.begin());
+  limits.levelGerobak = values.cartLevelMax;
+  limits.levelSabar = values.patience.maxLevel;
+  limits.levelSpawn = values.spawnSpeed.maxLevel;
+  return limits;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -116,8 +117,8 @@ void AdmobBanner::ShowRewardedAd() {
 
 void AdmobBanner::BeriHadiah() {
   platform::Store& store = GetEngine().GetStore();
-  int uang = store.GetInt("Uang", 0);
-  store.SetInt("IklanDitonton", Tambah(store.GetInt("IklanDitonton", 0), 1));
-  store.SetInt("Uang", Tambah(uang, kHadiah));
+  int uang = keys::Uang.Get(store);
+  keys::IklanDitonton.Set(store, Tambah(keys::IklanDitonton.Get(store), 1));
+  keys::Uang.Set(store, Tambah(uang, kHadiah));
   LoadRewardedAd();
 }

@@ -4,14 +4,12 @@
 #include <cstdio>
 
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
-
-constexpr const char* kKunciGerobak = "LevelGerobak_";
-constexpr const char* kKunciStarterPack = "StarterPack";
 
 std::string TeksStok(int stok, int batas) {
   char teks[32];
@@ -27,13 +25,13 @@ void BahanManager::OnCreate() {
 }
 
 void BahanManager::MuatData() {
-  int tersimpan = GetEngine().GetStore().GetInt(kKunciGerobak, 0);
+  int tersimpan = keys::LevelGerobak.Get(GetEngine().GetStore(), 0);
   for (Gerobak& gerobak : listGerobak) gerobak.level = tersimpan <= 1 ? 1 : tersimpan;
 }
 
 void BahanManager::SimpanDataGerobak() {
   platform::Store& store = GetEngine().GetStore();
-  for (const Gerobak& gerobak : listGerobak) store.SetInt(kKunciGerobak, gerobak.level);
+  for (const Gerobak& gerobak : listGerobak) keys::LevelGerobak.Set(store, gerobak.level);
   store.Save();
 }
 
@@ -42,7 +40,7 @@ void BahanManager::Update() {
   std::vector<Bahan>& listBahan = hargaMieAyam->listBahan;
   if (!stokDibaca || store.Writes() != tulisanTerbaca) {
     for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-      stokTersimpan[i] = store.GetInt(HargaMieAyam::kKunciStok[i], 0);
+      stokTersimpan[i] = keys::Stok(i).Get(store);
     }
     tulisanTerbaca = store.Writes();
     stokDibaca = true;
@@ -97,9 +95,9 @@ void BahanManager::TandaiHabis() {
 
 void BahanManager::StarterPack() {
   platform::Store& store = GetEngine().GetStore();
-  if (store.GetInt(kKunciStarterPack, 0) == 1) return;
-  for (const char* kunci : HargaMieAyam::kKunciStok) store.SetInt(kunci, kStokStarterPack);
+  if (keys::StarterPack.Get(store) == 1) return;
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) keys::Stok(i).Set(store, kStokStarterPack);
   // Money earned before the pack is taken is kept: the pack adds to it.
-  store.AddIntSaturating("Uang", kUangStarterPack);
-  store.SetInt(kKunciStarterPack, 1);
+  keys::Uang.Add(store, kUangStarterPack);
+  keys::StarterPack.Set(store, 1);
 }

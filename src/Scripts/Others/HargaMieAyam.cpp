@@ -1,11 +1,10 @@
 #include "Scripts/Others/HargaMieAyam.h"
 
 #include "Scripts/Others/LevelTersimpan.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
 namespace {
-
-constexpr const char* kAwalanLevel = "LevelBahan_";
 
 bool ResepDikenal(int indexresep) {
   return indexresep >= 0 && indexresep < HargaMieAyam::kJumlahResep;
@@ -25,15 +24,14 @@ void HargaMieAyam::MuatDataBahan() {
   const platform::Store& store = GetEngine().GetStore();
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
   for (int i = 0; i < kJumlahBahan; ++i) {
-    listBahan[i].level =
-        MuatLevel(store, lokalisasi, kAwalanLevel, kEntriBahan[i], listBahan[i].level);
+    listBahan[i].level = MuatLevel(store, lokalisasi, keys::LevelBahan(i), listBahan[i].level);
   }
 }
 
 void HargaMieAyam::SimpanDataBahan() {
   platform::Store& store = GetEngine().GetStore();
   for (int i = 0; i < kJumlahBahan; ++i) {
-    store.SetInt(KunciLevel(kAwalanLevel, kEntriBahan[i]), listBahan[i].level);
+    keys::LevelBahan(i).Set(store, listBahan[i].level);
   }
   store.Save();
 }
@@ -56,11 +54,11 @@ bool HargaMieAyam::StokHabis(int indexBahan) const {
 void HargaMieAyam::KurangiBahanResep(int indexResep) {
   platform::Store& store = GetEngine().GetStore();
   std::array<int, kJumlahBahan> tersimpan{};
-  for (int i = 0; i < kJumlahBahan; ++i) tersimpan[i] = store.GetInt(kKunciStok[i], 0);
+  for (int i = 0; i < kJumlahBahan; ++i) tersimpan[i] = keys::Stok(i).Get(store);
   if (ResepDikenal(indexResep)) {
     for (int i = 0; i < kJumlahBahan; ++i) {
       int sisa = tersimpan[i] - kTakaran[indexResep][i];
-      store.SetInt(kKunciStok[i], sisa);
+      keys::Stok(i).Set(store, sisa);
       listBahan[i].stok = sisa;
     }
   }

@@ -38,8 +38,6 @@ class HargaMieAyam : public platform::Component {
   // their level keys.
   static constexpr std::array<const char*, kJumlahBahan> kEntriBahan{"mie", "bumbu", "ayam",
                                                                      "sawi"};
-  static constexpr std::array<const char*, kJumlahBahan> kKunciStok{"StokMie", "StokBumbu",
-                                                                    "StokAyam", "StokSawi"};
   // Units of each ingredient that one bowl of each recipe takes.
   static constexpr int kTakaran[kJumlahResep][kJumlahBahan] = {
       {1, 1, 1, 1}, {1, 1, 2, 2}, {2, 1, 2, 1}};
