@@ -233,6 +233,19 @@ TEST_F(InstallTree, TheDesktopEntryAndTheMetadataPassTheirValidators) {
   if (ran == 0) GTEST_SKIP() << "neither desktop-file-validate nor appstreamcli is installed";
 }
 
+// The Debian package's version is the project's with a Debian revision, and its date the
+// release's: a release changed in one place only is caught here, before a package is built.
+TEST(DebianSource, SaysTheProjectsVersionAndReleaseDate) {
+  const std::string changelog = ReadAll(kSource / "debian/changelog");
+  EXPECT_THAT(changelog,
+              testing::StartsWith("noodlecart (" + std::string(NOODLECART_VERSION) + "-"));
+  // The package's file times are its changelog's date: the date of this release.
+  const std::string release = ReadAll(fs::path(NOODLECART_BUILD_DIR) / "packaging/changelog");
+  const std::size_t date = release.rfind(">  ");
+  ASSERT_NE(date, std::string::npos) << release;
+  EXPECT_THAT(changelog, testing::HasSubstr(release.substr(date)));
+}
+
 // Started from another folder with no variable set, the installed game plays from the data
 // installed beside it, not from the source tree it was built in; NOODLECART_ASSETS still
 // points it elsewhere.
