@@ -37,6 +37,7 @@ expected=(
   "usr/share/man/man6/noodlecart.6.gz                   file"
   "usr/share/doc/noodlecart/copyright                   file"
   "usr/share/doc/noodlecart/changelog.gz                file"
+  "usr/share/doc/noodlecart/changelog.Debian.gz         file"
   "usr/share/doc/noodlecart/licenses/libsdl2-2.0-0.copyright  file"
   "usr/share/doc/noodlecart/licenses/libsqlite3-0.copyright   file"
   "usr/share/doc/noodlecart/licenses/nlohmann-json3-dev.copyright  file"
