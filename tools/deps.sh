@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a command needs, and only those that are missing,
-# so a second run installs nothing. Sourced by ./play and ./test.
+# so a second run installs nothing. Sourced by ./play, ./test, ./package and ./web.
 
 NOODLECART_RUNTIME_PACKAGES=(
   g++ cmake ninja-build pkg-config
