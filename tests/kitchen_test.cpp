@@ -62,10 +62,8 @@ TEST(Kitchen, StockCheckUsesTheRecipesUnitsOnTheInMemoryCopy) {
   };
   StreetFixture street;
   street.Start();
-  // The store disagrees on purpose: only the copies count.
-  street.world.GetStore().SetInt("StokMie", 50);
   for (const Case& c : cases) {
-    for (int i = 0; i < 4; ++i) street.harga->listBahan[i].stok = c.stok[i];
+    for (int i = 0; i < 4; ++i) street.world.GetStore().SetInt(keys::kStok[i], c.stok[i]);
     for (int resep = 0; resep < 3; ++resep) {
       EXPECT_EQ(street.harga->CekStokResep(resep), c.cukup[resep])
           << "recipe " << resep << " with noodles " << c.stok[0];
@@ -87,7 +85,7 @@ TEST(Kitchen, DeductionLowersTheStoredStockAndTheCopyUnclamped) {
   };
   auto copies = [&] {
     Empat out{};
-    for (int i = 0; i < 4; ++i) out[i] = street.harga->listBahan[i].stok;
+    for (int i = 0; i < 4; ++i) out[i] = street.harga->Stok(i);
     return out;
   };
   street.IsiStok(10);
@@ -202,7 +200,6 @@ TEST(StockDisplay, TheCapIsTheBaseAndTheCartsLevelTimesItsIncrement) {
     street.world.Frames(1);
     int cap = 90 + 50 * c.level;
     EXPECT_EQ(street.bahan->listGerobak[0].level, c.level) << c.stored;
-    EXPECT_EQ(street.bahan->BatasStok, cap);
     EXPECT_EQ(street.bahan->GetBatasStok(), cap);
     EXPECT_EQ(street.bahan->stokAyamText->text, "45 / " + std::to_string(cap));
   }
@@ -241,7 +238,7 @@ TEST(StockDisplay, TheWarningShowsWhileAnyStockIsBelowTwenty) {
     street.world.Frames(1);
     EXPECT_EQ(street.bahan->peringatan->ActiveSelf(), c.peringatan) << c.mieText;
     EXPECT_EQ(street.bahan->stokMieText->text, c.mieText);
-    EXPECT_EQ(street.harga->listBahan[3].stok, c.stok[3]);
+    EXPECT_EQ(street.harga->Stok(3), c.stok[3]);
   }
 }
 

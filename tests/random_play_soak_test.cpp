@@ -61,7 +61,7 @@ class Invariants {
                    std::ostringstream& broken) {
     auto* bahanManager = scene.FindComponent<BahanManager>();
     if (!bahanManager) return;
-    int cap = bahanManager->BatasStok;
+    int cap = bahanManager->GetBatasStok();
     // The starter pack fills every stock to its size whatever the cap: a gift, not an order.
     int pack = store.GetInt("StarterPack", 0);
     bool packTaken = pack != lastPack;

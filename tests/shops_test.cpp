@@ -186,6 +186,30 @@ TEST(IngredientShop, AnOrderPaysThePacksAndFillsUpToTheCap) {
   }
 }
 
+// The money against the order's price, at the price and one unit below it.
+TEST(IngredientShop, AnOrderIsPaidOnlyWhenTheMoneyCoversItsPrice) {
+  struct Case {
+    int uang;
+    bool paid;
+  };
+  const int price = 2 * 1000 + 2000;  // two packs of noodles, one of chicken
+  for (const Case& c : {Case{price, true}, Case{price - 1, false}, Case{0, false}}) {
+    SCOPED_TRACE(c.uang);
+    ShopFixture toko;
+    toko.world.GetStore().SetInt("Uang", c.uang);
+    SetStocks(toko.world.GetStore(), {0, 0, 0, 0});
+    toko.Start();
+    toko.Press("bukaTokoBahan");
+    toko.Press("TambahMie");
+    toko.Press("TambahMie");
+    toko.Press("TambahAyam");
+    toko.Press("Order");
+    EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), c.paid ? 0 : c.uang);
+    EXPECT_EQ(Stocks(toko.world.GetStore()), c.paid ? (Empat{20, 0, 10, 0}) : (Empat{0, 0, 0, 0}));
+    EXPECT_EQ(toko.Shown("paneltidakckupUang") != nullptr, !c.paid);
+  }
+}
+
 TEST(IngredientShop, ThePlusButtonGreysOnceNoFurtherPackFits) {
   ShopFixture toko;
   SetStocks(toko.world.GetStore(), {105, 121, 0, 200});
@@ -521,11 +545,11 @@ TEST(UpgradeCards, AnUpgradePaysSavesTheLevelsOfItsKindAndReachesTheStreet) {
     toko.Start();
     toko.Press("bukaUpgrade");
     toko.Press("ShowContent[2]");
-    EXPECT_EQ(toko.bahan->BatasStok, 90 + 40);
+    EXPECT_EQ(toko.bahan->GetBatasStok(), 90 + 40);
     toko.Press("UpgradeGrobak");
     EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 100000);
     EXPECT_EQ(toko.world.GetStore().GetInt("LevelGerobak_"), 2);
-    EXPECT_EQ(toko.bahan->BatasStok, 90 + 80);
+    EXPECT_EQ(toko.bahan->GetBatasStok(), 90 + 80);
     EXPECT_EQ(toko.TextOf("kartuGerobak/deskripsi"), "Raises the stock limit by 80");
   }
   {

@@ -9,9 +9,7 @@
 
 namespace scenes {
 
-namespace {
-
-keys::Limits HighestLevels(const MainSceneValues& values) {
+keys::Limits SaveLimits(const MainSceneValues& values) {
   keys::Limits limits;
   std::copy_n(values.ingredientLevelMax.begin(),
               std::min(values.ingredientLevelMax.size(), limits.levelBahan.size()),
@@ -25,11 +23,9 @@ keys::Limits HighestLevels(const MainSceneValues& values) {
   return limits;
 }
 
-}  // namespace
-
 void BringSaveIntoRange(platform::Engine& engine, const MainSceneValues& values) {
   BatasSimpanan::Rapikan(engine.GetStore(), engine.GetLocalization(), engine.GetLog(),
-                         HighestLevels(values));
+                         SaveLimits(values));
 }
 
 std::vector<std::string> ValuesOutOfRange(const platform::StoreBatch& entries,
@@ -39,8 +35,14 @@ std::vector<std::string> ValuesOutOfRange(const platform::StoreBatch& entries,
   std::unique_ptr<platform::Store> store = platform::Store::InMemory(entries);
   platform::Log log;
   log.SetEcho(false);
-  BatasSimpanan::Rapikan(*store, localization, log, HighestLevels(values));
+  BatasSimpanan::Rapikan(*store, localization, log, SaveLimits(values));
   std::vector<std::string> found;
+  // Only the game's own keys reach a save: a key of nobody would be kept for ever.
+  for (const auto& [key, value] : entries) {
+    if (!keys::Find(key) && !keys::IsOldLevelKey(key)) {
+      found.push_back("\"" + key + "\" is not a key of the game");
+    }
+  }
   for (const platform::LogLine& line : log.Lines()) {
     std::string text = line.text;
     // The check's own lines read "save: "Uang" held -5, out of range; using 0".

@@ -159,7 +159,7 @@ bool SimBot::Restock() {
   auto* kitchen = Scene().FindComponent<BahanManager>();
   auto* prices = Scene().FindComponent<HargaMieAyam>();
   if (!kitchen || !prices) return true;
-  const int cap = kitchen->BatasStok;
+  const int cap = kitchen->GetBatasStok();
   long long money = Store().GetInt("Uang", 0);
   std::vector<std::string> presses{"bukaTokoBahan"};
   static const char* const kPlus[] = {"TambahMie", "TambahBumbu", "TambahAyam", "TambahSawi"};

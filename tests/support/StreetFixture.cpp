@@ -208,7 +208,6 @@ Pembeli* StreetFixture::Dapat(const platform::ObjectRef& ref) const {
 void StreetFixture::IsiStok(int jumlah) {
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
     world.GetStore().SetInt(keys::kStok[i], jumlah);
-    harga->listBahan[i].stok = jumlah;
   }
 }
 

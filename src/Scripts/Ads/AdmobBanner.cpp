@@ -9,16 +9,6 @@
 #include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
-namespace {
-
-// Adds without passing the largest amount the store holds.
-int Tambah(int value, int amount) {
-  std::int64_t sum = static_cast<std::int64_t>(value) + amount;
-  return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
-}
-
-}  // namespace
-
 // An engine without an advertising service (a test's small scene) shows none.
 platform::AdService* AdmobBanner::Ads() const {
   return GetEngine().GetAds();
@@ -117,8 +107,8 @@ void AdmobBanner::ShowRewardedAd() {
 
 void AdmobBanner::BeriHadiah() {
   platform::Store& store = GetEngine().GetStore();
-  int uang = keys::Uang.Get(store);
-  keys::IklanDitonton.Set(store, Tambah(keys::IklanDitonton.Get(store), 1));
-  keys::Uang.Set(store, Tambah(uang, kHadiah));
+  // Counts and money saturate rather than wrap.
+  keys::IklanDitonton.Add(store, 1);
+  keys::Uang.Add(store, kHadiah);
   LoadRewardedAd();
 }

@@ -36,25 +36,16 @@ void BahanManager::SimpanDataGerobak() {
 }
 
 void BahanManager::Update() {
-  const platform::Store& store = GetEngine().GetStore();
-  std::vector<Bahan>& listBahan = hargaMieAyam->listBahan;
-  if (!stokDibaca || store.Writes() != tulisanTerbaca) {
-    for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-      stokTersimpan[i] = keys::Stok(i).Get(store);
-    }
-    tulisanTerbaca = store.Writes();
-    stokDibaca = true;
-  }
-  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) listBahan[i].stok = stokTersimpan[i];
-  BatasStok = HitungTambahanBatasStok();
+  const int batas = GetBatasStok();
   std::array<platform::Text*, HargaMieAyam::kJumlahBahan> label{stokMieText, stokBumbuText,
                                                                 stokAyamText, stokSawiText};
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    if (listBahan[i].stok == stokTertulis[i] && BatasStok == batasTertulis) continue;
-    label[i]->text = TeksStok(listBahan[i].stok, BatasStok);
-    stokTertulis[i] = listBahan[i].stok;
+    const int stok = hargaMieAyam->Stok(i);
+    if (stok == stokTertulis[i] && batas == batasTertulis) continue;
+    label[i]->text = TeksStok(stok, batas);
+    stokTertulis[i] = stok;
   }
-  batasTertulis = BatasStok;
+  batasTertulis = batas;
   LihatStok();
 }
 
@@ -66,8 +57,8 @@ int BahanManager::HitungTambahanBatasStok() const {
 
 void BahanManager::LihatStok() {
   bool menipis = false;
-  for (const Bahan& bahan : hargaMieAyam->listBahan) {
-    if (bahan.stok < kBatasPeringatan) menipis = true;
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    if (hargaMieAyam->Stok(i) < kBatasPeringatan) menipis = true;
   }
   peringatan->SetActive(menipis);
   TandaiHabis();

@@ -149,10 +149,9 @@ void MemoryMatch::EndGame() {
 
 // Paid once per game, however often the prize panel is asked for.
 void MemoryMatch::Hadiah(int uang, const char* judul, int ribu) {
-  platform::Store& store = GetEngine().GetStore();
-  int sekarang = keys::Uang.Get(store);
+  // A prize never wraps the money round to a debt.
   if (!Terclaim) {
-    keys::Uang.Set(store, sekarang + uang);
+    keys::Uang.Add(GetEngine().GetStore(), uang);
     Terclaim = true;
   }
   panelHadiah->SetActive(true);

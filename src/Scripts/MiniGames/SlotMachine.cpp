@@ -184,7 +184,7 @@ void SlotMachine::HadiahUang() {
 
 void SlotMachine::HadiahBahan() {
   platform::Store& store = GetEngine().GetStore();
-  std::int64_t batas = bahanManager->BatasStok;
+  std::int64_t batas = bahanManager->GetBatasStok();
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
     std::int64_t stok = keys::Stok(i).Get(store);
     keys::Stok(i).Set(store, static_cast<int>(std::min(stok + kHadiahBahan, batas)));

@@ -189,19 +189,18 @@ void SuitJepang::GameSelesai() {
   Invoke("Result", kPanelAkhir, &SuitJepang::Result);
   platform::Store& store = GetEngine().GetStore();
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
-  int uang = keys::Uang.Get(store);
   std::string ribu = lokalisasi.Get("Text", "ribu");
   if (skorPlayer > skorAI) {
-    keys::Uang.Set(store, uang + kHadiahMenang);
+    // A prize never wraps the money round to a debt.
+    keys::Uang.Add(store, kHadiahMenang);
     textAkhir->text = lokalisasi.Get("Main Menu", "kamumenang");
     rewardText->text = platform::IntegerText(kHadiahMenang / 1000) + ribu;
   } else if (skorPlayer < skorAI) {
-    keys::Uang.Set(store, uang);
     textAkhir->text = lokalisasi.Get("Main Menu", "kamukalah");
     // Not = "0": GCC 12 warns falsely (-Wrestrict) on that assignment here.
     rewardText->text = std::string(1, '0');
   } else {
-    keys::Uang.Set(store, uang + kHadiahImbang);
+    keys::Uang.Add(store, kHadiahImbang);
     textAkhir->text = lokalisasi.Get("Main Menu", "imbang");
     rewardText->text = platform::IntegerText(kHadiahImbang / 1000) + ribu;
   }

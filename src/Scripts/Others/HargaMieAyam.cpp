@@ -36,17 +36,22 @@ void HargaMieAyam::SimpanDataBahan() {
   store.Save();
 }
 
+int HargaMieAyam::Stok(int indexBahan) const {
+  return keys::Stok(indexBahan).Get(GetEngine().GetStore());
+}
+
 bool HargaMieAyam::CekStokResep(int indexresep) const {
   if (!ResepDikenal(indexresep)) return false;
   for (int i = 0; i < kJumlahBahan; ++i) {
-    if (!listBahan[i].CekStok(kTakaran[indexresep][i])) return false;
+    if (Stok(i) < kTakaran[indexresep][i]) return false;
   }
   return true;
 }
 
 bool HargaMieAyam::StokHabis(int indexBahan) const {
+  const int stok = Stok(indexBahan);
   for (const auto& takaran : kTakaran) {
-    if (listBahan[indexBahan].CekStok(takaran[indexBahan])) return false;
+    if (stok >= takaran[indexBahan]) return false;
   }
   return true;
 }
@@ -59,7 +64,6 @@ void HargaMieAyam::KurangiBahanResep(int indexResep) {
     for (int i = 0; i < kJumlahBahan; ++i) {
       int sisa = tersimpan[i] - kTakaran[indexResep][i];
       keys::Stok(i).Set(store, sisa);
-      listBahan[i].stok = sisa;
     }
   }
   store.Save();

@@ -69,7 +69,7 @@ void TokoBahan::Kurang(int& jumlah) {
 
 int TokoBahan::PaketMuat(int indexBahan) const {
   int stok = keys::Stok(indexBahan).Get(GetEngine().GetStore());
-  std::int64_t ruang = static_cast<std::int64_t>(bahanManager->BatasStok) - stok;
+  std::int64_t ruang = static_cast<std::int64_t>(bahanManager->GetBatasStok()) - stok;
   if (ruang <= 0) return 0;
   return static_cast<int>(std::min<std::int64_t>(ruang / kUnitPerPaket, jumlahMaks));
 }
@@ -88,7 +88,7 @@ void TokoBahan::UpdateUI() {
 }
 
 void TokoBahan::Order() {
-  int batas = bahanManager->BatasStok;
+  int batas = bahanManager->GetBatasStok();
   platform::Store& store = GetEngine().GetStore();
   if (!Pembayaran::Bayar(store, totalPembayaran, *paneltidakckupUang)) return;
   std::array<Baris, 4> baris = SemuaBaris();

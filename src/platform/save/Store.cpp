@@ -111,6 +111,7 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& path, std::strin
   for (const auto& [key, value] : opened->rows.values) {
     store->values.insert_or_assign(key, Slot{value, false, true});
   }
+  for (std::string& line : opened->rows.narrowed) store->readProblems.push_back(std::move(line));
   for (auto& [key, shown] : opened->rows.unreadable) {
     store->unreadable.insert_or_assign(std::move(key), std::move(shown));
   }
