@@ -143,7 +143,8 @@ TEST(StoreCrash, KillsAtRandomMomentsLeaveOneWholeSave) {
 }
 
 TEST(StoreCrash, SoakThousandKills) {
-  if (std::getenv("NOODLECART_SOAK") == nullptr) GTEST_SKIP() << "set NOODLECART_SOAK=1";
+  if (std::getenv("NOODLECART_SOAK") == nullptr)
+    GTEST_SKIP() << "a long soak: ./test --long runs it (or NOODLECART_SOAK=1)";
   KillTally tally;
   KillRepeatedly(1000, tally);
   std::printf(

@@ -533,7 +533,8 @@ std::string CsvText(const std::vector<DayFigures>& days) {
     std::snprintf(row, sizeof row, "%d,%lld,%d,%.3f,%d,%d,%d,\"%s\"", d.day, d.money, d.bowls,
                   static_cast<double>(d.rating), d.refusals, d.giveUps, d.tables, d.levels.c_str());
     text += row;
-    for (long long s : d.spent) text += "," + std::to_string(s);
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string there.
+    for (long long s : d.spent) text.append(",").append(std::to_string(s));
     text += "\n";
   }
   return text;

@@ -31,7 +31,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 std::string Quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string there.
+  std::string quoted = "'";
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
 }
 
 // The file in a message; `stream` when the player gave "-".
