@@ -28,17 +28,23 @@ constexpr const char* kEnvironment =
     "  LANG               before the first choice of language: Indonesian when it starts\n"
     "                     with \"id\", else English\n"
     "  TMPDIR             where --simulate keeps its save when --save is not given\n"
-    "  SDL_VIDEODRIVER, SDL_AUDIODRIVER\n"
-    "                     the display and sound drivers of the window (read by SDL)\n";
+    "  DISPLAY, WAYLAND_DISPLAY\n"
+    "                     the display the window opens on; with neither the window refuses\n"
+    "                     to start\n"
+    "  SDL_VIDEODRIVER    the display driver; naming offscreen or dummy runs the window\n"
+    "                     with no display\n"
+    "  SDL_AUDIODRIVER    the sound driver\n"
+    "  SDL_VIDEO_X11_WMCLASS, SDL_VIDEO_WAYLAND_WMCLASS\n"
+    "                     the window's class, else the menu entry's id\n";
 
 constexpr const char* kExitStatuses =
     "Exit status:\n"
     "  0  done\n"
     "  1  a line of the script failed; the save is in use by a running copy of the game, or\n"
     "     missing for an export; a file or standard output cannot be written, or an export's\n"
-    "     target is not a regular file\n"
-    "  2  a wrong option, a broken data file, a script that cannot be read, or a file that\n"
-    "     --import-save refuses\n";
+    "     target is not a regular file; the window cannot open (no display)\n"
+    "  2  a wrong option, a broken data file, a script that cannot be read, a file that\n"
+    "     --import-save refuses, or no font for the window\n";
 
 constexpr std::uint32_t kMostSimulatedDays = 100000;
 
