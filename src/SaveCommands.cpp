@@ -15,12 +15,28 @@ namespace {
 constexpr int kBadFile = 2;
 constexpr int kRefused = 1;
 
+scenes::MainSceneValues ShippedValues() {
+  return scenes::MainSceneValues::Read(
+      platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json"));
+}
+
+platform::SaveTransferResult Export(const std::filesystem::path& save,
+                                    const std::filesystem::path& file,
+                                    const platform::Localization& localization,
+                                    std::string_view version) {
+  const scenes::MainSceneValues values = ShippedValues();
+  return platform::SaveTransfer::Export(
+      save, file, version,
+      [&](const platform::StoreBatch& entries, std::vector<std::string>& changes) {
+        return scenes::AsTheGameKeepsThem(entries, localization, values, changes);
+      });
+}
+
 platform::SaveTransferResult Import(const std::filesystem::path& save,
                                     const std::filesystem::path& file,
                                     const platform::Localization& localization,
                                     std::string_view version) {
-  const scenes::MainSceneValues values = scenes::MainSceneValues::Read(
-      platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json"));
+  const scenes::MainSceneValues values = ShippedValues();
   return platform::SaveTransfer::Import(
       save, file, version, [&](const platform::StoreBatch& entries) {
         return scenes::ValuesOutOfRange(entries, localization, values);
@@ -34,7 +50,7 @@ int RunSaveCommand(const SaveCommand& command, const std::filesystem::path& save
   platform::SaveTransferResult result{};
   switch (command.kind) {
     case SaveCommand::Kind::Export:
-      result = platform::SaveTransfer::Export(save, command.file, version);
+      result = Export(save, command.file, localization, version);
       break;
     case SaveCommand::Kind::Import:
       result = Import(save, command.file, localization, version);
