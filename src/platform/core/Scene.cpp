@@ -122,11 +122,8 @@ void Scene::Remove(GameObject& object, double delay) {
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
   auto group = tagged.find(tag);
-  if (group == tagged.end()) return nullptr;
-  for (GameObject* object : group->second) {
-    if (object->ActiveInHierarchy()) return object;
-  }
-  return nullptr;
+  if (group == tagged.end() || group->second.active.empty()) return nullptr;
+  return group->second.active.front();
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
@@ -138,24 +135,52 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
 void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
   found.clear();
   auto group = tagged.find(tag);
+  if (group != tagged.end()) found = group->second.active;
+}
+
+namespace {
+
+void InsertById(std::vector<GameObject*>& list, GameObject& object) {
+  auto at =
+      std::lower_bound(list.begin(), list.end(), &object,
+                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
+  if (at == list.end() || *at != &object) list.insert(at, &object);
+}
+
+void EraseById(std::vector<GameObject*>& list, GameObject& object) {
+  auto at =
+      std::lower_bound(list.begin(), list.end(), &object,
+                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
+  if (at != list.end() && *at == &object) list.erase(at);
+}
+
+}  // namespace
+
+void Scene::Retag(GameObject& object, std::string tag) {
+  UnlistTagged(object);
+  object.tag = std::move(tag);
+  if (object.tag.empty() || object.removed) return;
+  InsertById(tagged[object.tag].all, object);
+  ListTagged(object);
+}
+
+void Scene::ListTagged(GameObject& object) {
+  if (object.tag.empty()) return;
+  auto group = tagged.find(object.tag);
   if (group == tagged.end()) return;
-  for (GameObject* object : group->second) {
-    if (object->ActiveInHierarchy()) found.push_back(object);
+  if (object.ActiveInHierarchy() && !object.removed) {
+    InsertById(group->second.active, object);
+  } else {
+    EraseById(group->second.active, object);
   }
 }
 
-void Scene::Retag(GameObject& object, std::string tag) {
-  if (!object.tag.empty()) {
-    auto group = tagged.find(object.tag);
-    if (group != tagged.end()) std::erase(group->second, &object);
-  }
-  object.tag = std::move(tag);
-  if (object.tag.empty() || object.removed) return;
-  std::vector<GameObject*>& group = tagged[object.tag];
-  auto at =
-      std::lower_bound(group.begin(), group.end(), &object,
-                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
-  group.insert(at, &object);
+void Scene::UnlistTagged(GameObject& object) {
+  if (object.tag.empty()) return;
+  auto group = tagged.find(object.tag);
+  if (group == tagged.end()) return;
+  EraseById(group->second.all, object);
+  EraseById(group->second.active, object);
 }
 
 void Scene::Rename(GameObject& object, std::string name) {
@@ -229,6 +254,8 @@ void Scene::Start() {
 }
 
 void Scene::ActiveChanged(const std::vector<GameObject*>& changed, bool nowActive) {
+  // Before any call, which may look the tag up or change an object back.
+  for (GameObject* object : changed) ListTagged(*object);
   if (!nowActive) {
     for (GameObject* object : changed) {
       for (auto& component : object->components) scheduler.EndRoutines(component.get());
@@ -377,10 +404,7 @@ void Scene::RemoveNow(GameObject& object) {
     member->activeInHierarchy = false;
     engine.Registry().Unregister(member->ref);
     justRemoved.push_back(member);
-    if (!member->tag.empty()) {
-      auto group = tagged.find(member->tag);
-      if (group != tagged.end()) std::erase(group->second, member);
-    }
+    UnlistTagged(*member);
   }
 }
 

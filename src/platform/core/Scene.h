@@ -115,6 +115,9 @@ class Scene {
   void DropRemoved();
   friend class GameObject;
   void Retag(GameObject& object, std::string tag);
+  // Brings the object's place in its tag's active list in line with its state.
+  void ListTagged(GameObject& object);
+  void UnlistTagged(GameObject& object);
   void TriggerSet(GameObject& object);
   void Rename(GameObject& object, std::string name);
   void ListUpdater(Component& component);
@@ -132,8 +135,14 @@ class Scene {
       return std::hash<std::string_view>{}(name);
     }
   };
-  // The objects of each tag in creation order (ids grow with creation).
-  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> tagged;
+  // The objects of each tag in creation order (ids grow with creation), all of
+  // them and those active in the hierarchy, so a lookup asked every frame
+  // copies its answer and looks at nothing else.
+  struct TagGroup {
+    std::vector<GameObject*> all;
+    std::vector<GameObject*> active;
+  };
+  std::unordered_map<std::string, TagGroup, NameHash, std::equal_to<>> tagged;
   std::vector<Component*> components;  // creation order
   // The components with an Update on objects active in the hierarchy, in
   // creation order, so a frame visits only those. A shown object's components
