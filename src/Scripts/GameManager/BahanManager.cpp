@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/SaveSchema.h"
@@ -61,15 +63,50 @@ void BahanManager::LihatStok() {
     if (hargaMieAyam->Stok(i) < kBatasPeringatan) menipis = true;
   }
   peringatan->SetActive(menipis);
+  TandaiKurang();
   TandaiHabis();
+}
+
+// The first stock that cannot make every recipe is named with what is left;
+// otherwise the warning keeps its general words.
+void BahanManager::TandaiKurang() {
+  int kurang = -1;
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    bool pendek = hargaMieAyam->StokKurang(i) && !hargaMieAyam->StokHabis(i);
+    TandaiPlat(i, pendek, hargaMieAyam->StokHabis(i));
+    if (pendek && kurang < 0) kurang = i;
+  }
+  if (!peringatanText) return;
+  // The words are written here rather than through the label's entry, which
+  // would not come back after a named stock.
+  peringatanText->entry.clear();
+  const platform::Localization& kata = GetEngine().GetLocalization();
+  if (kurang < 0) {
+    peringatanText->text = kata.Get("UI", "stokMenipis");
+    return;
+  }
+  peringatan->SetActive(true);
+  std::string teks = kata.Get("Text", std::string("sisa_") + HargaMieAyam::kEntriBahan[kurang]);
+  std::string jumlah = std::to_string(hargaMieAyam->Stok(kurang));
+  if (auto tempat = teks.find("{n}"); tempat != std::string::npos) teks.replace(tempat, 3, jumlah);
+  peringatanText->text = std::move(teks);
+}
+
+void BahanManager::TandaiPlat(int bahan, bool kurang, bool kosong) {
+  if (platStok[bahan]) {
+    platStok[bahan]->sprite = {kosong   ? "ui_hud_bar_red"
+                               : kurang ? "ui_hud_bar_amber"
+                                        : "ui_hud_bar"};
+  }
+  if (!tandaStok[bahan]) return;
+  tandaStok[bahan]->enabled = kosong || kurang;
+  tandaStok[bahan]->sprite = {kosong ? "mark_empty" : "mark_low"};
 }
 
 void BahanManager::TandaiHabis() {
   std::vector<int> habis;
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    bool kosong = hargaMieAyam->StokHabis(i);
-    if (kosong) habis.push_back(i);
-    if (platStok[i]) platStok[i]->sprite = {kosong ? "ui_hud_bar_red" : "ui_hud_bar"};
+    if (hargaMieAyam->StokHabis(i)) habis.push_back(i);
   }
   if (denyutTokoBahan) denyutTokoBahan->SetActive(!habis.empty());
   if (!peringatanHabis) return;

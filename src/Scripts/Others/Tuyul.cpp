@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Scripts/Audio/AudioManager.h"
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Engine.h"
@@ -35,6 +36,10 @@ void Tuyul::OnTriggerStart(platform::GameObject& other) {
   int uang = keys::Uang.Get(store);
   int curian = static_cast<int>(static_cast<float>(uang) * kBagianCuri);
   keys::Uang.Set(store, uang - curian);
+  // The loss is told over the cart, as the thief runs off with it.
+  if (auto* kabar = GetScene().FindComponent<KabarUang>()) {
+    kabar->Tampilkan(-curian, other.Position());
+  }
   berhasilCuri = true;
   anim->SetBool("isJalan", false);
   anim->SetBool("isLari", true);
