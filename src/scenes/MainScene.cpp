@@ -378,6 +378,9 @@ class Builder {
     auto& kabar = scene.CreateObject("kabarUang").AddComponent<KabarUang>();
     kabar.uangPrefab = uang;
     kabar.warnaRugi = layout.peringatanHabisColor;
+    kabar.warnaUntung = layout.moneyPopupColor;
+    kabar.ukuranHuruf = layout.moneyPopupFont;
+    kabar.ukuranPanel = {layout.moneyPopupText.width, layout.moneyPopupText.height};
     for (const CustomerValues& look : v.customers) {
       pembeliManager->PembeliPrefab.push_back(CustomerTemplate(look, v, uang));
     }

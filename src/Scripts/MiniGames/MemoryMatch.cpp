@@ -1,4 +1,5 @@
 #include "Scripts/MiniGames/MemoryMatch.h"
+#include "Scripts/Others/KabarUang.h"
 
 #include <string>
 #include <utility>
@@ -153,6 +154,7 @@ void MemoryMatch::Hadiah(int uang, const char* judul, int ribu) {
   if (!Terclaim) {
     keys::Uang.Add(GetEngine().GetStore(), uang);
     Terclaim = true;
+    KabarUang::KabarkanDiPanel(Object(), uang);
   }
   panelHadiah->SetActive(true);
   PlaySFX(true);

@@ -1,4 +1,5 @@
 #include "Scripts/MiniGames/SlotMachine.h"
+#include "Scripts/Others/KabarUang.h"
 
 #include <algorithm>
 
@@ -179,6 +180,7 @@ void SlotMachine::SetHadiah(const char* entri, const platform::Sprite& sprite) {
 // A prize never wraps the money round to a debt.
 void SlotMachine::HadiahUang() {
   keys::Uang.Add(GetEngine().GetStore(), kHadiahUang);
+  KabarUang::KabarkanDiPanel(Object(), kHadiahUang);
   SetHadiah("dapatuangijo", gambar[kUang]);
 }
 
@@ -194,6 +196,7 @@ void SlotMachine::HadiahBahan() {
 
 void SlotMachine::HadiahUangJackpot() {
   keys::Uang.Add(GetEngine().GetStore(), kHadiahJackpot);
+  KabarUang::KabarkanDiPanel(Object(), kHadiahJackpot);
   SetHadiah("dapatuangemas", gambar[kJackpot]);
 }
 

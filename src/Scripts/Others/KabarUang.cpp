@@ -1,7 +1,14 @@
 #include "Scripts/Others/KabarUang.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "Scripts/GameManager/TampilanUang.h"
+#include "Scripts/Others/FormatAngka.h"
 #include "Scripts/Others/UangPopUp.h"
+#include "Scripts/Others/UangPopUpPanel.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
 void KabarUang::Tampilkan(int jumlah, platform::Vec3 posisi) {
@@ -16,4 +23,38 @@ void KabarUang::Tampilkan(int jumlah, platform::Vec3 posisi) {
 void KabarUang::TampilkanDiLayar(int jumlah, platform::Vec2 layar) {
   platform::Vec2 dunia = platform::Camera::ScreenToWorld(layar);
   Tampilkan(jumlah, {dunia.x, dunia.y, 0.0f});
+}
+
+void KabarUang::TampilkanDiPanel(int jumlah, platform::GameObject& dari) {
+  platform::GameObject* layar = &dari;
+  while (layar && !layar->GetComponent<TampilanUang>()) layar = layar->Parent();
+  if (jumlah == 0 || !layar) return;
+  auto* tampilan = layar->GetComponent<TampilanUang>();
+  if (!tampilan->uangText || !tampilan->uangText->Object().Parent()) return;
+  platform::Rect pelat = tampilan->uangText->Object().Parent()->ScreenRect();
+  platform::Rect layarRect = layar->ScreenRect();
+  platform::Rect tempat{pelat.x - layarRect.x + (pelat.width - ukuranPanel.x) / 2,
+                        pelat.y - layarRect.y + pelat.height + ukuranPanel.y / 2, ukuranPanel.x,
+                        ukuranPanel.y};
+  platform::Scene& scene = GetScene();
+  platform::GameObject& objek = scene.CreateUi("uangPopUpPanel", layar, tempat);
+  auto& plat = objek.AddComponent<platform::Image>();
+  plat.sprite = {"ui_hud_bar"};
+  platform::GameObject& kata =
+      scene.CreateUi("jumlahText", &objek, {0, 0, ukuranPanel.x, ukuranPanel.y});
+  auto& teks = kata.AddComponent<platform::Text>();
+  teks.fontSize = ukuranHuruf;
+  teks.bold = true;
+  teks.color = jumlah < 0 ? warnaRugi : warnaUntung;
+  teks.text = std::string(1, jumlah < 0 ? '-' : '+');
+  teks.text +=
+      FormatAngka::FormatUang(static_cast<float>(std::abs(jumlah)), GetEngine().GetLocalization());
+  auto& popUp = objek.AddComponent<UangPopUpPanel>();
+  popUp.plat = &plat;
+  popUp.jumlahText = &teks;
+}
+
+void KabarUang::KabarkanDiPanel(platform::GameObject& dari, int jumlah) {
+  if (auto* kabar = dari.GetScene().FindComponent<KabarUang>())
+    kabar->TampilkanDiPanel(jumlah, dari);
 }

@@ -1,4 +1,5 @@
 #include "Scripts/Quest/MyQuest.h"
+#include "Scripts/Others/KabarUang.h"
 
 #include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Quest/KoleksiManager.h"
@@ -64,6 +65,7 @@ void MyQuest::ClaimReward() {
     } else {
       // Saturating: a reward never wraps a full purse round to a debt.
       keys::Uang.Add(GetEngine().GetStore(), HadiahUang(levelQuest));
+      KabarUang::KabarkanDiPanel(Object(), HadiahUang(levelQuest));
     }
     quest->isClaimed = true;
   }
