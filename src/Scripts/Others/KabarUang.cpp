@@ -14,6 +14,8 @@
 void KabarUang::Tampilkan(int jumlah, platform::Vec3 posisi) {
   if (jumlah == 0 || uangPrefab.Empty()) return;
   platform::GameObject& popUp = GetScene().Instantiate(uangPrefab, posisi);
+  // Named apart from a sale's, so a script can wait for the one it means.
+  popUp.SetName(jumlah < 0 ? "uangRugiPopUp" : "uangKabarPopUp");
   auto* uang = popUp.GetComponent<UangPopUp>();
   if (!uang) return;
   uang->jumlah = jumlah;
