@@ -15,8 +15,9 @@ namespace {
 
 // The stock after an order: what the packs add, but never above the cap, which
 // also lowers a stock that already stood above it.
-int StokBaru(int stok, int jumlah, int batas) {
-  std::int64_t isi = static_cast<std::int64_t>(stok) + TokoBahan::kUnitPerPaket * jumlah;
+int StokBaru(int stok, int jumlah, const Bahan& bahan, int batas) {
+  std::int64_t isi = static_cast<std::int64_t>(stok) +
+                     static_cast<std::int64_t>(bahan.jumlahPerPembelian) * jumlah;
   return isi < batas ? static_cast<int>(isi) : batas;
 }
 
@@ -70,7 +71,8 @@ int TokoBahan::PaketMuat(int indexBahan) const {
   int stok = GetEngine().GetStore().GetInt(HargaMieAyam::kKunciStok[indexBahan], 0);
   std::int64_t ruang = static_cast<std::int64_t>(bahanManager->BatasStok) - stok;
   if (ruang <= 0) return 0;
-  return static_cast<int>(std::min<std::int64_t>(ruang / kUnitPerPaket, jumlahMaks));
+  const int isiPaket = hargaMieAyam->listBahan[indexBahan].jumlahPerPembelian;
+  return static_cast<int>(std::min<std::int64_t>(ruang / isiPaket, jumlahMaks));
 }
 
 void TokoBahan::UpdateUI() {
@@ -93,7 +95,7 @@ void TokoBahan::Order() {
   std::array<Baris, 4> baris = SemuaBaris();
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
     const char* kunci = HargaMieAyam::kKunciStok[i];
-    store.SetInt(kunci, StokBaru(store.GetInt(kunci, 0), *baris[i].jumlah, batas));
+    store.SetInt(kunci, StokBaru(store.GetInt(kunci, 0), *baris[i].jumlah, *baris[i].bahan, batas));
     *baris[i].jumlah = 0;
   }
   store.Save();
