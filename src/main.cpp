@@ -21,6 +21,7 @@
 #include "platform/runner/Script.h"
 #include "scenes/SaveCommands.h"
 #include "scenes/SceneList.h"
+#include "sim/BalanceLab.h"
 #include "sim/Simulator.h"
 
 #ifdef NOODLECART_HAS_WINDOW
@@ -41,6 +42,9 @@ constexpr const char* kUsage =
     "       noodlecart --headless --script FILE [--save PATH] [--seed N] [--ads MODE]\n"
     "       noodlecart --simulate DAYS [--bot steady|idle|greedy] [--seed N] [--save PATH]\n"
     "                  [--report FILE.svg] [--csv FILE]\n"
+    "       noodlecart --simulate DAYS --seeds A-B [--jobs N] [--shard K/N] [--compare DIR]\n"
+    "                  [--bot NAME] [--report FILE.svg] [--csv FILE]\n"
+    "       noodlecart --merge CSV... [--bot NAME] [--report FILE.svg] [--csv FILE]\n"
     "       noodlecart --export-save FILE | --import-save FILE | --reset-save [--save PATH]\n"
     "       noodlecart --help | --version\n"
     "\n"
@@ -57,6 +61,14 @@ constexpr const char* kUsage =
     "  --bot NAME      steady (default), idle or greedy\n"
     "  --report FILE   write a chart of money and bowls per day as SVG\n"
     "  --csv FILE      write the day figures as CSV\n"
+    "  --seeds A-B     play every seed from A to B, each on a fresh save, and print\n"
+    "                  the milestones; --report draws median and 10-90 % bands and\n"
+    "                  --csv holds every seed's days with the seed first\n"
+    "  --jobs N        seeds played at once (default: one per core)\n"
+    "  --shard K/N     play only the K-th of N equal slices of the seeds\n"
+    "  --compare DIR   play the same seeds on the data folder DIR too and show both\n"
+    "                  (its table goes to FILE-compare.csv)\n"
+    "  --merge CSV...  report on the tables of slices as if one run had played them\n"
     "  --export-save FILE\n"
     "                  write the save's values to FILE as JSON\n"
     "  --import-save FILE\n"
@@ -80,6 +92,7 @@ struct Options {
   std::optional<sim::Bot> bot;
   std::string report;
   std::string csv;
+  sim::LabOptions lab;
 };
 
 bool ParseSeed(const std::string& text, std::uint32_t& seed) {
@@ -112,6 +125,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     } else if (arg == "--version") {
       options.version = true;
     } else if (scenes::ParseSaveCommand(argc, argv, i, options.saveCommand, error)) {
+      if (!error.empty()) return false;
+    } else if (sim::ParseLabOption(argc, argv, i, options.lab, error)) {
       if (!error.empty()) return false;
     } else if (arg == "--script") {
       if (!value(options.script)) return false;
@@ -167,7 +182,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     }
   }
   const bool simulating = options.simulateDays > 0;
-  if (!simulating && (options.bot || !options.report.empty() || !options.csv.empty())) {
+  const bool merging = !options.lab.merge.empty();
+  if (!simulating && !merging && (options.bot || !options.report.empty() || !options.csv.empty())) {
     error = "--bot, --report and --csv go with --simulate DAYS";
     return false;
   }
@@ -175,8 +191,11 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     error = "--simulate plays by itself: leave out --headless and --script";
     return false;
   }
-  if (simulating) options.headless = true;
-  if (options.headless && options.script.empty() && !simulating) {
+  error = sim::LabConflict(options.lab, {simulating, options.seed.has_value(),
+                                         !options.save.empty(), !options.csv.empty()});
+  if (!error.empty()) return false;
+  if (simulating || merging) options.headless = true;
+  if (options.headless && options.script.empty() && !simulating && !merging) {
     error = "--headless needs --script FILE";
     return false;
   }
@@ -314,6 +333,14 @@ int main(int argc, char** argv) {
   auto sceneList = scenes::MakeSceneList();
   platform::SimulatedAdSettings adSettings;
   if (!LoadData(localization, sceneList, adSettings)) return kBadArguments;
+  if (options.lab.Active()) {
+    sim::SimOptions run;
+    run.days = options.simulateDays;
+    run.bot = options.bot.value_or(sim::Bot::Steady);
+    run.report = options.report;
+    run.csv = options.csv;
+    return sim::RunLab(options.lab, run, options.ads, options.bot.has_value());
+  }
 
   platform::Log log;
   // A simulation without --save plays on a fresh save of its own, never the player's.

@@ -37,7 +37,6 @@ constexpr int kRestockBelowQuarter = 4;
 // The greedy bot gambles while the money covers this many entries.
 constexpr long long kGamesReserve = 4LL * MemoryMatch::kBiayaMain;
 
-
 }  // namespace
 
 SimBot::SimBot(platform::Engine& engine, Bot bot, bool printDays)
