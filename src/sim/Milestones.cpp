@@ -121,6 +121,8 @@ std::string MilestoneTable(const std::vector<MilestoneSpread>& first,
                     Shift(m.median, o.median).c_str());
       text += line;
     }
+    // The shift of a milestone that neither data set reached is left blank.
+    text.erase(text.find_last_not_of(' ') + 1);
     text += "\n";
   }
   return text;
