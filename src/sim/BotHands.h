@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
 namespace sim {
@@ -21,7 +22,7 @@ class BotHands {
   platform::Engine& Engine() { return engine; }
   platform::Scene& Scene() { return engine.CurrentScene(); }
   platform::Store& Store() { return engine.GetStore(); }
-  long long Money() { return Store().GetInt("Uang", 0); }
+  long long Money() { return keys::Uang.Get(Store()); }
 
   bool Shown(std::string_view name) { return Scene().Find(name, true) != nullptr; }
   bool Interactable(std::string_view name);

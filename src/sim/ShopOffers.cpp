@@ -1,6 +1,7 @@
 #include "sim/ShopOffers.h"
 
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
 #include "Scripts/TokoScript/KartuUpgrade.h"
 #include "Scripts/TokoScript/KesabaranPembeli.h"
@@ -20,38 +21,33 @@ std::vector<std::string> UpgradePresses(int page, const char* card, const char* 
 }
 
 // A store card's level: a first start writes 0 as 1.
-int CardLevel(const platform::Store& store, const char* key) {
-  return store.GetInt(key, 1);
+int CardLevel(const platform::Store& store, keys::IntKey key) {
+  return key.Get(store, 1);
 }
 
 }  // namespace
 
 bool ShopOffers::TableBought(const platform::Store& store, const scenes::TableValues& table) const {
-  return store.GetInt("Meja" + std::to_string(table.nomorMeja), 0) != 0;
+  return keys::Meja(table.nomorMeja).Get(store) != 0;
 }
 
 std::vector<ShopOffers::Upgrade> ShopOffers::Upgrades(const platform::Store& store) const {
   std::vector<Upgrade> upgrades;
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
     const Bahan& bahan = values.listBahan[i];
-    upgrades.push_back(
-        {kSpendIngredients,
-         store.GetInt(std::string("LevelBahan_") + HargaMieAyam::kEntriBahan[i], bahan.level),
-         values.ingredientLevelMax[i], bahan.hargaUpgradePerLevel,
-         UpgradePresses(names::kIngredientPage, names::kIngredientCards[i],
-                        names::kIngredientUpgrade)});
+    upgrades.push_back({kSpendIngredients, keys::LevelBahan(i).Get(store, bahan.level),
+                        values.ingredientLevelMax[i], bahan.hargaUpgradePerLevel,
+                        UpgradePresses(names::kIngredientPage, names::kIngredientCards[i],
+                                       names::kIngredientUpgrade)});
   }
   for (int i = 0; i < WaktuMakanPembeli::kJumlahPeralatan; ++i) {
     const Peralatan& alat = values.listPeralatan[i];
-    upgrades.push_back(
-        {kSpendEquipment,
-         store.GetInt(std::string("LevelPeralatan_") + WaktuMakanPembeli::kEntriPeralatan[i],
-                      alat.level),
-         values.equipmentLevelMax[i], alat.hargaUpgradePerLevel,
-         UpgradePresses(names::kEquipmentPage, names::kEquipmentCards[i],
-                        names::kEquipmentUpgrade)});
+    upgrades.push_back({kSpendEquipment, keys::LevelPeralatan(i).Get(store, alat.level),
+                        values.equipmentLevelMax[i], alat.hargaUpgradePerLevel,
+                        UpgradePresses(names::kEquipmentPage, names::kEquipmentCards[i],
+                                       names::kEquipmentUpgrade)});
   }
-  upgrades.push_back({kSpendCart, store.GetInt("LevelGerobak_", values.gerobak.level),
+  upgrades.push_back({kSpendCart, keys::LevelGerobak.Get(store, values.gerobak.level),
                       values.cartLevelMax, values.gerobak.hargaUpgradePerLevel,
                       UpgradePresses(names::kCartPage, names::kCartCard, names::kCartUpgrade)});
   upgrades.push_back(

@@ -8,6 +8,7 @@
 #include "Scripts/GameManager/BahanManager.h"
 #include "Scripts/MiniGames/MemoryMatch.h"
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Quest/QuestPlayer.h"
 #include "platform/core/QuitSignal.h"
 #include "platform/data/AssetsDir.h"
@@ -85,12 +86,12 @@ bool SimBot::Restock() {
   auto* kitchen = hands.Scene().FindComponent<BahanManager>();
   auto* prices = hands.Scene().FindComponent<HargaMieAyam>();
   if (!kitchen || !prices) return true;
-  const int cap = kitchen->BatasStok;
+  const int cap = kitchen->GetBatasStok();
   const long long money = hands.Money();
   std::vector<std::string> presses{names::kOpenIngredientShop};
   long long cost = 0;
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    const int stock = hands.Store().GetInt(HargaMieAyam::kKunciStok[i], 0);
+    const int stock = keys::Stok(i).Get(hands.Store());
     if (stock * kRestockBelowQuarter >= cap) continue;
     const Bahan& bahan = prices->listBahan[i];
     const int pack = bahan.HitungHargaBahan();
@@ -153,8 +154,8 @@ DayFigures SimBot::Figures(int day, double seconds) {
   DayFigures figures;
   figures.day = day;
   figures.money = hands.Money();
-  figures.bowls = store.GetInt("Terjual", 0) - soldAtOpen;
-  figures.rating = store.GetFloat("Rating", 0.0f);
+  figures.bowls = keys::Terjual.Get(store) - soldAtOpen;
+  figures.rating = keys::Rating.Get(store);
   figures.refusals = refusals;
   figures.giveUps = giveUps;
   figures.tables = shop.TablesBought(store);
@@ -182,14 +183,14 @@ bool SimBot::CloseDay(std::vector<DayFigures>& out, int days, double seconds) {
     std::fflush(stderr);
   }
   if (!hands.Press("GantiHari")) return false;
-  soldAtOpen = hands.Store().GetInt("Terjual", 0);
+  soldAtOpen = keys::Terjual.Get(hands.Store());
   hands.NewDay();
   return true;
 }
 
 bool SimBot::Play(int days, std::vector<DayFigures>& out) {
   using Clock = std::chrono::steady_clock;
-  soldAtOpen = hands.Store().GetInt("Terjual", 0);
+  soldAtOpen = keys::Terjual.Get(hands.Store());
   hands.NewDay();
   Clock::time_point dayStart = Clock::now();
   const bool plays = bot != Bot::Idle;
