@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Scripts/GameManager/BahanManager.h"
+#include "Scripts/GameManager/WaktuManager.h"
 #include "Scripts/MiniGames/MemoryMatch.h"
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/SaveSchema.h"
@@ -25,9 +26,15 @@ namespace names = scenes::ShopNames;
 // The bot looks at the street twice a game second: often enough to see every
 // angry face (shown for longer) and to clear bowls before the next guest.
 constexpr int kFramesPerLook = BotHands::kFramesPerSecond / 2;
-// A day that does not close within this many frames (four days' worth) stops
-// the run: something keeps the shop from closing.
-constexpr long long kMostFramesPerDay = 4LL * 15 * 60 * BotHands::kFramesPerSecond;
+// A day that does not close within four days' worth of frames stops the run:
+// something keeps the shop from closing.
+constexpr int kMostDaysPerDay = 4;
+// The frames of a day's opening hours: a game minute lasts `waktu` seconds.
+long long FramesPerDay(const scenes::MainSceneValues& values) {
+  const double seconds = (WaktuManager::kJamTutup - WaktuManager::kJamBuka) * 60.0 * values.waktu;
+  return static_cast<long long>(seconds * BotHands::kFramesPerSecond);
+}
+
 // Taps on dirty bowls in one look. This is the bot's habit, not a count of
 // the street (nine chairs): a tap can land on a customer or a neighbouring
 // bowl and leave its bowl dirty, so the taps are capped, and the cap sets how
@@ -47,7 +54,8 @@ SimBot::SimBot(platform::Engine& engine, Bot bot, bool printDays)
       values(scenes::MainSceneValues::Read(
           platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json"))),
       games(scenes::LoadMiniGameValues()),
-      shop(values) {}
+      shop(values),
+      mostFramesPerDay(kMostDaysPerDay * FramesPerDay(values)) {}
 
 // An angry face over a customer at the queue's height is a give-up, over one
 // on the walking line a refusal at the counter.
@@ -201,7 +209,7 @@ bool SimBot::Play(int days, std::vector<DayFigures>& out) {
     WatchFaces();
     if (plays && !(ClearBowls() && Restock())) return false;
     if (!hands.Shown("GantiHari")) {
-      if (hands.FramesToday() > kMostFramesPerDay) {
+      if (hands.FramesToday() > mostFramesPerDay) {
         hands.SetProblem("day " + std::to_string(out.size() + 1) + " did not close");
         return false;
       }

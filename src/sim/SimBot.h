@@ -40,6 +40,7 @@ class SimBot {
   scenes::MainSceneValues values;
   scenes::MiniGameValues games;
   ShopOffers shop;
+  long long mostFramesPerDay;
   std::set<std::uint64_t> facesSeen;
   std::vector<platform::GameObject*> faces;
   int refusals = 0;
