@@ -77,7 +77,7 @@ TEST(BalanceLab, AWrongArgumentGetsOneLineThatSaysWhat) {
            Case{"--simulate 2 --seeds 1-4 --shard 5/4 --csv a.csv",
                 "--shard needs K/N with 1 <= K <= N, not '5/4'"},
            Case{"--simulate 2 --seeds 1-4 --shard 1/4", "--shard needs --csv FILE for its slice"},
-           Case{"--merge", "--merge needs a value"},
+           Case{"--merge", "--merge needs one or more CSV files"},
            Case{"--merge a.csv --simulate 2",
                 "--merge only reads tables: leave out --simulate, --seeds, --jobs, --compare and "
                 "--shard"},

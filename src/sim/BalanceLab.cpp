@@ -86,8 +86,10 @@ struct DataSet {
 };
 
 bool WriteOrSay(const std::string& path, const std::string& text, const char* what) {
-  if (path.empty() || WriteFile(path, text)) return true;
-  std::fprintf(stderr, "noodlecart: cannot write the %s '%s'\n", what, path.c_str());
+  std::string reason;
+  if (path.empty() || WriteFile(path, text, reason)) return true;
+  std::fprintf(stderr, "noodlecart: cannot write the %s '%s': %s\n", what, path.c_str(),
+               reason.c_str());
   return false;
 }
 

@@ -19,14 +19,13 @@ std::string BotHands::Face(std::string_view name) {
 }
 
 void BotHands::Frame(const platform::Input& input) {
-  constexpr double kFrameStep = 1.0 / kFramesPerSecond;
-  engine.RunFrame(kFrameStep, input);
-  clock += kFrameStep;
+  engine.RunFrame(platform::kFrameSeconds, input);
+  clock += platform::kFrameSeconds;
   ++framesToday;
 }
 
 void BotHands::Wait(double seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) Frame();
+  for (int i = 0; i < static_cast<int>(seconds * platform::kFramesPerSecond); ++i) Frame();
 }
 
 bool BotHands::Press(const std::vector<std::string>& names) {

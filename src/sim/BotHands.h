@@ -9,14 +9,12 @@
 
 #include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameRate.h"
 
 namespace sim {
 
 class BotHands {
  public:
-  // The headless frame: 1/60 s of game time.
-  static constexpr int kFramesPerSecond = 60;
-
   explicit BotHands(platform::Engine& engine) : engine(engine) {}
 
   platform::Engine& Engine() { return engine; }

@@ -39,7 +39,8 @@ std::string CsvRow(const DayFigures& d) {
   std::snprintf(row, sizeof row, "%d,%lld,%d,%.3f,%d,%d,%d,\"%s\"", d.day, d.money, d.bowls,
                 static_cast<double>(d.rating), d.refusals, d.giveUps, d.tables, d.levels.c_str());
   std::string text = row;
-  for (long long s : d.spent) text += "," + std::to_string(s);
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string there.
+  for (long long s : d.spent) text.append(",").append(std::to_string(s));
   return text;
 }
 

@@ -1,6 +1,7 @@
 // The balance lab's command-line options: many seeds at once (--seeds A-B,
 // --jobs N), a second data set beside the first (--compare DIR), one slice of
 // a sweep (--shard K/N) and the report of slices played elsewhere (--merge).
+// The command line's table reads them through the readers below.
 #pragma once
 
 #include <cstdint>
@@ -29,11 +30,14 @@ struct LabOptions {
   std::vector<std::string> merge;
 
   bool Active() const { return seeds.has_value() || !merge.empty(); }
+  bool Merging() const { return !merge.empty(); }
 };
 
-// Reads the lab option at argv[i], moving i past its values. False when argv[i]
-// is no lab option; true with `error` set when its value is wrong.
-bool ParseLabOption(int argc, char** argv, int& i, LabOptions& options, std::string& error);
+// Each stores its option's value and gives "" or the line that says what was
+// expected instead.
+std::string ReadSeeds(LabOptions& options, const std::string& value);
+std::string ReadJobs(LabOptions& options, const std::string& value);
+std::string ReadShard(LabOptions& options, const std::string& value);
 
 // What the rest of the command line must (not) hold beside the lab options;
 // empty when it fits.
@@ -46,7 +50,7 @@ struct LabContext {
 std::string LabConflict(const LabOptions& options, const LabContext& context);
 
 // The seeds of slice k of n: equal slices in order, the first ones shorter by
-// at most one seed.
+// at most one seed; `empty` when the slice holds none.
 SeedRange ShardSeeds(const SeedRange& all, const Shard& shard, bool& empty);
 
 }  // namespace sim

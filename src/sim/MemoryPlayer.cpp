@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FrameRate.h"
 #include "sim/MiniGamePlayers.h"
 
 namespace sim {
@@ -97,7 +98,7 @@ bool PlayMemory(BotHands& hands, const scenes::MiniGameValues& games, long long&
     game.Play();
     // A game that ran out of time ends with its prize panel too.
     const int frames =
-        static_cast<int>((games.memory.timeLimit + kPrizeMargin) * BotHands::kFramesPerSecond);
+        static_cast<int>((games.memory.timeLimit + kPrizeMargin) * platform::kFramesPerSecond);
     for (int i = 0; i < frames && !game.Over(); ++i) hands.Frame();
   }
   if (hands.Shown("panelMemory/panelHadiah/Tutup") && !hands.Press("panelMemory/panelHadiah/Tutup"))

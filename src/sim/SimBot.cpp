@@ -11,6 +11,7 @@
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Quest/QuestPlayer.h"
+#include "platform/core/FrameRate.h"
 #include "platform/core/QuitSignal.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataFile.h"
@@ -25,14 +26,14 @@ namespace names = scenes::ShopNames;
 
 // The bot looks at the street twice a game second: often enough to see every
 // angry face (shown for longer) and to clear bowls before the next guest.
-constexpr int kFramesPerLook = BotHands::kFramesPerSecond / 2;
+constexpr int kFramesPerLook = platform::kFramesPerSecond / 2;
 // A day that does not close within four days' worth of frames stops the run:
 // something keeps the shop from closing.
 constexpr int kMostDaysPerDay = 4;
 // The frames of a day's opening hours: a game minute lasts `waktu` seconds.
 long long FramesPerDay(const scenes::MainSceneValues& values) {
   const double seconds = (WaktuManager::kJamTutup - WaktuManager::kJamBuka) * 60.0 * values.waktu;
-  return static_cast<long long>(seconds * BotHands::kFramesPerSecond);
+  return static_cast<long long>(seconds * platform::kFramesPerSecond);
 }
 
 // Taps on dirty bowls in one look. This is the bot's habit, not a count of

@@ -2,7 +2,9 @@
 // written.
 #include "sim/Simulator.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include <unistd.h>
@@ -12,11 +14,14 @@
 
 namespace sim {
 
-bool WriteFile(const std::string& path, const std::string& text) {
+bool WriteFile(const std::string& path, const std::string& text, std::string& reason) {
+  errno = 0;
   std::ofstream file(path, std::ios::binary);
   file << text;
   file.close();
-  return static_cast<bool>(file);
+  if (file) return true;
+  reason = std::strerror(errno ? errno : EIO);
+  return false;
 }
 
 const char* BotName(Bot bot) {
@@ -74,12 +79,15 @@ int Simulate(platform::Engine& engine, const SimOptions& options) {
   bool written = true;
   const std::string title =
       std::string(BotName(options.bot)) + " bot, " + std::to_string(days.size()) + " days";
-  if (!options.report.empty() && !WriteFile(options.report, SvgChart(days, title))) {
-    std::fprintf(stderr, "noodlecart: cannot write the chart '%s'\n", options.report.c_str());
+  std::string reason;
+  if (!options.report.empty() && !WriteFile(options.report, SvgChart(days, title), reason)) {
+    std::fprintf(stderr, "noodlecart: cannot write the chart '%s': %s\n", options.report.c_str(),
+                 reason.c_str());
     written = false;
   }
-  if (!options.csv.empty() && !WriteFile(options.csv, CsvText(days))) {
-    std::fprintf(stderr, "noodlecart: cannot write the table '%s'\n", options.csv.c_str());
+  if (!options.csv.empty() && !WriteFile(options.csv, CsvText(days), reason)) {
+    std::fprintf(stderr, "noodlecart: cannot write the table '%s': %s\n", options.csv.c_str(),
+                 reason.c_str());
     written = false;
   }
   return ok && written ? 0 : 1;

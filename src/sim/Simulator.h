@@ -73,8 +73,9 @@ std::string CsvText(const std::vector<DayFigures>& days);
 // The table's first line (no line end) and one day's row (no line end).
 std::string CsvHeader();
 std::string CsvRow(const DayFigures& day);
-// False when the file could not be written whole.
-bool WriteFile(const std::string& path, const std::string& text);
+// False with the system's reason ("No such file or directory") when the file
+// could not be written whole.
+bool WriteFile(const std::string& path, const std::string& text, std::string& reason);
 std::string SvgChart(const std::vector<DayFigures>& days, const std::string& title);
 
 }  // namespace sim
