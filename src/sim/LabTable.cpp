@@ -1,7 +1,9 @@
 #include "sim/LabTable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <string_view>
 
@@ -31,10 +33,14 @@ bool Whole(std::string_view text, Number& out) {
   return problem == std::errc() && last == end && !text.empty();
 }
 
+// By strtod: the browser build's library has no from_chars for doubles. The game
+// sets no locale, so the point is the decimal point.
 bool Decimal(std::string_view text, double& out) {
-  const char* end = text.data() + text.size();
-  auto [last, problem] = std::from_chars(text.data(), end, out);
-  return problem == std::errc() && last == end && !text.empty();
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front()))) return false;
+  const std::string copy(text);
+  char* end = nullptr;
+  out = std::strtod(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size();
 }
 
 // Column positions after the seed.
