@@ -12,6 +12,9 @@ namespace {
 using platform::DataNode;
 
 const char* const kLocales[] = {"en", "id"};
+// A page of the quest panel shows five cards; the album holds nine items.
+constexpr std::size_t kKartuPerHalaman = 5;
+constexpr std::size_t kItemAlbum = 9;
 
 // The tracker's checks address positions 0 to 17 directly.
 void CheckRecordCount(const DataNode& quests, std::size_t count) {
@@ -75,8 +78,7 @@ platform::Vec2 ReadPair(const DataNode& node, std::string_view path) {
 
 void ReadQuestPanel(const DataNode& node, QuestValues& values) {
   values.questPanel = ReadScreen(node);
-  std::vector<DataNode> slots = node.Array("slots");
-  if (slots.empty()) throw node.Error("slots", "at least one card place");
+  std::vector<DataNode> slots = node.Array("slots", kKartuPerHalaman);
   for (const DataNode& slot : slots) values.slots.push_back(ReadRect(slot, {}));
   DataNode card = node.Child("card");
   values.card = {ReadRect(card, "name"), ReadRect(card, "description"), ReadRect(card, "claim"),
@@ -89,14 +91,12 @@ void ReadQuestPanel(const DataNode& node, QuestValues& values) {
 
 void ReadAlbum(const DataNode& node, QuestValues& values) {
   values.album = ReadScreen(node);
-  for (const DataNode& item : node.Array("items")) {
+  for (const DataNode& item : node.Array("items", kItemAlbum)) {
     values.items.push_back({item.String("sprite"), item.String("name"), item.String("line")});
   }
-  for (const DataNode& name : node.Array("itemNames")) values.itemNames.push_back(name.String());
-  if (values.itemNames.size() < values.items.size()) {
-    throw node.Error("itemNames", "a store key for each of the " +
-                                      std::to_string(values.items.size()) + " album/items, found " +
-                                      std::to_string(values.itemNames.size()));
+  // A store key for each item.
+  for (const DataNode& name : node.Array("itemNames", kItemAlbum)) {
+    values.itemNames.push_back(name.String());
   }
   values.gridOrigin = ReadPair(node, "grid/origin");
   values.gridCell = ReadPair(node, "grid/cell");
