@@ -119,5 +119,6 @@ void AdmobBanner::BeriHadiah() {
   int uang = store.GetInt("Uang", 0);
   store.SetInt("IklanDitonton", Tambah(store.GetInt("IklanDitonton", 0), 1));
   store.SetInt("Uang", Tambah(uang, kHadiah));
+  store.Save();
   LoadRewardedAd();
 }

@@ -102,4 +102,5 @@ void BahanManager::StarterPack() {
   // Money earned before the pack is taken is kept: the pack adds to it.
   store.AddIntSaturating("Uang", kUangStarterPack);
   store.SetInt(kKunciStarterPack, 1);
+  store.Save();
 }

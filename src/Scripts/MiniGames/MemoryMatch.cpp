@@ -51,6 +51,7 @@ void MemoryMatch::Mulai() {
   StopAllRoutines();
   CancelInvoke("KurangiWaktu");
   store.SetInt("Uang", uang - kBiayaMain);
+  store.Save();
   ResetCard();
   Terclaim = false;
   currentTime = timeLimit;
@@ -152,6 +153,7 @@ void MemoryMatch::Hadiah(int uang, const char* judul, int ribu) {
   int sekarang = store.GetInt("Uang", 0);
   if (!Terclaim) {
     store.SetInt("Uang", sekarang + uang);
+    store.Save();
     Terclaim = true;
   }
   panelHadiah->SetActive(true);

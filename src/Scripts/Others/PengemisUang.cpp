@@ -6,13 +6,14 @@
 #include "platform/core/Engine.h"
 
 void PengemisUang::OnTap() {
-  // Neither write saves: the next save of the clock or a sale carries them.
   platform::Store& store = GetEngine().GetStore();
   int uang = store.GetInt("Uang", 0);
   int sedekah = static_cast<int>(static_cast<float>(uang) * kBagianSedekah);
   store.SetInt("Uang", uang - sedekah);
   float rating = store.GetFloat("Rating", 0.0f) + kRatingNaik;
   store.SetFloat("Rating", std::min(rating, maxRating));
+  // Saved at once: a kill must not hand the gift back.
+  store.Save();
   Object().SetActive(false);
   pengemis->Diberi();
 }

@@ -11,8 +11,8 @@ void KoleksiManager::OnCreate() {
 
 void KoleksiManager::UnlockItem(const std::string& itemName) {
   platform::Store& store = GetEngine().GetStore();
+  // The caller saves, with what the item was paid by (a claimed quest, a spin).
   store.SetInt(itemName, 1);
-  store.Save();
   for (std::size_t i = 0; i < itemNames.size(); ++i) {
     if (itemNames[i] != itemName) continue;
     if (i < itemButtons.size()) itemButtons[i]->interactable = true;

@@ -23,12 +23,12 @@ void TokoMeja::Update() {
                      meja->terbuka || Terjangkau::Cukup(GetEngine().GetStore(), meja->hargaMeja));
 }
 
-// No explicit save: the store keeps the flag and writes it at the next save or
-// at quit.
+// The table is saved with its price in one commit.
 void TokoMeja::Beli(const char* kunci) {
   platform::Store& store = GetEngine().GetStore();
   if (!Pembayaran::Bayar(store, meja->hargaMeja, *paneltidakckupUang)) return;
   store.SetInt(kunci, 1);
+  store.Save();
   meja->terbuka = true;
 }
 
