@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/data/AssetsDir.h"
 #include "scenes/UiFactory.h"
 
@@ -94,9 +95,16 @@ void ReadAlbum(const DataNode& node, QuestValues& values) {
   for (const DataNode& item : node.Array("items", kItemAlbum)) {
     values.items.push_back({item.String("sprite"), item.String("name"), item.String("line")});
   }
-  // A store key for each item.
-  for (const DataNode& name : node.Array("itemNames", kItemAlbum)) {
-    values.itemNames.push_back(name.String());
+  // A store key of the album for each item.
+  const std::vector<DataNode> names = node.Array("itemNames", kItemAlbum);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::string name = names[i].String();
+    if (!keys::KoleksiNamed(name)) {
+      throw node.Error(
+          "itemNames/" + std::to_string(i),
+          "an album key of the save (such as \"KoleksiMangkok\"), found \"" + name + "\"");
+    }
+    values.itemNames.push_back(std::move(name));
   }
   values.gridOrigin = ReadPair(node, "grid/origin");
   values.gridCell = ReadPair(node, "grid/cell");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Scripts/Audio/AudioManager.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Engine.h"
 
@@ -30,9 +31,9 @@ void Tuyul::Update() {
 void Tuyul::OnTriggerStart(platform::GameObject& other) {
   if (other.Tag() != "Trigger Beli") return;
   platform::Store& store = GetEngine().GetStore();
-  int uang = store.GetInt("Uang", 0);
+  int uang = keys::Uang.Get(store);
   int curian = static_cast<int>(static_cast<float>(uang) * kBagianCuri);
-  store.SetInt("Uang", uang - curian);
+  keys::Uang.Set(store, uang - curian);
   // Saved at once: a kill must not undo the theft.
   store.Save();
   berhasilCuri = true;

@@ -2,6 +2,7 @@
 
 #include "Scripts/GameManager/MejaManager.h"
 #include "Scripts/Others/FormatAngka.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/TokoScript/Pembayaran.h"
 #include "Scripts/TokoScript/Terjangkau.h"
 #include "platform/core/Engine.h"
@@ -24,10 +25,10 @@ void TokoMeja::Update() {
 }
 
 // The table is saved with its price in one commit.
-void TokoMeja::Beli(const char* kunci) {
+void TokoMeja::Beli(int nomor) {
   platform::Store& store = GetEngine().GetStore();
   if (!Pembayaran::Bayar(store, meja->hargaMeja, *paneltidakckupUang)) return;
-  store.SetInt(kunci, 1);
+  keys::Meja(nomor).Set(store, 1);
   store.Save();
   meja->terbuka = true;
 }
