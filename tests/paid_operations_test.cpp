@@ -3,13 +3,25 @@
 // operation is played on a save file whose every commit is read back as a kill
 // would find it, with the state at each frame's end taken as the next save of
 // anything else (a sale, the clock) would commit it.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,9 +39,14 @@
 #include "platform/core/Random.h"
 #include "platform/data/AssetsDir.h"
 #include "scenes/SceneList.h"
+#include "support/GameRun.h"
 #include "support/KillWatch.h"
 #include "support/MiniGameFixture.h"
+#include "support/SaveProbe.h"
 #include "support/ShopFixture.h"
+#include "support/TempFolder.h"
+
+extern char** environ;
 
 namespace {
 
@@ -310,6 +327,116 @@ TEST(PaidOperations, TheRewardedAdsPrizeIsSavedWithTheAdCounted) {
       [&] { return street.world.GetStore().GetInt("IklanDitonton", 0) == 1; }, 120 * kSecond));
   street.world.Frames(1);
   ExpectWhole(watch, street.world, before, "the rewarded ad");
+}
+
+// ---------------------------------------------------------------- real kills
+
+// The game itself, headless on a script, its output in the folder.
+pid_t SpawnGame(const std::filesystem::path& folder, const std::string& seed) {
+  std::string program = NOODLECART_BINARY;
+  std::string script = (folder / "script.txt").string();
+  std::string save = (folder / "save.db").string();
+  std::string out = (folder / "out.txt").string();
+  std::string headless = "--headless", scriptFlag = "--script", saveFlag = "--save",
+              seedFlag = "--seed", seedValue = seed;
+  char* argv[] = {program.data(),  headless.data(),  scriptFlag.data(),
+                  script.data(),   saveFlag.data(),  save.data(),
+                  seedFlag.data(), seedValue.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, out.c_str(), O_WRONLY | O_APPEND, 0644);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// What a batch's spins have paid out so far, as the save holds it.
+struct Payout {
+  int owed = -1;  // "SpinCount"; -1 before the batch is in the save
+  std::string paid;
+
+  static Payout Of(const testsupport::SaveProbe& probe) {
+    Payout payout;
+    for (const auto& [key, row] : probe.rows) {
+      if (key == "SpinCount") payout.owed = static_cast<int>(row.intValue);
+      bool prize = key == "Uang" || key.starts_with("Stok") || key.starts_with("Koleksi");
+      if (prize) payout.paid += key + "=" + std::to_string(row.intValue) + " ";
+    }
+    return payout;
+  }
+};
+
+// The game killed at random moments of a batch of automatic spins, on a street
+// where nothing else pays (no stock to sell, no thief before evening): every
+// kill that finds the same spins owed finds the same prizes paid. A prize paid
+// while its spin is still owed shows as two payouts for one owed count.
+TEST(PaidOperations, KillsDuringABatchNeverFindAPrizePaidForASpinStillOwed) {
+  constexpr int kKills = 16;
+  const char* kSeed = "11";
+  using Clock = std::chrono::steady_clock;
+  std::mt19937 random(20270102u);
+  std::map<int, std::map<std::string, std::string>> payouts;  // owed -> paid -> where seen
+  // Run 0 plays the batch out, read as it goes, and times it; the others are killed in it.
+  Clock::duration batch{};
+  int kills = 0;
+  for (int run = 0; run <= kKills; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(testsupport::PrepareSave(
+        folder / "save.db",
+        {{"PertamaKali", 1}, {"Tutorial", 1}, {"Uang", 50000}, {"Jam", WaktuManager::kJamBuka}}));
+    std::ofstream(folder / "script.txt") << "waitfor bukaMiniGame 10\n"
+                                            "press bukaMiniGame\n"
+                                            "press bukaSlot\n"
+                                            "press autoSpinButton\n"
+                                            "wait 90\n"
+                                            "quit\n";
+    pid_t game = SpawnGame(folder.Path(), kSeed);
+    ASSERT_GT(game, 0);
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    std::optional<Clock::time_point> bought;
+    bool exited = false;
+    while (Clock::now() < deadline) {
+      if (waitpid(game, nullptr, WNOHANG) == game) {
+        exited = true;
+        break;
+      }
+      if (bought && run > 0 && Clock::now() >= *bought) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Payout now = Payout::Of(testsupport::ProbeSave(folder / "save.db"));
+      if (now.owed < 0) continue;
+      if (run == 0) payouts[now.owed][now.paid] = "a read while run 0 played";
+      if (!bought) {
+        // The moment of the kill, somewhere in the batch.
+        auto into = std::uniform_int_distribution<Clock::rep>(0, batch.count())(random);
+        bought = Clock::now() + Clock::duration(into);
+      }
+    }
+    if (run == 0) {
+      ASSERT_TRUE(exited) << testsupport::Read(folder / "out.txt");
+      batch = Clock::now() - *bought;
+    } else if (!exited) {
+      kill(game, SIGKILL);
+      waitpid(game, nullptr, 0);
+      ++kills;
+    }
+    Payout left = Payout::Of(testsupport::ProbeSave(folder / "save.db"));
+    ASSERT_GE(left.owed, 0) << testsupport::Read(folder / "out.txt");
+    payouts[left.owed][left.paid] = "the end of run " + std::to_string(run);
+  }
+  EXPECT_GT(kills, kKills / 2) << "most runs should end in a kill";
+  std::set<std::string> distinct;
+  for (const auto& [owed, paid] : payouts) {
+    for (const auto& [what, where] : paid) distinct.insert(what);
+    if (paid.size() == 1) continue;
+    std::string seen;
+    for (const auto& [what, where] : paid) seen += "\n  " + what + "(" + where + ")";
+    ADD_FAILURE() << owed << " spins owed with different prizes paid:" << seen;
+  }
+  EXPECT_GT(distinct.size(), 1u) << "the seed's batch paid no prize, so the test shows nothing";
 }
 
 }  // namespace
