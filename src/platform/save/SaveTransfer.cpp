@@ -394,7 +394,7 @@ bool SaveTransfer::FromJson(std::string_view text, std::string_view gameVersion,
 }
 
 SaveTransferResult SaveTransfer::Export(const fs::path& save, const fs::path& file,
-                                        std::string_view version) {
+                                        std::string_view version, const SaveKeep& keep) {
   std::string error;
   std::unique_ptr<SaveLock> lock = LockSave(save, error);
   if (!lock) return Refused(error);
@@ -402,12 +402,14 @@ SaveTransferResult SaveTransfer::Export(const fs::path& save, const fs::path& fi
   std::string notice;
   std::optional<OpenedSave> opened = SaveFile::Open(save, {}, notice);
   if (!opened) return Refused("cannot read the save " + Quoted(save) + ": " + notice);
-  StoreBatch& rows = opened->rows.values;
+  std::vector<std::string> changes;
+  StoreBatch rows = keep ? keep(opened->rows.values, changes) : opened->rows.values;
   std::sort(rows.begin(), rows.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   if (!WriteWhole(file, ToJson(rows, version, std::time(nullptr)), error)) return Refused(error);
   std::string message = "exported " + std::to_string(rows.size()) + " values of the save " +
                         Quoted(save) + " to " + Named(file, "standard output");
+  for (const std::string& change : changes) message += "\n  as the game keeps it: " + change;
   if (!notice.empty()) message = notice + "\n" + message;
   return {SaveTransferResult::Outcome::Done, message};
 }
