@@ -114,6 +114,7 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& path, std::strin
   for (auto& [key, shown] : opened->rows.unreadable) {
     store->unreadable.insert_or_assign(std::move(key), std::move(shown));
   }
+  store->notices = std::move(opened->notices);
   store->writer = std::make_unique<StoreWriter>(std::move(*opened), path, options);
   return store;
 }
@@ -230,9 +231,17 @@ std::vector<std::pair<std::string, StoreValue>> Store::Entries() const {
 std::vector<std::string> Store::TakeProblems() {
   std::vector<std::string> taken = std::exchange(readProblems, {});
   if (writer) {
-    for (std::string& problem : writer->TakeProblems()) taken.push_back(std::move(problem));
+    for (std::string& problem : writer->TakeProblems(notices)) taken.push_back(std::move(problem));
   }
   return taken;
+}
+
+void Store::DismissNotice() {
+  if (!notices.empty()) notices.erase(notices.begin());
+}
+
+void Store::Notify(SaveNotice notice) {
+  notices.push_back(std::move(notice));
 }
 
 }  // namespace platform

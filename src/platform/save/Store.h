@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/save/SaveNotice.h"
 #include "platform/save/StoreOptions.h"
 #include "platform/save/StoreValue.h"
 
@@ -78,6 +79,15 @@ class Store {
   // were none since the last call.
   std::vector<std::string> TakeProblems();
 
+  // What the player is to be shown about the save (a backup restored, a fresh start after
+  // damage, progress not being saved), oldest first, until dismissed. Open fills it, and so
+  // does the writer during play (it arrives with TakeProblems).
+  const std::vector<SaveNotice>& Notices() const { return notices; }
+  // The player tapped the oldest notice away.
+  void DismissNotice();
+  // Another part of the game's saving (the browser's copy) has something to show.
+  void Notify(SaveNotice notice);
+
  private:
   struct KeyHash {
     using is_transparent = void;
@@ -111,6 +121,7 @@ class Store {
   // unordered_map keep their address.
   std::vector<Map::value_type*> changedSlots;
   StoreBatch outgoing;
+  std::vector<SaveNotice> notices;
   // Declared before the writer, so the lock is let go only after the last commit.
   std::unique_ptr<SaveLock> lock;
   std::unique_ptr<StoreWriter> writer;
