@@ -4,6 +4,7 @@
 
 #include "platform/core/Threads.h"
 #include "platform/save/SaveFile.h"
+#include "platform/save/SaveLock.h"
 
 namespace platform {
 
@@ -16,9 +17,10 @@ bool IsNotANumber(const StoreValue& value) {
 }  // namespace
 
 StoreWriter::StoreWriter(OpenedSave opened, std::filesystem::path savePath,
-                         const StoreOptions& options)
+                         const StoreOptions& options, SaveLock* lock)
     : savePath(std::move(savePath)),
       options(options),
+      lock(lock),
       database(std::move(opened.database)),
       everything(opened.rows.values.begin(), opened.rows.values.end()),
       failing(opened.notSavingReported),
@@ -165,6 +167,7 @@ bool StoreWriter::Reconnect() {
   }
   // A new file holds nothing yet; the file read at start needs only what it missed.
   if (fresh) unsaved = everything;
+  if (fresh && lock) lock->HoldFile(savePath);
   backupNeeded = backupNeeded || fresh;
   return true;
 }
@@ -182,6 +185,7 @@ bool StoreWriter::ReplaceDamaged() {
   }
   unsaved = everything;
   backupNeeded = true;
+  if (lock) lock->HoldFile(savePath);
   return true;
 }
 

@@ -24,11 +24,15 @@
 
 namespace platform {
 
+class SaveLock;
+
 class StoreWriter {
  public:
   // Takes the opened save; its rows are what the file holds. Without a database the writer
-  // opens the file again at each Save until the disk lets it.
-  StoreWriter(OpenedSave opened, std::filesystem::path savePath, const StoreOptions& options);
+  // opens the file again at each Save until the disk lets it. `lock` (may be null) is told of
+  // each new file put in the save's place.
+  StoreWriter(OpenedSave opened, std::filesystem::path savePath, const StoreOptions& options,
+              SaveLock* lock = nullptr);
   // Commits what was handed over, then stops the thread and closes the connection.
   ~StoreWriter();
   StoreWriter(const StoreWriter&) = delete;
@@ -57,6 +61,7 @@ class StoreWriter {
 
   std::filesystem::path savePath;
   StoreOptions options;
+  SaveLock* lock;
 
   std::mutex mutex;
   std::condition_variable wake;
