@@ -11,6 +11,7 @@
 #include "Scripts/GameManager/GameManager.h"
 #include "Scripts/GameManager/MejaManager.h"
 #include "Scripts/GameManager/PembeliManager.h"
+#include "Scripts/GameManager/PesanSimpanan.h"
 #include "Scripts/GameManager/WaktuManager.h"
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/Kursi.h"
@@ -249,6 +250,30 @@ TEST(SaveNotice, ShowsEachOfTheStoresNoticesUntilTapped) {
     EXPECT_TRUE(world.GetStore().Notices().empty());
     EXPECT_EQ(world.GetStore().GetInt("Uang"), 5) << "the backup's state is the one played";
   }
+}
+
+// docs/store.md quotes each notice as the English player reads it, and names its entry, so
+// the table of cases stays what the game shows.
+TEST(SaveNotice, TheStoreDocumentQuotesEachNoticeAsThePlayerReadsIt) {
+  platform::Localization words;
+  words.Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+  const std::string doc =
+      testsupport::Read(std::filesystem::path(NOODLECART_SOURCE_ASSETS) / "../docs/store.md");
+  ASSERT_FALSE(doc.empty());
+  using Kind = platform::SaveNotice::Kind;
+  for (Kind kind : {Kind::Restored, Kind::RestoredMissing, Kind::StartedAfresh,
+                    Kind::NotSavingDiskFull, Kind::NotSavingReadOnly, Kind::NotSavingDiskFailing}) {
+    const std::string entry = PesanSimpanan::Entri(kind);
+    SCOPED_TRACE(entry);
+    for (int locale : {0, 1}) {
+      ASSERT_TRUE(words.Find("UI", entry, locale)) << "locale " << locale;
+    }
+    EXPECT_THAT(doc, HasSubstr("| `" + entry + "` | \"" + words.Get("UI", entry) + "\" |"));
+  }
+  // What the checks cannot see is said, not left for a player to find.
+  EXPECT_THAT(doc, HasSubstr("## What the file format cannot detect"));
+  EXPECT_THAT(doc, HasSubstr("A `-wal` copied from another save"));
+  EXPECT_THAT(doc, HasSubstr("A bit flipped inside a value"));
 }
 
 }  // namespace
