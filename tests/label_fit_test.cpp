@@ -163,6 +163,7 @@ TEST_P(LabelFit, EverySaveNotice) {
     world.GetStore().Notify({kind, {{"waktu", "2088-12-28 23:58"}}});
   }
   Start(1, true);
+  ASSERT_NE(world.GetScene().Find("Canvas/saveNotice"), nullptr);
   GameObject& notice = *world.GetScene().Find("Canvas/saveNotice");
   for (int shown = 0; shown < 6; ++shown) {
     ASSERT_TRUE(notice.ActiveInHierarchy());

@@ -445,6 +445,34 @@ TEST(StoreFaults, ABackupIsWrittenOnlyFromACheckedFileAndKeepsTwoGenerations) {
   EXPECT_EQ(testsupport::ProbeSave(history.older).rows["Uang"].intValue, 200);
 }
 
+// A backup that fails its check when the next one is written is kept, never renamed over:
+// save.db.bak would otherwise be replaced, and save.db.bak.1 replaced by the rotation.
+TEST(StoreFaults, ABackupThatFailsItsCheckIsSetAsideNotReplaced) {
+  for (bool older : {false, true}) {
+    SCOPED_TRACE(older ? "save.db.bak.1" : "save.db.bak");
+    History history;
+    const fs::path& spoilt = older ? history.older : history.backup;
+    Spoil(spoilt, Damage::GarbledHeader, 8);
+    const std::string damagedBytes = ReadBytes(spoilt);
+    StoreOptions often;
+    often.backupInterval = std::chrono::seconds(0);
+    std::string notice;
+    std::unique_ptr<Store> store = Store::Open(history.save, notice, often);
+    ASSERT_TRUE(store) << notice;
+    EXPECT_EQ(notice, "") << "the save itself is sound";
+    store->Flush();
+    std::vector<fs::path> kept = FilesEndingIn(history.folder.Path(), ".corrupt", true);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(ReadBytes(kept[0]) == damagedBytes);
+    std::vector<std::string> problems = store->TakeProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_THAT(problems[0], HasSubstr(kept[0].string()));
+    EXPECT_THAT(problems[0], HasSubstr("failed its check"));
+    EXPECT_EQ(testsupport::ProbeSave(history.backup).rows["Uang"].intValue, 300);
+    EXPECT_EQ(testsupport::CheckSave(history.older, false), "ok");
+  }
+}
+
 // A restored backup is the state play goes on from, so the first backup after the restore
 // replaces it rather than pushing it over the older generation: the two stay distinct good
 // copies until a newer checked one moves down.
