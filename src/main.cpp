@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/core/Engine.h"
@@ -252,7 +253,7 @@ bool LoadData(platform::Localization& localization,
 // The stored language; before the first choice, Indonesian for a system set to
 // it, else English.
 int StartupLocale(const platform::Store& store) {
-  if (store.GetInt("PertamaKali", 0) != 0) return store.GetInt("Bahasa", 0);
+  if (keys::PertamaKali.Get(store) != 0) return keys::Bahasa.Get(store);
   const char* language = std::getenv("LANG");
   return language && std::string_view(language).starts_with("id") ? 1 : 0;
 }

@@ -52,9 +52,9 @@ class SaveTransferTest : public testing::Test {
     WriteSave({{"Uang", platform::StoreValue::Int(123456)},
                {"Terjual", platform::StoreValue::Int(INT_MAX)},
                {"Rating", platform::StoreValue::Float(0.1f)},
-               {"Jam", platform::StoreValue::Int(-3)},
+               {"Jam", platform::StoreValue::Int(3)},
                {"LevelBahan_mie", platform::StoreValue::Int(4)},
-               {"VolumeMusik", platform::StoreValue::Float(-FLT_MAX)}});
+               {"musicVolume", platform::StoreValue::Float(0.3f)}});
   }
 
   void WriteSave(const platform::StoreBatch& entries) {
@@ -110,7 +110,7 @@ TEST_F(SaveTransferTest, ExportThenResetThenImportGivesTheSameSave) {
   std::vector<std::string> keys;
   for (const auto& [key, entry] : json["values"].items()) keys.push_back(key);
   EXPECT_THAT(keys, testing::ElementsAre("Jam", "LevelBahan_mie", "Rating", "Terjual", "Uang",
-                                         "VolumeMusik"));
+                                         "musicVolume"));
   EXPECT_EQ(json["values"]["Uang"], (nlohmann::ordered_json{{"type", "int"}, {"value", 123456}}));
   EXPECT_EQ(json["values"]["Rating"]["type"], "float");
 
@@ -137,7 +137,7 @@ TEST_F(SaveTransferTest, ExportThenResetThenImportGivesTheSameSave) {
   EXPECT_EQ(notice, "");
   EXPECT_EQ(store->GetInt("Terjual"), INT_MAX);
   EXPECT_EQ(store->GetFloat("Rating"), 0.1f);
-  EXPECT_EQ(store->GetFloat("VolumeMusik"), -FLT_MAX);
+  EXPECT_EQ(store->GetFloat("musicVolume"), 0.3f);
 }
 
 // Whatever is wrong with the file, nothing is written: no backup, the save as it was.
@@ -178,7 +178,12 @@ TEST_F(SaveTransferTest, AFileThatCannotBecomeASaveIsRefusedWithTheSaveUntouched
       {"minute past the hour", head + R"({"Menit": {"type": "int", "value": 60}}})",
        "\"Menit\" held 60, out of range"},
       {"money with a fraction", head + R"({"Uang": {"type": "float", "value": 5.5}}})",
-       "\"Uang\" holds float 5.5, which the game cannot use"},
+       "\"Uang\" held float 5.5, not an integer"},
+      {"a key of nobody", head + R"({"Uangg": {"type": "int", "value": 5}}})",
+       "\"Uangg\" is not a key of the game"},
+      {"a spin count no purchase leaves",
+       head + R"({"SpinCount": {"type": "int", "value": 2147483647}}})",
+       "\"SpinCount\" held 2147483647, out of range"},
   };
   const auto before = Rows();
   const std::string saveBytes = ReadText(save);

@@ -9,27 +9,23 @@
 
 namespace scenes {
 
-namespace {
-
-BatasSimpanan::LevelTertinggi HighestLevels(const MainSceneValues& values) {
-  BatasSimpanan::LevelTertinggi tertinggi;
+keys::Limits SaveLimits(const MainSceneValues& values) {
+  keys::Limits limits;
   std::copy_n(values.ingredientLevelMax.begin(),
-              std::min(values.ingredientLevelMax.size(), tertinggi.bahan.size()),
-              tertinggi.bahan.begin());
+              std::min(values.ingredientLevelMax.size(), limits.levelBahan.size()),
+              limits.levelBahan.begin());
   std::copy_n(values.equipmentLevelMax.begin(),
-              std::min(values.equipmentLevelMax.size(), tertinggi.peralatan.size()),
-              tertinggi.peralatan.begin());
-  tertinggi.gerobak = values.cartLevelMax;
-  tertinggi.sabar = values.patience.maxLevel;
-  tertinggi.spawn = values.spawnSpeed.maxLevel;
-  return tertinggi;
+              std::min(values.equipmentLevelMax.size(), limits.levelPeralatan.size()),
+              limits.levelPeralatan.begin());
+  limits.levelGerobak = values.cartLevelMax;
+  limits.levelSabar = values.patience.maxLevel;
+  limits.levelSpawn = values.spawnSpeed.maxLevel;
+  return limits;
 }
-
-}  // namespace
 
 void BringSaveIntoRange(platform::Engine& engine, const MainSceneValues& values) {
   BatasSimpanan::Rapikan(engine.GetStore(), engine.GetLocalization(), engine.GetLog(),
-                         HighestLevels(values));
+                         SaveLimits(values));
 }
 
 std::vector<std::string> ValuesOutOfRange(const platform::StoreBatch& entries,
@@ -39,8 +35,14 @@ std::vector<std::string> ValuesOutOfRange(const platform::StoreBatch& entries,
   std::unique_ptr<platform::Store> store = platform::Store::InMemory(entries);
   platform::Log log;
   log.SetEcho(false);
-  BatasSimpanan::Rapikan(*store, localization, log, HighestLevels(values));
+  BatasSimpanan::Rapikan(*store, localization, log, SaveLimits(values));
   std::vector<std::string> found;
+  // Only the game's own keys reach a save: a key of nobody would be kept for ever.
+  for (const auto& [key, value] : entries) {
+    if (!keys::Find(key) && !keys::IsOldLevelKey(key)) {
+      found.push_back("\"" + key + "\" is not a key of the game");
+    }
+  }
   for (const platform::LogLine& line : log.Lines()) {
     std::string text = line.text;
     // The check's own lines read "save: "Uang" held -5, out of range; using 0".

@@ -10,6 +10,7 @@
 
 #include "Scripts/GameManager/BahanManager.h"
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
 #include "platform/core/Engine.h"
 #include "platform/core/QuitSignal.h"
@@ -158,13 +159,13 @@ bool SimBot::Restock() {
   auto* kitchen = Scene().FindComponent<BahanManager>();
   auto* prices = Scene().FindComponent<HargaMieAyam>();
   if (!kitchen || !prices) return true;
-  const int cap = kitchen->BatasStok;
+  const int cap = kitchen->GetBatasStok();
   long long money = Store().GetInt("Uang", 0);
   std::vector<std::string> presses{"bukaTokoBahan"};
   static const char* const kPlus[] = {"TambahMie", "TambahBumbu", "TambahAyam", "TambahSawi"};
   long long cost = 0;
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    const int stock = Store().GetInt(HargaMieAyam::kKunciStok[i], 0);
+    const int stock = keys::Stok(i).Get(Store());
     if (stock * 4 >= cap) continue;
     const int pack = prices->listBahan[i].HitungHargaBahan();
     for (int left = cap - stock; left >= 10 && cost + pack <= money; left -= 10) {
