@@ -82,7 +82,8 @@ int SaveLock::LockFile(const fs::path& file) {
   if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
   std::pair<dev_t, ino_t> identity{status.st_dev, status.st_ino};
   if (std::find(held.begin(), held.end(), identity) != held.end()) return 0;
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting, should a pipe have taken the file's place since the look above.
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return 0;
   int refusal = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
   // Kept open even when refused, for the sake of SQLite's locks (see HoldFile).
