@@ -238,6 +238,15 @@ TEST(SaveNotice, ShowsEachOfTheStoresNoticesUntilTapped) {
     EXPECT_THAT(label.text, testing::Not(HasSubstr(folder.Path().string())));
     EXPECT_THAT(label.text, testing::Not(testing::ContainsRegex("[{}/]")));
     const std::string restored = label.text;
+    // The back key's quit panel still comes over it, and takes its own taps.
+    world.Back();
+    world.Frames(2);
+    GameObject* quit = world.GetScene().Find("Canvas/panelQuit");
+    ASSERT_TRUE(quit->ActiveInHierarchy());
+    world.Tap(world.GetScene().Find("panelQuit/Tutup")->ScreenRect().Centre());
+    world.Frames(2);
+    EXPECT_FALSE(quit->ActiveInHierarchy());
+    EXPECT_EQ(label.text, restored) << "the tap on the quit panel reached the notice";
 
     world.Tap(notice->ScreenRect().Centre());
     world.Frames(2);

@@ -180,10 +180,11 @@ class Builder {
               {bahanManager, questParts.koleksiManager, &audio});
     StreetTaps();
     DayChangePanel();
-    // The tutorial covers every screen, and the back key's quit panel covers the tutorial.
+    // The tutorial covers every screen, the save's notice covers the tutorial, and the back
+    // key's quit panel covers them all.
     parts.canvasManager->panelTutorial->SetAsLastSibling();
-    parts.canvasManager->panelQuit->SetAsLastSibling();
     SaveNotice();
+    parts.canvasManager->panelQuit->SetAsLastSibling();
     AddButtonSounds(scene, audio);
   }
 

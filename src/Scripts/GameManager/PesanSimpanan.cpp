@@ -48,10 +48,7 @@ void PesanSimpanan::Update() {
     localeTampil = kata.SelectedLocale();
     label->text = Kalimat(*tampil, kata);
   }
-  if (!panel->ActiveSelf()) {
-    panel->SetActive(true);
-    panel->SetAsLastSibling();
-  }
+  if (!panel->ActiveSelf()) panel->SetActive(true);
 }
 
 void PesanSimpanan::Tutup() {
