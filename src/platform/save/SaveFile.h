@@ -36,9 +36,10 @@ class SaveFile {
   // Opens the save at `path` (creating it and its folders), checks it with integrity_check,
   // and when it is damaged or missing restores the newest good backup; a damaged file is moved
   // aside, never overwritten. A disk that cannot be written is never damage: the save opens
-  // without a database and `notice` says progress is not being saved. `notice` gets one line
-  // for the player, empty when all was fine. Returns nothing only when the folder cannot be
-  // used or the save cannot be read at all, with the reason in `notice`.
+  // without a database and `notice` says progress is not being saved. `notice` gets the log's
+  // line, with paths, empty when all was fine; the player's notices come in the result.
+  // Returns nothing only when the folder cannot be used or the save cannot be read at all,
+  // with the reason in `notice`.
   static std::optional<OpenedSave> Open(const std::filesystem::path& path,
                                         const StoreOptions& options, std::string& notice);
   // For the writer while it has no database: opens the save for writing again, setting aside

@@ -38,15 +38,15 @@ class Store {
   static std::unique_ptr<Store> InMemory();
   // The same, holding `loaded` as if read from a save: reads convert and report as they would.
   static std::unique_ptr<Store> InMemory(const StoreBatch& loaded);
-  // Opens the save at `path`, creating the file and its folders when absent, and locks it
-  // against a second running copy. A damaged file is moved aside (with its -wal and -shm)
-  // under a time-stamped ".corrupt" name, never overwritten or deleted, and the newest good
-  // backup is restored; so is a missing save. A file of another shape is moved into the game's
-  // shape and kept under a ".foreign" name. A disk that takes no writes is not damage: the
-  // store opens from what could be read and keeps trying at each Save. `notice` receives the
-  // one line to show the player (empty when all was fine). Returns nullptr when another copy
-  // holds the save, the folder cannot be used, or the save cannot be read at all, with the
-  // reason in `notice`; nothing on disk was changed then.
+  // Opens the save at `path` (the file its symbolic links name), creating the file and its
+  // folders when absent, and locks it against a second running copy by any name. A damaged file is
+  // moved aside (with its -wal and -shm) under a time-stamped ".corrupt" name, never overwritten or
+  // deleted, and the newest good backup is restored; so is a missing save. A file of another shape
+  // is moved into the game's shape and kept under a ".foreign" name. A disk that takes no writes is
+  // not damage: the store opens from what could be read and keeps trying at each Save. `notice`
+  // receives the one line for the log (empty when all was fine); Notices() holds what the screen
+  // shows. Returns nullptr when another copy holds the save, the folder cannot be used, or the save
+  // cannot be read at all, with the reason in `notice`; nothing on disk was changed then.
   static std::unique_ptr<Store> Open(const std::filesystem::path& path, std::string& notice);
   static std::unique_ptr<Store> Open(const std::filesystem::path& path, std::string& notice,
                                      const StoreOptions& options);
