@@ -281,6 +281,11 @@ void ReadLayout(const DataNode& root, MainSceneValues::Layout& layout) {
   layout.peringatanHabisFont = Positive(ui, "peringatanHabis/fontSize");
   layout.peringatanHabisColor = ReadColor(ui, "peringatanHabis/color");
   layout.shopButtonRing = ReadRect(ui, "denyutTokoBahan");
+  layout.saveNoticeFrame = ReadRect(ui, "saveNotice/frame");
+  layout.saveNoticeLabel = ReadRect(ui, "saveNotice/label");
+  layout.saveNoticeFont = Positive(ui, "saveNotice/fontSize");
+  layout.saveNoticeHint = ReadRect(ui, "saveNotice/hint");
+  layout.saveNoticeHintFont = Positive(ui, "saveNotice/hintFontSize");
 }
 
 }  // namespace
