@@ -130,6 +130,7 @@ void AdmobBanner::BeriHadiah() {
   // Counts and money saturate rather than wrap.
   keys::IklanDitonton.Add(store, 1);
   keys::Uang.Add(store, kHadiah);
+  store.Save();
   hadiahDiterima = true;
   if (auto* kabar = GetScene().FindComponent<KabarUang>(); kabar && iklanButton) {
     platform::Rect tombol = iklanButton->Object().ScreenRect();

@@ -53,6 +53,7 @@ void MemoryMatch::Mulai() {
   StopAllRoutines();
   CancelInvoke("KurangiWaktu");
   keys::Uang.Set(store, uang - kBiayaMain);
+  store.Save();
   ResetCard();
   Terclaim = false;
   currentTime = timeLimit;
@@ -153,6 +154,7 @@ void MemoryMatch::Hadiah(int uang, const char* judul, int ribu) {
   // A prize never wraps the money round to a debt.
   if (!Terclaim) {
     keys::Uang.Add(GetEngine().GetStore(), uang);
+    GetEngine().GetStore().Save();
     Terclaim = true;
     KabarUang::KabarkanDiPanel(Object(), uang);
   }
