@@ -1,10 +1,10 @@
 #include "Scripts/MiniGames/MemoryMatch.h"
-#include "Scripts/Others/KabarUang.h"
 
 #include <string>
 #include <utility>
 
 #include "Scripts/Audio/AudioManager.h"
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"

@@ -1,11 +1,11 @@
 #include "Scripts/MiniGames/SlotMachine.h"
-#include "Scripts/Others/KabarUang.h"
 
 #include <algorithm>
 
 #include "Scripts/Audio/AudioManager.h"
 #include "Scripts/GameManager/BahanManager.h"
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Quest/KoleksiManager.h"
 #include "platform/core/Engine.h"

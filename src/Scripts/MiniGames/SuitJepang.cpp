@@ -1,11 +1,11 @@
 #include "Scripts/MiniGames/SuitJepang.h"
-#include "Scripts/Others/KabarUang.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "Scripts/Audio/AudioManager.h"
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"

@@ -1,6 +1,6 @@
 #include "Scripts/Quest/MyQuest.h"
-#include "Scripts/Others/KabarUang.h"
 
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Quest/KoleksiManager.h"
 #include "Scripts/Quest/QuestPlayer.h"
@@ -56,6 +56,7 @@ void MyQuest::Update() {
   if (!quest->isCompleted && !quest->isClaimed) claimButton->interactable = false;
   deskripsiText->text = quest->deskripsiText;
   namaQuestText->text = quest->namaQuest;
+  if (kemajuanText) kemajuanText->text = questPlayer->Kemajuan(levelQuest);
 }
 
 void MyQuest::ClaimReward() {
