@@ -166,4 +166,13 @@ wait 2.5
 screenshot $out/slot.png
 EOF
 shoot slot 9
+# The quests in English: each card says how far its goal has come.
+save quests Bahasa=0 Uang=1300000 Rating=4.2 Jam=9 Terjual=150 IklanDitonton=7
+cat >"$work/quests.txt" <<EOF
+waitfor bukaQuest 20
+press bukaQuest
+frames 10
+screenshot $out/quests.png
+EOF
+shoot quests 10
 echo "screenshots: written to $out" >&2
