@@ -57,6 +57,8 @@ constexpr float kHaloMargin = 6.0f;
 constexpr float kHaloGrowth = 0.08f;
 constexpr platform::Color kHaloColour{1.0f, 0.86f, 0.3f, 0.95f};
 
+// How much wider a screen's money pop-up is than the street's.
+constexpr float kPanelPopUpWidening = 1.3f;
 // How much of a stock plate's icon its warning badge covers.
 constexpr float kMarkShare = 0.55f;
 
@@ -383,7 +385,9 @@ class Builder {
     kabar.warnaRugi = layout.peringatanHabisColor;
     kabar.warnaUntung = layout.moneyPopupColor;
     kabar.ukuranHuruf = layout.moneyPopupFont;
-    kabar.ukuranPanel = {layout.moneyPopupText.width, layout.moneyPopupText.height};
+    // A screen's pop-up says larger prizes than a bowl's price: a wider plate.
+    kabar.ukuranPanel = {layout.moneyPopupText.width * kPanelPopUpWidening,
+                         layout.moneyPopupText.height};
     for (const CustomerValues& look : v.customers) {
       pembeliManager->PembeliPrefab.push_back(CustomerTemplate(look, v, uang));
     }
