@@ -279,6 +279,24 @@ std::unique_ptr<platform::Audio> OpenAudio(bool headless, platform::Log& log) {
   return std::make_unique<platform::RecordingAudio>();
 }
 
+#ifdef NOODLECART_HAS_WINDOW
+// Once the engine has shut down, the store is closed and the process ends
+// without taking the window, the sound device and SDL down one by one: closing
+// the sound device alone waits out its last buffer. Sanitizer builds tear down
+// in full, so that the leak check still sees everything the window made.
+void QuitAtOnce(std::unique_ptr<platform::Store>& store, int status) {
+#if defined(__SANITIZE_ADDRESS__)
+  (void)store;
+  (void)status;
+#else
+  store.reset();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(status);
+#endif
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -369,6 +387,7 @@ int main(int argc, char** argv) {
 #elif defined(NOODLECART_HAS_WINDOW)
   platform::sdl::WindowOptions windowOptions;
   windowOptions.stats = options.stats;
+  windowOptions.afterQuit = [&store](int status) { QuitAtOnce(store, status); };
   return platform::sdl::Run(engine, runner ? &*runner : nullptr, windowOptions);
 #else
   return kBadArguments;

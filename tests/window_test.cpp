@@ -125,9 +125,10 @@ class WindowTest : public ::testing::Test {
     std::string display = std::to_string(100 + ::getpid() % 800);
     std::string command = "xvfb-run -a -n " + display +
                           " -s '-screen 0 1280x720x24' env SDL_RENDER_DRIVER=software"
-                          " SDL_AUDIODRIVER=dummy " +
-                          program + " " + arguments + " --script " + (dir / "script.txt").string() +
-                          " >" + (dir / "out.txt").string() + " 2>" + (dir / "errors.txt").string();
+                          " SDL_AUDIODRIVER=dummy XDG_CACHE_HOME=" +
+                          (dir / "cache").string() + " " + program + " " + arguments +
+                          " --script " + (dir / "script.txt").string() + " >" +
+                          (dir / "out.txt").string() + " 2>" + (dir / "errors.txt").string();
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "errors.txt")};
   }
@@ -178,6 +179,43 @@ TEST_F(WindowTest, ANewPlayerReachesTheFirstPaidBowl) {
   EXPECT_EQ(store->GetInt("Tutorial"), 1);
   EXPECT_EQ(store->GetInt("StarterPack"), 1);
   EXPECT_GT(store->GetInt("Uang"), 50000);
+}
+
+// The first frame of a start is the whole loading screen, the same whether its
+// sprites were rasterised now, read back from the raster cache, or found
+// damaged there and rasterised again.
+TEST_F(WindowTest, TheFirstFrameShowsTheWholeLoadingScreenFromAnyCache) {
+  auto firstFrame = [&](const char* shot) {
+    Outcome run = RunInWindow(NOODLECART_BINARY, "--save " + Shot("save.db"),
+                              std::string("frames 1\nscreenshot ") + Shot(shot) + "\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    return Picture(Shot(shot));
+  };
+  Picture cold = firstFrame("cold.png");
+  ASSERT_TRUE(cold.Loaded());
+  EXPECT_GT(cold.CountDistinct(97), 200) << "a drawn screen, not a cleared one";
+  std::vector<std::filesystem::path> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "cache/noodlecart/sprites")) {
+    entries.push_back(entry.path());
+  }
+  ASSERT_FALSE(entries.empty()) << "the first start kept its rasters";
+
+  Picture warm = firstFrame("warm.png");
+  for (const auto& entry : entries) {
+    std::fstream file(entry, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-1, std::ios::end);
+    file.put('\x7f');
+  }
+  Picture mended = firstFrame("mended.png");
+  for (const Picture* picture : {&warm, &mended}) {
+    ASSERT_TRUE(picture->Loaded());
+    int differing = 0;
+    for (int y = 0; y < cold.height; y += 3) {
+      for (int x = 0; x < cold.width; x += 3)
+        differing += !Near(picture->At(x, y), cold.At(x, y), 0);
+    }
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST_F(WindowTest, FailedLinesEndTheWindowWithTheirMessage) {

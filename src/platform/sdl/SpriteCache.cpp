@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -35,13 +34,25 @@ SDL_Surface* ToExactSize(SDL_Surface* decoded, int width, int height) {
 // SDL2_image parses any text as an SVG and, when the result has no size,
 // returns nothing without freeing what it parsed. A file with no <svg element
 // near its start is therefore not handed to it.
-bool LooksLikeSvg(const std::filesystem::path& file) {
+bool LooksLikeSvg(const std::vector<std::uint8_t>& file) {
   constexpr std::size_t kSniffBytes = 4096;
-  std::ifstream in(file, std::ios::binary);
-  std::string start(kSniffBytes, '\0');
-  in.read(start.data(), static_cast<std::streamsize>(start.size()));
-  start.resize(static_cast<std::size_t>(in.gcount()));
-  return start.find("<svg") != std::string::npos;
+  std::string_view start(reinterpret_cast<const char*>(file.data()),
+                         std::min(file.size(), kSniffBytes));
+  return start.find("<svg") != std::string_view::npos;
+}
+
+// The whole file through SDL's file abstraction; false when it cannot be read.
+bool ReadWhole(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
+  SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+  if (!stream) return false;
+  Sint64 size = SDL_RWsize(stream);
+  bool read = size >= 0;
+  if (read) {
+    bytes.resize(static_cast<std::size_t>(size));
+    read = SDL_RWread(stream, bytes.data(), 1, bytes.size()) == bytes.size();
+  }
+  SDL_RWclose(stream);
+  return read;
 }
 
 Uint32* Row(SDL_Surface* surface, int y) {
@@ -105,8 +116,9 @@ void MultiplyTint(const SDL_Surface* source, SDL_Color tint, void* target, int p
 
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log)
-    : renderer(renderer), spritesDir(std::move(spritesDir)), log(log) {
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log,
+                         RasterCache rasters)
+    : renderer(renderer), spritesDir(std::move(spritesDir)), log(log), rasters(std::move(rasters)) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
     maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
@@ -202,25 +214,44 @@ SpriteCache::Textures::iterator SpriteCache::Add(std::string_view name, Source& 
 SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int width, int height,
                                  bool grey) {
   std::filesystem::path file = File(name, source.kind);
-  const bool parsable = source.kind != Kind::Svg || LooksLikeSvg(file);
-  SDL_RWops* stream = parsable ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
-  SDL_Surface* decoded = nullptr;
-  if (stream) {
-    decoded = source.kind == Kind::Svg ? IMG_LoadSizedSVG_RW(stream, width, height)
-                                       : IMG_LoadPNG_RW(stream);
+  std::string why;
+  SDL_Surface* exact = nullptr;
+  if (source.kind == Kind::Svg) {
+    exact = DecodeSvg(file, width, height, why);
+  } else if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb")) {
+    SDL_Surface* decoded = IMG_LoadPNG_RW(stream);
     SDL_RWclose(stream);
+    exact = decoded ? ToExactSize(decoded, width, height) : nullptr;
+    if (decoded) SDL_FreeSurface(decoded);
   }
-  SDL_Surface* exact = decoded ? ToExactSize(decoded, width, height) : nullptr;
-  if (decoded) SDL_FreeSurface(decoded);
   if (!exact) {
     // A broken file is reported once and then drawn as nothing, like a missing one.
-    const std::string why = parsable ? IMG_GetError() : "no <svg> element";
+    if (why.empty()) why = IMG_GetError();
     log.Error("sprite " + file.string() + " could not be read: " + why);
     source.kind = Kind::Missing;
     reported.insert(std::string(name));
     return nullptr;
   }
   if (grey) ToGrey(exact);
+  return exact;
+}
+
+SDL_Surface* SpriteCache::DecodeSvg(const std::filesystem::path& file, int width, int height,
+                                    std::string& why) {
+  std::vector<std::uint8_t> bytes;
+  if (!ReadWhole(file, bytes)) return nullptr;
+  if (!LooksLikeSvg(bytes)) {
+    why = "no <svg> element";
+    return nullptr;
+  }
+  const RasterSource identity = RasterCache::Identify(bytes);
+  if (SDL_Surface* kept = rasters.Load(identity, width, height)) return kept;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* decoded = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
+  if (stream) SDL_RWclose(stream);
+  SDL_Surface* exact = decoded ? ToExactSize(decoded, width, height) : nullptr;
+  if (decoded) SDL_FreeSurface(decoded);
+  if (exact) rasters.Keep(identity, *exact);
   return exact;
 }
 

@@ -11,6 +11,9 @@
 // decoded pixels: a software renderer copies it several times faster than it
 // modulates the plain one. A tint that keeps changing (the street at dusk)
 // re-tints the copy in place, so it costs no new texture and no new decode.
+//
+// With a raster cache, an SVG decoded once at a size is read back from disk
+// on later runs at that size.
 #pragma once
 
 #include <SDL.h>
@@ -24,6 +27,9 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
+
+#include "platform/sdl/RasterCache.h"
 
 namespace platform {
 class Log;
@@ -45,7 +51,8 @@ class SpriteCache {
   // Frames a texture is kept after it was last drawn.
   static constexpr int kKeepFrames = 600;
 
-  SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log);
+  SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log,
+              RasterCache rasters = RasterCache());
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
@@ -113,6 +120,10 @@ class SpriteCache {
   Textures::iterator Nearest(std::string_view name, int width, int height, bool grey);
   Textures::iterator Add(std::string_view name, Source& source, int width, int height, bool grey);
   SDL_Surface* Decode(std::string_view name, Source& source, int width, int height, bool grey);
+  // The SVG at exactly width x height, from the raster cache or rasterised;
+  // null with `why` set when the file cannot be read as one.
+  SDL_Surface* DecodeSvg(const std::filesystem::path& file, int width, int height,
+                         std::string& why);
   SDL_Surface* Pixels(Textures::iterator entry);
   const SpriteTexture* Untinted(Textures::iterator entry);
   const SpriteTexture* Tinted(Textures::iterator entry, Uint32 rgb);
@@ -125,6 +136,7 @@ class SpriteCache {
   SDL_Renderer* renderer;
   std::filesystem::path spritesDir;
   Log& log;
+  RasterCache rasters;
   Textures textures;
   std::map<std::string, Source, std::less<>> sources;
   std::set<std::string, std::less<>> reported;  // missing sprites already logged
