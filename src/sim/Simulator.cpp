@@ -156,11 +156,13 @@ bool SimBot::ClearBowls() {
 // Fills every stock that fell under a quarter of the cap, as far as the money
 // goes, one pack at a time through the shop's plus buttons.
 bool SimBot::Restock() {
-  auto* kitchen = Scene().FindComponent<BahanManager>();
-  auto* prices = Scene().FindComponent<HargaMieAyam>();
+  // By name: a look at every object's components each look cost more than the frames between.
+  platform::GameObject* holder = Scene().Find("bahanManager", true);
+  auto* kitchen = holder ? holder->GetComponent<BahanManager>() : nullptr;
+  auto* prices = kitchen ? kitchen->hargaMieAyam : nullptr;
   if (!kitchen || !prices) return true;
   const int cap = kitchen->GetBatasStok();
-  long long money = Store().GetInt("Uang", 0);
+  long long money = keys::Uang.Get(Store());
   std::vector<std::string> presses{"bukaTokoBahan"};
   static const char* const kPlus[] = {"TambahMie", "TambahBumbu", "TambahAyam", "TambahSawi"};
   long long cost = 0;
@@ -178,7 +180,7 @@ bool SimBot::Restock() {
   presses.push_back("panelTokoBahan/Tutup");
   long long before = money;
   if (!Press(presses)) return false;
-  spent[kSpendStock] += before - Store().GetInt("Uang", 0);
+  spent[kSpendStock] += before - keys::Uang.Get(Store());
   return true;
 }
 
