@@ -4,19 +4,24 @@
 # medians and their ratio are printed, in-process (start to first present, as
 # --stats reports it) and as a whole process (start to exit, the game quitting
 # after its first frame).
-#   tools/first_frame.sh [RUNS] [warm|cold]
+#   tools/first_frame.sh [RUNS] [warm|cold] [GAME]
 # warm (default): the sprite cache is filled once before the counted runs;
-# cold: every game run starts with an empty cache.
+# cold: every game run starts with an empty cache. GAME is another build of
+# the game to time instead of this tree's release build (an older one, say).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-11}
 mode=${2:-warm}
-case $mode in warm | cold) ;; *) echo "usage: tools/first_frame.sh [RUNS] [warm|cold]" >&2; exit 2 ;; esac
+game=${3:-}
+case $mode in warm | cold) ;; *) echo "usage: tools/first_frame.sh [RUNS] [warm|cold] [GAME]" >&2; exit 2 ;; esac
 source tools/deps.sh
 noodlecart_ensure_packages "${NOODLECART_RUNTIME_PACKAGES[@]}" xvfb xauth
-cmake --preset release >/dev/null
-cmake --build --preset release >/dev/null
-game=$PWD/build/release/noodlecart
+if [ -z "$game" ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release >/dev/null
+  game=$PWD/build/release/noodlecart
+fi
+game=$(realpath "$game")
 work=$(mktemp -d)
 xvfb=
 cleanup() {
