@@ -296,6 +296,22 @@ TEST_F(SpriteCacheTest, MissingOrBrokenSpritesAreLoggedOnceAndDrawNothing) {
   EXPECT_EQ(LogLinesAbout("also_missing"), 0) << "asking whether a sprite exists never logs";
 }
 
+TEST_F(SpriteCacheTest, WithADecodeBudgetNewSpritesWaitForALaterFrame) {
+  cache->LimitDecodesPerFrame(1e-9);  // spent by any one decode
+  ASSERT_NE(cache->Get("halves", 40, 20), nullptr) << "a frame's first decode always runs";
+  EXPECT_EQ(cache->Get("block", 10, 10), nullptr) << "the budget is spent";
+  EXPECT_NE(cache->Get("halves", 40, 20), nullptr) << "what was decoded is drawn";
+  const auto* standIn = cache->Get("halves", 60, 30);
+  ASSERT_NE(standIn, nullptr) << "another size stands in";
+  EXPECT_EQ(standIn->width, 40);
+  Frames(1);
+  EXPECT_NE(cache->Get("block", 10, 10), nullptr);
+  EXPECT_EQ(cache->Get("dot", 10, 10), nullptr);
+  Frames(1);
+  EXPECT_NE(cache->Get("dot", 10, 10), nullptr);
+  EXPECT_TRUE(log.Lines().empty()) << "a sprite that waits is not reported missing";
+}
+
 TEST_F(SpriteCacheTest, GreySpritesKeepTheirShapeInGrey) {
   const auto* grey = cache->Get("halves", 64, 32, true);
   ASSERT_NE(grey, nullptr);

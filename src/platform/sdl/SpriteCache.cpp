@@ -176,6 +176,10 @@ const SpriteTexture* SpriteCache::Get(std::string_view name, int width, int heig
   if (found == textures.end() && frame - source.lastDecode < kSettleFrames) {
     found = Nearest(name, width, height, grey);
   }
+  if (found == textures.end() && BudgetSpent()) {
+    found = Nearest(name, width, height, grey);
+    if (found == textures.end()) return nullptr;
+  }
   if (found == textures.end()) found = Add(name, source, width, height, grey);
   if (found == textures.end()) return nullptr;
   found->second.lastUsed = frame;
@@ -202,7 +206,10 @@ SpriteCache::Textures::iterator SpriteCache::Nearest(std::string_view name, int 
 SpriteCache::Textures::iterator SpriteCache::Add(std::string_view name, Source& source, int width,
                                                  int height, bool grey) {
   source.lastDecode = frame;
+  const Uint64 start = SDL_GetPerformanceCounter();
   SDL_Surface* pixels = Decode(name, source, width, height, grey);
+  decodeSpent += static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                 static_cast<double>(SDL_GetPerformanceFrequency());
   if (!pixels) return textures.end();
   Entry entry;
   entry.sprite = {nullptr, pixels->w, pixels->h, Opaque(pixels)};
@@ -353,6 +360,7 @@ void SpriteCache::Forget(Textures::iterator entry) {
 
 void SpriteCache::EndFrame() {
   ++frame;
+  decodeSpent = 0.0;
   totalBytes = 0;
   std::vector<Textures::iterator> notDrawn;
   for (auto it = textures.begin(); it != textures.end(); ++it) {

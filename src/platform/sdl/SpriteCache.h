@@ -13,7 +13,10 @@
 // re-tints the copy in place, so it costs no new texture and no new decode.
 //
 // With a raster cache, an SVG decoded once at a size is read back from disk
-// on later runs at that size.
+// on later runs at that size. With a decode budget, a frame that has spent it
+// decodes nothing more: a sprite not yet decoded is drawn from another size of
+// it, or not at all, until a later frame decodes it, so a scene full of new
+// sprites is decoded over several frames instead of blocking in one.
 #pragma once
 
 #include <SDL.h>
@@ -65,6 +68,9 @@ class SpriteCache {
   // Valid until EndFrame.
   const SpriteTexture* Get(std::string_view name, int width, int height, bool grey = false,
                            SDL_Color tint = kUntinted);
+  // Seconds of decoding a frame may spend before further decodes wait for the
+  // next frame; 0 (the default) for no limit.
+  void LimitDecodesPerFrame(double seconds) { decodeBudget = seconds; }
   // Whether the sprite exists; never logs.
   bool Has(std::string_view name);
   // Frees textures not drawn lately, and the oldest while over budget.
@@ -119,6 +125,7 @@ class SpriteCache {
   Source& FindSource(std::string_view name);
   Textures::iterator Nearest(std::string_view name, int width, int height, bool grey);
   Textures::iterator Add(std::string_view name, Source& source, int width, int height, bool grey);
+  bool BudgetSpent() const { return decodeBudget > 0.0 && decodeSpent >= decodeBudget; }
   SDL_Surface* Decode(std::string_view name, Source& source, int width, int height, bool grey);
   // The SVG at exactly width x height, from the raster cache or rasterised;
   // null with `why` set when the file cannot be read as one.
@@ -143,6 +150,8 @@ class SpriteCache {
   std::size_t totalBytes = 0;
   std::int64_t frame = 0;
   int maxTextureSize = 4096;
+  double decodeBudget = 0.0;
+  double decodeSpent = 0.0;  // this frame's
   Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888;
 };
 
