@@ -278,7 +278,8 @@ TEST(RandomPlay, PartOfADayOfRandomInputKeepsEveryRule) {
 }
 
 TEST(RandomPlay, SoakHundredDays) {
-  if (std::getenv("NOODLECART_SOAK") == nullptr) GTEST_SKIP() << "set NOODLECART_SOAK=1";
+  if (std::getenv("NOODLECART_SOAK") == nullptr)
+    GTEST_SKIP() << "a long soak: ./test --long runs it (or NOODLECART_SOAK=1)";
   int days = SoakDays();
   RandomPlayer player(20261223u);
   // Presses, mini-games and night waits add frames; four days' worth each is plenty.

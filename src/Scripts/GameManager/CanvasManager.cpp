@@ -3,16 +3,11 @@
 #include "Scripts/Others/FormatAngka.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameRate.h"
 #include "platform/data/NumberText.h"
 
-namespace {
-
-constexpr int kTargetFrameRate = 60;
-
-}  // namespace
-
 void CanvasManager::OnCreate() {
-  GetEngine().screen.targetFrameRate = kTargetFrameRate;
+  GetEngine().screen.targetFrameRate = platform::kFramesPerSecond;
 }
 
 void CanvasManager::Update() {

@@ -197,7 +197,8 @@ void SuitJepang::GameSelesai() {
     rewardText->text = platform::IntegerText(kHadiahMenang / 1000) + ribu;
   } else if (skorPlayer < skorAI) {
     textAkhir->text = lokalisasi.Get("Main Menu", "kamukalah");
-    rewardText->text = "0";
+    // Not = "0": GCC 12 warns falsely (-Wrestrict) on that assignment here.
+    rewardText->text = std::string(1, '0');
   } else {
     keys::Uang.Add(store, kHadiahImbang);
     textAkhir->text = lokalisasi.Get("Main Menu", "imbang");
