@@ -300,12 +300,14 @@ TEST_F(WindowTest, TheWindowIsNamedAfterItsMenuEntryAndShowsTheCart) {
   const std::string wmClass = found[1];
   EXPECT_EQ(wmClass, "org.noodlecart.noodlecart");
 
-  // The game waits in its window while xprop looks at it, then is asked to quit.
-  std::ofstream(dir / "probe.sh")
-      << "\"$@\" &\ngame=$!\nfor _ in $(seq 150); do\n"
-         "  xprop -name 'Noodle cart' -notype WM_CLASS _NET_WM_ICON >'"
-      << (dir / "props.txt").string()
-      << "' 2>/dev/null && break\n  sleep 0.2\ndone\nkill $game\nwait $game\n";
+  // The game waits in its window while xprop looks at it (the icon comes with the
+  // first frame), then is asked to quit.
+  std::ofstream(dir / "probe.sh") << "\"$@\" &\ngame=$!\nfor _ in $(seq 150); do\n"
+                                     "  xprop -name 'Noodle cart' -notype WM_CLASS _NET_WM_ICON >'"
+                                  << (dir / "props.txt").string()
+                                  << "' 2>/dev/null && grep -q 'Icon (' '"
+                                  << (dir / "props.txt").string()
+                                  << "' && break\n  sleep 0.2\ndone\nkill $game\nwait $game\n";
   Outcome run = RunInWindow("sh " + (dir / "probe.sh").string() + " " + NOODLECART_BINARY,
                             "--save " + Shot("save.db"), "wait 60\n", "SDL_AUDIODRIVER=dummy");
   const std::string props = ReadFile(dir / "props.txt");
