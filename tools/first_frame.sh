@@ -32,15 +32,16 @@ trap cleanup EXIT
 bare=$work/bare_window
 cc -O2 -Wall -Wextra -o "$bare" tools/bare_window.c $(pkg-config --cflags --libs sdl2)
 
-# One X server for every run, so that its start is in neither figure.
-display=:$((200 + $$ % 500))
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# One X server for every run, so that its start is in neither figure; it picks
+# a free display number itself and writes it on descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do
-  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.1
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
 done
+[ -s "$work/display" ] || { echo "first_frame: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+display=:$(head -n 1 "$work/display")
 export DISPLAY=$display SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 echo "frames 1" >"$work/one_frame.txt"
 
@@ -49,14 +50,16 @@ run_game() {
   [ "$mode" = cold ] && rm -rf "$work/cache"
   local start=$EPOCHREALTIME line
   line=$(XDG_CACHE_HOME=$work/cache "$game" --stats --script "$work/one_frame.txt" \
-    --save "$work/save.db" 2>&1 >/dev/null | grep -o 'first frame drawn [0-9.]* ms')
+    --save "$work/save.db" 2>&1 >/dev/null | grep -o 'first frame drawn [0-9.]* ms' || true)
   local end=$EPOCHREALTIME
+  [ -n "$line" ] || { echo "first_frame: the game drew no frame" >&2; exit 1; }
   echo "$(awk '{print $4}' <<<"$line") $(bc <<<"($end - $start) * 1000")"
 }
 run_bare() {
   local start=$EPOCHREALTIME line
-  line=$("$bare")
+  line=$("$bare" || true)
   local end=$EPOCHREALTIME
+  [ -n "$line" ] || { echo "first_frame: the bare window drew no frame" >&2; exit 1; }
   echo "$(awk '{print $4}' <<<"$line") $(bc <<<"($end - $start) * 1000")"
 }
 
