@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -32,27 +34,68 @@ SDL_Surface* ToExactSize(SDL_Surface* decoded, int width, int height) {
 }
 
 // SDL2_image parses any text as an SVG and, when the result has no size,
-// returns nothing without freeing what it parsed. A file with no <svg element
-// near its start is therefore not handed to it.
-bool LooksLikeSvg(const std::vector<std::uint8_t>& file) {
-  constexpr std::size_t kSniffBytes = 4096;
-  std::string_view start(reinterpret_cast<const char*>(file.data()),
-                         std::min(file.size(), kSniffBytes));
-  return start.find("<svg") != std::string_view::npos;
+// returns nothing without freeing what it parsed; a file cut short it draws in
+// part without a word, and a declared size of 1e30 it shrinks to nothing. So a
+// file is looked at first, and one that is not whole is reported instead.
+constexpr std::uintmax_t kLargestSvg = 1 << 20;
+// Larger than any screen the sprite could be drawn on.
+constexpr double kLargestDeclaredSide = 16384.0;
+
+// The value of attribute `name` in the element text `element`, or "" when absent.
+std::string Attribute(std::string_view element, std::string_view name) {
+  const std::string key = " " + std::string(name) + "=\"";
+  std::size_t at = element.find(key);
+  if (at == std::string_view::npos) return "";
+  at += key.size();
+  std::size_t close = element.find('"', at);
+  if (close == std::string_view::npos) return "";
+  return std::string(element.substr(at, close - at));
 }
 
-// The whole file through SDL's file abstraction; false when it cannot be read.
-bool ReadWhole(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
+// "" when a declared side is absent or sound, else what is wrong with it.
+std::string SideProblem(const std::string& side, const char* name) {
+  if (side.empty()) return "";
+  char* end = nullptr;
+  const double value = std::strtod(side.c_str(), &end);
+  const std::string_view unit(end);
+  const bool sound = end != side.c_str() && (unit.empty() || unit == "px") &&
+                     std::isfinite(value) && value > 0.0 && value <= kLargestDeclaredSide;
+  if (sound) return "";
+  return std::string("a declared ") + name + " of \"" + side + "\" (from above 0 to 16384)";
+}
+
+// Why the SVG text cannot be drawn, or "" when it looks whole.
+std::string SvgProblem(std::string_view text) {
+  const std::size_t open = text.find("<svg");
+  if (open == std::string::npos) return "no <svg> element";
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  if (last == std::string_view::npos || !text.substr(0, last + 1).ends_with("</svg>")) {
+    return "cut short (it does not end with </svg>)";
+  }
+  const std::size_t close = text.find('>', open);
+  const std::string_view element = text.substr(open, close - open);
+  std::string problem = SideProblem(Attribute(element, "width"), "width");
+  if (problem.empty()) problem = SideProblem(Attribute(element, "height"), "height");
+  return problem;
+}
+
+// The whole SVG file through SDL's file abstraction, or why it cannot be had.
+std::string ReadSvg(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
   SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
-  if (!stream) return false;
-  Sint64 size = SDL_RWsize(stream);
-  bool read = size >= 0;
-  if (read) {
+  if (!stream) return SDL_GetError();
+  const Sint64 size = SDL_RWsize(stream);
+  std::string problem;
+  if (size < 0) {
+    problem = "a read failed";
+  } else if (static_cast<std::uintmax_t>(size) > kLargestSvg) {
+    problem = "larger than 1 MiB";
+  } else {
     bytes.resize(static_cast<std::size_t>(size));
-    read = SDL_RWread(stream, bytes.data(), 1, bytes.size()) == bytes.size();
+    if (SDL_RWread(stream, bytes.data(), 1, bytes.size()) != bytes.size())
+      problem = "a read failed";
   }
   SDL_RWclose(stream);
-  return read;
+  return problem;
 }
 
 Uint32* Row(SDL_Surface* surface, int y) {
@@ -246,11 +289,11 @@ SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int widt
 SDL_Surface* SpriteCache::DecodeSvg(const std::filesystem::path& file, int width, int height,
                                     std::string& why) {
   std::vector<std::uint8_t> bytes;
-  if (!ReadWhole(file, bytes)) return nullptr;
-  if (!LooksLikeSvg(bytes)) {
-    why = "no <svg> element";
-    return nullptr;
+  why = ReadSvg(file, bytes);
+  if (why.empty()) {
+    why = SvgProblem(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
+  if (!why.empty()) return nullptr;
   const RasterSource identity = RasterCache::Identify(bytes);
   if (SDL_Surface* kept = rasters.Load(identity, width, height)) return kept;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
