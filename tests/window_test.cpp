@@ -128,9 +128,9 @@ class WindowTest : public ::testing::Test {
     std::string display = std::to_string(100 + ::getpid() % 800);
     std::string command = "xvfb-run -a -n " + display +
                           " -s '-screen 0 1280x720x24' env SDL_RENDER_DRIVER=software " +
-                          environment + " " + program + " " + arguments + " --script " +
-                          (dir / "script.txt").string() + " >" + (dir / "out.txt").string() +
-                          " 2>" + (dir / "errors.txt").string();
+                          environment + " XDG_CACHE_HOME=" + (dir / "cache").string() + " " +
+                          program + " " + arguments + " --script " + (dir / "script.txt").string() +
+                          " >" + (dir / "out.txt").string() + " 2>" + (dir / "errors.txt").string();
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "errors.txt")};
   }
@@ -181,6 +181,43 @@ TEST_F(WindowTest, ANewPlayerReachesTheFirstPaidBowl) {
   EXPECT_EQ(store->GetInt("Tutorial"), 1);
   EXPECT_EQ(store->GetInt("StarterPack"), 1);
   EXPECT_GT(store->GetInt("Uang"), 50000);
+}
+
+// The first frame of a start is the whole loading screen, the same whether its
+// sprites were rasterised now, read back from the raster cache, or found
+// damaged there and rasterised again.
+TEST_F(WindowTest, TheFirstFrameShowsTheWholeLoadingScreenFromAnyCache) {
+  auto firstFrame = [&](const char* shot) {
+    Outcome run = RunInWindow(NOODLECART_BINARY, "--save " + Shot("save.db"),
+                              std::string("frames 1\nscreenshot ") + Shot(shot) + "\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    return Picture(Shot(shot));
+  };
+  Picture cold = firstFrame("cold.png");
+  ASSERT_TRUE(cold.Loaded());
+  EXPECT_GT(cold.CountDistinct(97), 200) << "a drawn screen, not a cleared one";
+  std::vector<std::filesystem::path> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "cache/noodlecart/sprites")) {
+    entries.push_back(entry.path());
+  }
+  ASSERT_FALSE(entries.empty()) << "the first start kept its rasters";
+
+  Picture warm = firstFrame("warm.png");
+  for (const auto& entry : entries) {
+    std::fstream file(entry, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-1, std::ios::end);
+    file.put('\x7f');
+  }
+  Picture mended = firstFrame("mended.png");
+  for (const Picture* picture : {&warm, &mended}) {
+    ASSERT_TRUE(picture->Loaded());
+    int differing = 0;
+    for (int y = 0; y < cold.height; y += 3) {
+      for (int x = 0; x < cold.width; x += 3)
+        differing += !Near(picture->At(x, y), cold.At(x, y), 0);
+    }
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST_F(WindowTest, FailedLinesEndTheWindowWithTheirMessage) {
@@ -263,12 +300,14 @@ TEST_F(WindowTest, TheWindowIsNamedAfterItsMenuEntryAndShowsTheCart) {
   const std::string wmClass = found[1];
   EXPECT_EQ(wmClass, "org.noodlecart.noodlecart");
 
-  // The game waits in its window while xprop looks at it, then is asked to quit.
-  std::ofstream(dir / "probe.sh")
-      << "\"$@\" &\ngame=$!\nfor _ in $(seq 150); do\n"
-         "  xprop -name 'Noodle cart' -notype WM_CLASS _NET_WM_ICON >'"
-      << (dir / "props.txt").string()
-      << "' 2>/dev/null && break\n  sleep 0.2\ndone\nkill $game\nwait $game\n";
+  // The game waits in its window while xprop looks at it (the icon comes with the
+  // first frame), then is asked to quit.
+  std::ofstream(dir / "probe.sh") << "\"$@\" &\ngame=$!\nfor _ in $(seq 150); do\n"
+                                     "  xprop -name 'Noodle cart' -notype WM_CLASS _NET_WM_ICON >'"
+                                  << (dir / "props.txt").string()
+                                  << "' 2>/dev/null && grep -q 'Icon (' '"
+                                  << (dir / "props.txt").string()
+                                  << "' && break\n  sleep 0.2\ndone\nkill $game\nwait $game\n";
   Outcome run = RunInWindow("sh " + (dir / "probe.sh").string() + " " + NOODLECART_BINARY,
                             "--save " + Shot("save.db"), "wait 60\n", "SDL_AUDIODRIVER=dummy");
   const std::string props = ReadFile(dir / "props.txt");

@@ -54,7 +54,10 @@ int FrameLoop::Run() {
     if (!RunFrame(frameStart)) break;
     DrawAndPresent(space);
     stats.AddFrameWork(Now() - frameStart);
-    if (!drawnOnce) stats.FirstFrameDrawn(SecondsSinceProcessStart());
+    if (!drawnOnce) {
+      stats.FirstFrameDrawn(SecondsSinceProcessStart());
+      if (afterFirstFrame) afterFirstFrame();
+    }
     drawnOnce = true;
     WaitForNextFrame();
   }

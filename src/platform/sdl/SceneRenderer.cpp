@@ -52,9 +52,9 @@ bool MayBeSeen(const Rect& rect, const Rect& canvas) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log,
-                             FontFiles fontFiles)
+                             FontFiles fontFiles, RasterCache rasters)
     : renderer(renderer),
-      sprites(renderer, std::move(spritesDir), log),
+      sprites(renderer, std::move(spritesDir), log, std::move(rasters)),
       fonts(std::move(fontFiles)),
       labels(renderer, fonts),
       fills(renderer) {}
