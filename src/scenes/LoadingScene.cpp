@@ -5,6 +5,8 @@
 #include "platform/data/AssetsDir.h"
 #include "scenes/LoadingValues.h"
 #include "scenes/UiFactory.h"
+#include "scenes/ValueReaders.h"
+#include "scenes/WorldFactory.h"
 
 namespace scenes {
 
@@ -39,7 +41,10 @@ void LoadingScene::Build(platform::Scene& scene) {
   const LoadingValues& v = *values;
   UiFactory ui(scene);
   platform::GameObject& canvas = ui.Canvas();
-  ui.Image(canvas, "background", {0, 0, 1920, 1080}, v.backgroundSprite, v.backgroundTint);
+  // The street as the camera sees it, so every screen shape shows it whole.
+  platform::GameObject& background = PlaceObject(scene, "background", nullptr, {0, 0, 0});
+  AddSprite(background, v.backgroundSprite, v.backgroundSize, kOrderBackground).color =
+      v.backgroundTint;
   ui.Image(canvas, "logo", v.logo, "ui_logo");
   ui.Image(canvas, "titlePlate", v.titlePlate, "ui_hud_bar");
   ui.Label(canvas, "title", v.title.rect, "judul", v.title.fontSize).bold = true;

@@ -66,6 +66,18 @@ bool CircleTouches(const Bounds& circle, const Bounds& other, bool otherIsCircle
 
 }  // namespace
 
+const Camera& Scene::GetCamera() const {
+  return engine.GetCamera();
+}
+
+SafeInsets Scene::GetSafeInsets() const {
+  return engine.GetSafeInsets();
+}
+
+float Scene::GetUiScale() const {
+  return engine.UiScale();
+}
+
 Scene::Scene(Engine& engine, int index) : engine(engine), index(index) {
   scheduler.SetClock(engine.Time(), engine.Frame());
 }
@@ -441,7 +453,8 @@ void Scene::RoutePointer(const Input& input) {
       pressedUi = element->Object().Ref();
       pressedComponent = element;
       element->OnPointerDown(input.pointerPosition);
-    } else if (GameObject* target = TopTapTarget(Camera::ScreenToWorld(input.pointerPosition))) {
+    } else if (GameObject* target =
+                   TopTapTarget(GetCamera().ScreenToWorld(input.pointerPosition))) {
       for (std::size_t i = 0; i < target->components.size(); ++i) {
         if (target->components[i]->created) target->components[i]->OnTap();
       }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scheduler.h"
@@ -36,6 +37,10 @@ class Scene {
   int Index() const { return index; }
   Engine& GetEngine() const { return engine; }
   Scheduler& GetScheduler() { return scheduler; }
+  // The engine's camera and safe insets, which follow the screen's shape.
+  const Camera& GetCamera() const;
+  SafeInsets GetSafeInsets() const;
+  float GetUiScale() const;
 
   // Builders and components create objects; before Start no component call runs.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);

@@ -16,7 +16,7 @@ class ScreenAnchor : public Component {
   // From the target's screen point to the element's centre, in reference pixels.
   Vec2 offset;
 
-  void OnCreate() override { Follow(); }
+  void OnCreate() override;
   void Update() override { Follow(); }
 
  private:

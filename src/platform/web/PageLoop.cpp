@@ -56,6 +56,8 @@ void PageLoop::Frame() {
   if (finished) return;
   double frameStart = Now();
   sdl::PointerSpace space = window->Space();
+  engine.SetScreenSize(static_cast<float>(space.outputWidth),
+                       static_cast<float>(space.outputHeight));
   PollEvents(space);
   if (!KeepRunning()) return Finish();
   if (hidden) return;
