@@ -8,6 +8,7 @@
 
 #include "SaveCommands.h"
 #include "platform/ads/SimulatedAdService.h"
+#include "sim/LabOptions.h"
 #include "sim/Simulator.h"
 
 namespace app {
@@ -38,6 +39,7 @@ struct Options {
   std::optional<sim::Bot> bot;
   std::string report;
   std::string csv;
+  sim::LabOptions lab;
 };
 
 // "WxH" with each side a whole number from 1 to kLargestScreenSide.

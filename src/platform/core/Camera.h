@@ -24,6 +24,9 @@ struct Camera {
   static constexpr float kNarrowestAspect = 4.0f / 3.0f;
   // The screens sold as 21:9 are 2560 x 1080.
   static constexpr float kWidestAspect = 64.0f / 27.0f;
+  // The whole layout canvas, the rectangle of a full-screen UI root (stretched
+  // with the screen when drawn).
+  static constexpr Rect kReferenceCanvas{0.0f, 0.0f, kReferenceWidth, kReferenceHeight};
 
   // The screen's width in reference pixels.
   float width = kReferenceWidth;
