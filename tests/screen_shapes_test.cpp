@@ -181,6 +181,53 @@ TEST_P(ScreenShapes, PanelsStayCentredAndTheHudKeepsToTheCorners) {
   EXPECT_NEAR(settings.width, 120 * scale, 1.0f);
 }
 
+// A device's safe insets keep the edge-anchored HUD clear of what covers the
+// screen's sides; panels stay centred on the whole screen.
+TEST_P(ScreenShapes, TheHudKeepsInsideTheSafeInsets) {
+  Start(true);
+  SetShape(GetParam().width, GetParam().height);
+  world.GetEngine().SetSafeInsets({60, 40});
+  const float width = world.GetEngine().GetCamera().width;
+  const float scale = world.GetEngine().UiScale();
+  Rect money = world.GetScene().Find("hud/uangTextPlate")->ScreenRect();
+  Rect settings = world.GetScene().Find("hud/bukaSetting")->ScreenRect();
+  EXPECT_NEAR(money.x, 60 + 24 * scale, 1.0f);
+  EXPECT_NEAR(width - (settings.x + settings.width), 40 + 24 * scale, 1.0f);
+  GameObject* quit = world.GetScene().Find("panelQuit");
+  ASSERT_NE(quit, nullptr);
+  quit->SetActive(true);
+  Rect frame = quit->FindChild("frame")->ScreenRect();
+  EXPECT_NEAR(frame.x + frame.width / 2, width / 2, 1.0f);
+}
+
+// Words kept over a street object follow it at every shape and UI scale.
+TEST_P(ScreenShapes, AScreenAnchorKeepsItsLabelOverItsStreetObject) {
+  GameObject* label = nullptr;
+  GameObject* walker = nullptr;
+  world.Start([&](platform::Scene& scene) {
+    GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
+    GameObject& words = scene.CreateUi("streetWords", &canvas, {0, 0, 1920, 1080});
+    walker = &scene.CreateObject("walker");
+    walker->SetPosition({5, 2, 0});
+    label = &scene.CreateUi("label", &words, {0, 0, 200, 60});
+    auto& anchor = label->AddComponent<platform::ScreenAnchor>();
+    anchor.target = walker->Ref();
+    anchor.offset = {0, -100};
+  });
+  SetShape(GetParam().width, GetParam().height);
+  world.Frames(1);
+  const platform::Engine& engine = world.GetEngine();
+  for (float x : {5.0f, -9.0f}) {
+    walker->SetPosition({x, 2, 0});
+    world.Frames(1);
+    platform::Vec2 point = engine.GetCamera().WorldToScreen({x, 2});
+    Rect rect = label->ScreenRect();
+    EXPECT_NEAR(rect.x + rect.width / 2, point.x, 0.5f) << x;
+    EXPECT_NEAR(rect.y + rect.height / 2, point.y - 100 * engine.UiScale(), 0.5f) << x;
+    EXPECT_NEAR(rect.width, 200 * engine.UiScale(), 0.01f);
+  }
+}
+
 // Headless runs play at the shape of --screen: the dump gives positions in its
 // reference pixels and `tap X Y` lands on what the dump shows there.
 TEST_P(ScreenShapes, HeadlessRunsPlayAndDumpAtTheShapeOfTheScreenOption) {

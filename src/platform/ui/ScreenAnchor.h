@@ -13,7 +13,8 @@ namespace platform {
 class ScreenAnchor : public Component {
  public:
   ObjectRef target;
-  // From the target's screen point to the element's centre, in reference pixels.
+  // From the target's screen point to the element's centre, in the layout's pixels
+  // (drawn at the UI's scale, as the element is).
   Vec2 offset;
 
   void OnCreate() override;
