@@ -224,6 +224,10 @@ int Play(platform::Engine& engine, const Options& options, std::optional<platfor
   platform::sdl::WindowOptions windowOptions;
   windowOptions.stats = options.stats;
   windowOptions.afterQuit = [&store](int status) { QuitAtOnce(store, status); };
+  if (options.screen) {
+    windowOptions.width = options.screen->width;
+    windowOptions.height = options.screen->height;
+  }
   return platform::sdl::Run(engine, runner ? &*runner : nullptr, windowOptions);
 #else
   return kExitBadArguments;
@@ -250,6 +254,10 @@ int RunGame(const Options& options, std::optional<platform::Runner>& runner,
                           std::move(sceneList));
   platform::InstallQuitSignals();
   engine.SetDeterministicLoads(options.headless);
+  if (options.headless && options.screen) {
+    engine.SetScreenSize(static_cast<float>(options.screen->width),
+                         static_cast<float>(options.screen->height));
+  }
   engine.Boot(0);
   return Play(engine, options, runner, store);
 }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -391,30 +392,59 @@ TEST_F(WindowTest, TheNightTintDarkensTheStreetAndLeavesTheUi) {
   }
 }
 
-// 1000 x 700 is wider than 16:9 is tall: bars above and below the canvas.
-TEST_F(WindowTest, LetterboxesTheCanvasInAnyWindow) {
-  Outcome run = RunInWindow(Scene("check"), "--size 1000x700",
-                            "frames 5\nscreenshot " + Shot("boxed.png") + "\n");
-  ASSERT_EQ(run.status, 0) << run.errors;
-  Picture picture(Shot("boxed.png"));
-  ASSERT_TRUE(picture.Loaded());
-  ASSERT_EQ(picture.width, 1000);
-  ASSERT_EQ(picture.height, 700);
+// From 4:3 to 21:9 the view takes the window's width, so a wide window shows
+// more of the street and no bars; only a squarer window than 4:3 gets bars. The
+// tinted sprite stands at world (5, 2) whatever the shape.
+TEST_F(WindowTest, TheViewTakesTheWindowsShapeWithBarsOnlyBeyondIt) {
   struct Sample {
     const char* what;
     int x;
     int y;
-    Rgb expected;
-  } samples[] = {
-      {"bar above", 500, 30, {0, 0, 0}},
-      {"bar below", 500, 680, {0, 0, 0}},
-      {"image at the canvas corner", 60, 100, {255, 0, 0}},
-      {"sprite through the camera", 781, 237, {0, 255, 0}},
+    bool black;
+    std::optional<Rgb> expected;
   };
-  for (const Sample& sample : samples) {
-    Rgb found = picture.At(sample.x, sample.y);
-    EXPECT_TRUE(Near(found, sample.expected, 2))
-        << sample.what << ": found " << found << ", expected " << sample.expected;
+  struct Shape {
+    int width, height;
+    std::vector<Sample> samples;
+  };
+  const Rgb green{0, 255, 0};
+  const std::vector<Shape> shapes = {
+      {1280,
+       540,
+       {{"21:9: the street's edge, not a bar", 4, 270, false, std::nullopt},
+        {"21:9: the sprite through the camera", 910, 162, false, green}}},
+      {1280,
+       800,
+       {{"16:10: the left edge, not a bar", 3, 400, false, std::nullopt},
+        {"16:10: the sprite through the camera", 1040, 240, false, green}}},
+      {1024,
+       768,
+       {{"4:3: the top edge, not a bar", 512, 3, false, std::nullopt},
+        {"4:3: the sprite through the camera", 896, 230, false, green}}},
+      {1000,
+       1000,
+       {{"squarer: bar above", 500, 60, true, std::nullopt},
+        {"squarer: bar below", 500, 940, true, std::nullopt},
+        {"squarer: the sprite through the camera", 875, 350, false, green}}},
+  };
+  for (const Shape& shape : shapes) {
+    const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    Outcome run = RunInWindow(Scene("check"), "--size " + size,
+                              "frames 5\nscreenshot " + Shot((size + ".png").c_str()) + "\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    Picture picture(Shot((size + ".png").c_str()));
+    ASSERT_TRUE(picture.Loaded());
+    ASSERT_EQ(picture.width, shape.width);
+    ASSERT_EQ(picture.height, shape.height);
+    for (const Sample& sample : shape.samples) {
+      Rgb found = picture.At(sample.x, sample.y);
+      if (!sample.expected) {
+        EXPECT_EQ(Near(found, {0, 0, 0}, 2), sample.black) << sample.what << ": found " << found;
+      } else {
+        EXPECT_TRUE(Near(found, *sample.expected, 2))
+            << sample.what << ": found " << found << ", expected " << *sample.expected;
+      }
+    }
   }
 }
 

@@ -45,6 +45,8 @@ int FrameLoop::Run() {
   while (KeepRunning()) {
     double frameStart = Now();
     PointerSpace space = window.Space();
+    engine.SetScreenSize(static_cast<float>(space.outputWidth),
+                         static_cast<float>(space.outputHeight));
     PollEvents(space);
     if (!KeepRunning()) break;
     if (background) {

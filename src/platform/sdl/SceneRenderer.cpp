@@ -147,7 +147,8 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& rect, const UiLook
 }
 
 void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& look) {
-  int pixelSize = static_cast<int>(std::lround(text.fontSize * letterbox.scale));
+  const float uiScale = text.GetScene().GetUiScale();
+  int pixelSize = static_cast<int>(std::lround(text.fontSize * uiScale * letterbox.scale));
   int boxWidth = static_cast<int>(std::lround(rect.width));
   int boxHeight = static_cast<int>(std::lround(rect.height));
   Color colour = look.Apply(text.color);
