@@ -179,16 +179,17 @@ TEST_F(MainSceneTest, MoneyPaidOnAScreenIsToldUnderItsMoneyPlate) {
     panel->SetActive(true);
     KabarUang::KabarkanDiPanel(*panel->Children().front(), 25000);
     world.Frames(1);
-    GameObject* popUp = panel->FindChild("uangPopUpPanel");
+    GameObject* plate = panel->FindChild("uangTextPlate");
+    GameObject* popUp = plate->FindChild("uangPopUpPanel");
     ASSERT_NE(popUp, nullptr);
-    EXPECT_EQ(popUp, panel->Children().back()) << "over the screen";
+    EXPECT_EQ(plate, panel->Children().back()) << "over the screen";
     EXPECT_EQ(popUp->FindChild("jumlahText")->GetComponent<platform::Text>()->text, "+25.0ribu");
-    platform::Rect plate = panel->FindChild("uangTextPlate")->ScreenRect();
+    platform::Rect plateRect = plate->ScreenRect();
     platform::Rect told = popUp->ScreenRect();
-    EXPECT_GT(told.y, plate.y + plate.height / 2) << "under the plate";
-    EXPECT_LT(told.y, plate.y + plate.height * 2);
+    EXPECT_GT(told.y, plateRect.y + plateRect.height / 2) << "under the plate";
+    EXPECT_LT(told.y, plateRect.y + plateRect.height * 2);
     world.Frames(130);
-    EXPECT_EQ(panel->FindChild("uangPopUpPanel"), nullptr);
+    EXPECT_EQ(plate->FindChild("uangPopUpPanel"), nullptr);
     panel->SetActive(false);
   }
 }

@@ -92,8 +92,10 @@ bool SimBot::ClearBowls() {
 // Fills every stock that fell under a quarter of the cap, as far as the money
 // goes, one pack at a time through the shop's plus buttons.
 bool SimBot::Restock() {
-  auto* kitchen = hands.Scene().FindComponent<BahanManager>();
-  auto* prices = hands.Scene().FindComponent<HargaMieAyam>();
+  // By name: a look at every object's components each look cost more than the frames between.
+  platform::GameObject* holder = hands.Scene().Find("bahanManager", true);
+  auto* kitchen = holder ? holder->GetComponent<BahanManager>() : nullptr;
+  auto* prices = kitchen ? kitchen->hargaMieAyam : nullptr;
   if (!kitchen || !prices) return true;
   const int cap = kitchen->GetBatasStok();
   const long long money = hands.Money();

@@ -39,16 +39,12 @@ void BahanManager::SimpanDataGerobak() {
 
 void BahanManager::Update() {
   const int batas = GetBatasStok();
-  std::array<platform::Text*, HargaMieAyam::kJumlahBahan> label{stokMieText, stokBumbuText,
-                                                                stokAyamText, stokSawiText};
-  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    const int stok = hargaMieAyam->Stok(i);
-    if (stok == stokTertulis[i] && batas == batasTertulis) continue;
-    label[i]->text = TeksStok(stok, batas);
-    stokTertulis[i] = stok;
+  const std::uint64_t tulisan = GetEngine().GetStore().Writes();
+  if (tulisan != tulisanTerbaca || batas != batasTertulis) {
+    tulisanTerbaca = tulisan;
+    BacaStok(batas);
   }
-  batasTertulis = batas;
-  LihatStok();
+  TampilkanPeringatan();
 }
 
 int BahanManager::HitungTambahanBatasStok() const {
@@ -57,68 +53,88 @@ int BahanManager::HitungTambahanBatasStok() const {
   return batas;
 }
 
-void BahanManager::LihatStok() {
-  bool menipis = false;
+void BahanManager::BacaStok(int batas) {
+  std::array<platform::Text*, HargaMieAyam::kJumlahBahan> label{stokMieText, stokBumbuText,
+                                                                stokAyamText, stokSawiText};
+  menipis = false;
+  kurang = -1;
+  habis.clear();
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    if (hargaMieAyam->Stok(i) < kBatasPeringatan) menipis = true;
+    const int stok = hargaMieAyam->Stok(i);
+    if (stok != stokTertulis[i] || batas != batasTertulis) {
+      label[i]->text = TeksStok(stok, batas);
+      stokTertulis[i] = stok;
+    }
+    if (stok < kBatasPeringatan) menipis = true;
+    const bool kosong = hargaMieAyam->StokHabis(i);
+    const bool pendek = !kosong && hargaMieAyam->StokKurang(i);
+    if (kosong) habis.push_back(i);
+    if (pendek && kurang < 0) kurang = i;
+    TandaiPlat(i, kosong ? 2 : pendek ? 1 : 0);
   }
-  peringatan->SetActive(menipis);
-  TandaiKurang();
-  TandaiHabis();
+  batasTertulis = batas;
 }
 
-// The first stock that cannot make every recipe is named with what is left;
-// otherwise the warning keeps its general words.
-void BahanManager::TandaiKurang() {
-  int kurang = -1;
-  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    bool pendek = hargaMieAyam->StokKurang(i) && !hargaMieAyam->StokHabis(i);
-    TandaiPlat(i, pendek, hargaMieAyam->StokHabis(i));
-    if (pendek && kurang < 0) kurang = i;
-  }
+// 0 normal, 1 short of some recipe (amber), 2 short of every recipe (red);
+// the mark on the plate says the same without colour.
+void BahanManager::TandaiPlat(int bahan, int keadaan) {
+  if (!platStok[bahan] || platTertulis[bahan] == keadaan) return;
+  static constexpr const char* kPlat[] = {"ui_hud_bar", "ui_hud_bar_amber", "ui_hud_bar_red"};
+  platStok[bahan]->sprite = {kPlat[keadaan]};
+  platTertulis[bahan] = keadaan;
+  if (!tandaStok[bahan]) return;
+  tandaStok[bahan]->enabled = keadaan != 0;
+  tandaStok[bahan]->sprite = {keadaan == 2 ? "mark_empty" : "mark_low"};
+}
+
+// Each state is set once a frame: the stronger word takes the low-stock
+// warning's place, so the two are never shown together.
+void BahanManager::TampilkanPeringatan() {
+  const bool adaHabis = !habis.empty();
+  peringatan->SetActive((menipis || kurang >= 0) && !(adaHabis && peringatanHabis));
+  SebutKurang();
+  if (denyutTokoBahan) denyutTokoBahan->SetActive(adaHabis);
+  if (!peringatanHabis) return;
+  peringatanHabis->Object().SetActive(adaHabis);
+  if (adaHabis) SebutHabis();
+}
+
+// Several empty stocks are named in turn.
+void BahanManager::SebutHabis() {
+  const platform::Engine& engine = GetEngine();
+  auto giliran = static_cast<std::size_t>(engine.UnscaledTime() / lamaNamaHabis);
+  const int bahan = habis[giliran % habis.size()];
+  const int bahasa = engine.GetLocalization().SelectedLocale();
+  if (bahan == bahanDisebut && bahasa == bahasaDisebut) return;
+  peringatanHabis->text = engine.GetLocalization().Get(
+      "Text", std::string("habis_") + HargaMieAyam::kEntriBahan[bahan]);
+  bahanDisebut = bahan;
+  bahasaDisebut = bahasa;
+}
+
+// The low-stock warning names the first stock that cannot make every recipe,
+// with what is left; otherwise it keeps its general words. They are written
+// here rather than through the label's entry, which would not come back after
+// a named stock.
+void BahanManager::SebutKurang() {
   if (!peringatanText) return;
-  // The words are written here rather than through the label's entry, which
-  // would not come back after a named stock.
-  peringatanText->entry.clear();
   const platform::Localization& kata = GetEngine().GetLocalization();
+  const int sisa = kurang < 0 ? 0 : hargaMieAyam->Stok(kurang);
+  const int bahasa = kata.SelectedLocale();
+  if (kurang == kurangDisebut && sisa == sisaDisebut && bahasa == bahasaKurangDisebut) return;
+  peringatanText->entry.clear();
   if (kurang < 0) {
     peringatanText->text = kata.Get("UI", "stokMenipis");
-    return;
+  } else {
+    std::string teks = kata.Get("Text", std::string("sisa_") + HargaMieAyam::kEntriBahan[kurang]);
+    if (auto tempat = teks.find("{n}"); tempat != std::string::npos) {
+      teks.replace(tempat, 3, std::to_string(sisa));
+    }
+    peringatanText->text = std::move(teks);
   }
-  peringatan->SetActive(true);
-  std::string teks = kata.Get("Text", std::string("sisa_") + HargaMieAyam::kEntriBahan[kurang]);
-  std::string jumlah = std::to_string(hargaMieAyam->Stok(kurang));
-  if (auto tempat = teks.find("{n}"); tempat != std::string::npos) teks.replace(tempat, 3, jumlah);
-  peringatanText->text = std::move(teks);
-}
-
-void BahanManager::TandaiPlat(int bahan, bool kurang, bool kosong) {
-  if (platStok[bahan]) {
-    platStok[bahan]->sprite = {kosong   ? "ui_hud_bar_red"
-                               : kurang ? "ui_hud_bar_amber"
-                                        : "ui_hud_bar"};
-  }
-  if (!tandaStok[bahan]) return;
-  tandaStok[bahan]->enabled = kosong || kurang;
-  tandaStok[bahan]->sprite = {kosong ? "mark_empty" : "mark_low"};
-}
-
-void BahanManager::TandaiHabis() {
-  std::vector<int> habis;
-  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    if (hargaMieAyam->StokHabis(i)) habis.push_back(i);
-  }
-  if (denyutTokoBahan) denyutTokoBahan->SetActive(!habis.empty());
-  if (!peringatanHabis) return;
-  peringatanHabis->Object().SetActive(!habis.empty());
-  if (habis.empty()) return;
-  // The stronger word takes the low-stock warning's place.
-  peringatan->SetActive(false);
-  // Several empty stocks are named in turn.
-  auto giliran = static_cast<std::size_t>(GetEngine().UnscaledTime() / lamaNamaHabis);
-  int bahan = habis[giliran % habis.size()];
-  peringatanHabis->text = GetEngine().GetLocalization().Get(
-      "Text", std::string("habis_") + HargaMieAyam::kEntriBahan[bahan]);
+  kurangDisebut = kurang;
+  sisaDisebut = sisa;
+  bahasaKurangDisebut = bahasa;
 }
 
 void BahanManager::StarterPack() {

@@ -23,7 +23,7 @@ void KabarUang::Tampilkan(int jumlah, platform::Vec3 posisi) {
 }
 
 void KabarUang::TampilkanDiLayar(int jumlah, platform::Vec2 layar) {
-  platform::Vec2 dunia = platform::Camera::ScreenToWorld(layar);
+  platform::Vec2 dunia = GetScene().GetCamera().ScreenToWorld(layar);
   Tampilkan(jumlah, {dunia.x, dunia.y, 0.0f});
 }
 
@@ -32,14 +32,15 @@ void KabarUang::TampilkanDiPanel(int jumlah, platform::GameObject& dari) {
   while (layar && !layar->GetComponent<TampilanUang>()) layar = layar->Parent();
   if (jumlah == 0 || !layar) return;
   auto* tampilan = layar->GetComponent<TampilanUang>();
-  if (!tampilan->uangText || !tampilan->uangText->Object().Parent()) return;
-  platform::Rect pelat = tampilan->uangText->Object().Parent()->ScreenRect();
-  platform::Rect layarRect = layar->ScreenRect();
-  platform::Rect tempat{pelat.x - layarRect.x + (pelat.width - ukuranPanel.x) / 2,
-                        pelat.y - layarRect.y + pelat.height + ukuranPanel.y / 2, ukuranPanel.x,
-                        ukuranPanel.y};
+  platform::GameObject* pelat =
+      tampilan->uangText ? tampilan->uangText->Object().Parent() : nullptr;
+  if (!pelat || !pelat->uiRect) return;
+  // A child of the plate, just under it: it moves with the plate on any shape of screen.
+  const platform::Rect ukuranPelat = *pelat->uiRect;
+  platform::Rect tempat{(ukuranPelat.width - ukuranPanel.x) / 2,
+                        ukuranPelat.height + ukuranPanel.y / 2, ukuranPanel.x, ukuranPanel.y};
   platform::Scene& scene = GetScene();
-  platform::GameObject& objek = scene.CreateUi("uangPopUpPanel", layar, tempat);
+  platform::GameObject& objek = scene.CreateUi("uangPopUpPanel", pelat, tempat);
   auto& plat = objek.AddComponent<platform::Image>();
   plat.sprite = {"ui_hud_bar"};
   platform::GameObject& kata =

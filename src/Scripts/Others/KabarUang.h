@@ -20,8 +20,8 @@ class KabarUang : public platform::Component {
   void Tampilkan(int jumlah, platform::Vec3 posisi);
   // The same at a point of the reference canvas.
   void TampilkanDiLayar(int jumlah, platform::Vec2 layar);
-  // On the screen that holds `dari` (the nearest one up with a money plate);
-  // without such a screen, nothing.
+  // Under the money plate of the screen that holds `dari` (the nearest one up
+  // with a money plate); without such a screen, nothing.
   void TampilkanDiPanel(int jumlah, platform::GameObject& dari);
   // TampilkanDiPanel through the scene's teller, when it has one.
   static void KabarkanDiPanel(platform::GameObject& dari, int jumlah);
