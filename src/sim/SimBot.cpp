@@ -82,8 +82,11 @@ bool SimBot::StartGates() {
   return true;
 }
 
+// A tap once the day-change panel is up would land on the panel, and on its
+// button when that sits over the bowl: the day would change behind the bot.
 bool SimBot::ClearBowls() {
-  for (int i = 0; i < kTapsPerLook && hands.Shown("mangkokKotor"); ++i) {
+  for (int i = 0; i < kTapsPerLook && hands.Shown("mangkokKotor") && !hands.Shown("GantiHari");
+       ++i) {
     if (!hands.Press("mangkokKotor")) return false;
   }
   return true;
@@ -210,7 +213,8 @@ bool SimBot::Play(int days, std::vector<DayFigures>& out) {
     for (int i = 0; i < kFramesPerLook; ++i) hands.Frame();
     if (!StartGates()) return false;
     WatchFaces();
-    if (plays && !(ClearBowls() && Restock())) return false;
+    // The day's end is seen before any tap or press, which its panel would catch.
+    if (plays && !hands.Shown("GantiHari") && !(ClearBowls() && Restock())) return false;
     if (!hands.Shown("GantiHari")) {
       if (hands.FramesToday() > mostFramesPerDay) {
         hands.SetProblem("day " + std::to_string(out.size() + 1) + " did not close");
