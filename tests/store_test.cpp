@@ -517,6 +517,21 @@ TEST_F(StoreFullDisk, FailedCommitKeepsTheOldFileReportsOnceAndRetriesLater) {
   for (int i = 0; i < 40; ++i) EXPECT_EQ(onDisk.rows[NewKey(i)].intValue, i);
 }
 
+// The browser's copy of the save failing reaches the player by the same sentence as a full
+// disk, so the game shows one notice for both.
+TEST_F(StoreFullDisk, AFailedCopyElsewhereIsToldAsAFailedCommit) {
+  std::unique_ptr<Store> store = OpenQuietly(path, Capped());
+  for (int i = 0; i < 40; ++i) store->SetInt(NewKey(i), i);
+  store->Flush();
+  std::vector<std::string> full = store->TakeProblems();
+  ASSERT_EQ(full.size(), 1u);
+  store->ReportNotSaving("the browser's storage did not answer");
+  std::vector<std::string> copy = store->TakeProblems();
+  ASSERT_EQ(copy.size(), 1u);
+  EXPECT_THAT(copy[0], HasSubstr("Progress is not being saved (the browser's storage did not"));
+  EXPECT_EQ(full[0].substr(0, full[0].find('(')), copy[0].substr(0, copy[0].find('(')));
+}
+
 TEST_F(StoreFile, NotANumberStaysInMemoryAndDoesNotBlockOtherKeys) {
   {
     std::unique_ptr<Store> store = OpenQuietly(path);

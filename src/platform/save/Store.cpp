@@ -235,4 +235,12 @@ std::vector<std::string> Store::TakeProblems() {
   return taken;
 }
 
+void Store::ReportNotSaving(const std::string& reason) {
+  if (writer) {
+    writer->ReportNotSaving(reason);
+  } else {
+    readProblems.push_back(StoreWriter::NotSavingMessage(reason));
+  }
+}
+
 }  // namespace platform

@@ -77,6 +77,9 @@ class Store {
   // found damaged during play, and of stored values the game could not use; empty when there
   // were none since the last call.
   std::vector<std::string> TakeProblems();
+  // Told through TakeProblems as a failed commit is: a copy of the save that the platform
+  // keeps elsewhere (the browser's storage) could not be written. `reason` says why.
+  void ReportNotSaving(const std::string& reason);
 
  private:
   struct KeyHash {

@@ -82,6 +82,14 @@ std::vector<std::string> StoreWriter::TakeProblems() {
   return std::exchange(problems, {});
 }
 
+std::string StoreWriter::NotSavingMessage(const std::string& reason) {
+  return "Progress is not being saved (" + reason + "); play goes on and each save tries again.";
+}
+
+void StoreWriter::ReportNotSaving(const std::string& reason) {
+  Report(NotSavingMessage(reason));
+}
+
 void StoreWriter::Run() {
   StoreBatch batch;
   for (;;) {
@@ -183,9 +191,7 @@ bool StoreWriter::ReplaceDamaged() {
 }
 
 void StoreWriter::NotSaving(const std::string& reason) {
-  if (!failing) {
-    Report("Progress is not being saved (" + reason + "); play goes on and each save tries again.");
-  }
+  if (!failing) Report(NotSavingMessage(reason));
   failing = true;
 }
 

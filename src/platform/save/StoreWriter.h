@@ -42,6 +42,11 @@ class StoreWriter {
   void Flush();
   // Problems met since the last call, oldest first.
   std::vector<std::string> TakeProblems();
+  // A copy of the saved files made elsewhere (the browser's storage) failed: told as the
+  // writer's own failures to save are. Any thread.
+  void ReportNotSaving(const std::string& reason);
+  // The one sentence every failure to save is told with.
+  static std::string NotSavingMessage(const std::string& reason);
 
  private:
   using Values = std::map<std::string, StoreValue, std::less<>>;
