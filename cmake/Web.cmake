@@ -55,7 +55,7 @@ target_link_options(noodlecart PRIVATE
   "SHELL:--preload-file ${NOODLECART_WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
   "SHELL:--preload-file ${NOODLECART_WEB_FONTS}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf"
   "SHELL:--exclude-file *.md"
-  -sEXPORTED_FUNCTIONS=_main,_noodlecart_dump,_noodlecart_set_hidden,_noodlecart_print_stats,_noodlecart_press,_noodlecart_back,_noodlecart_save_not_copied
+  -sEXPORTED_FUNCTIONS=_main,_noodlecart_dump,_noodlecart_set_hidden,_noodlecart_print_stats,_noodlecart_press,_noodlecart_back,_noodlecart_save_not_copied,_noodlecart_import_save
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ENV,ccall
   # SDL's sound calls these from its own scripts; emscripten's SDL port would
   # ask for them, a library built from source has to. (A file, since the

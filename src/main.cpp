@@ -32,6 +32,7 @@
 #endif
 #ifdef NOODLECART_HAS_WEB
 #include "platform/web/WebBackend.h"
+#include "platform/web/WebSaveFiles.h"
 #endif
 
 namespace {
@@ -348,7 +349,17 @@ int main(int argc, char** argv) {
   localization.SelectLocale(StartupLocale(*store));
   platform::SeededRandom random(options.seed.value_or(std::random_device{}()));
   platform::SimulatedAdService ads(adSettings, options.ads);
-  platform::Engine engine({store.get(), &localization, &random, &log, audio.get(), &ads},
+  platform::SaveFiles* saveFiles = nullptr;
+#ifdef NOODLECART_HAS_WEB
+  // The page has no command line: its settings panel exports and imports the save.
+  platform::web::WebSaveFiles webSaveFiles(
+      *store, savePath, NOODLECART_VERSION, [&](const std::filesystem::path& file) {
+        scenes::SaveCommand import{scenes::SaveCommand::Kind::Import, file.string()};
+        return scenes::RunSaveCommand(import, savePath, localization, NOODLECART_VERSION);
+      });
+  saveFiles = &webSaveFiles;
+#endif
+  platform::Engine engine({store.get(), &localization, &random, &log, audio.get(), &ads, saveFiles},
                           std::move(sceneList));
   platform::InstallQuitSignals();
 

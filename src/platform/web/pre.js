@@ -416,6 +416,8 @@ Module.noodlecartStarted = function (loop) {
   // The page's rotate hint pauses the game the same way (Module.setPaused).
   var pageHidden = false;
   var applyPause = function () {
+    // An imported save is in place: the old game writes nothing more.
+    if (Module.saveImported) return;
     Module._noodlecart_set_hidden(loop, pageHidden || Module.rotatePaused ? 1 : 0);
   };
   var setHidden = function (hidden) {
@@ -433,6 +435,69 @@ Module.noodlecartStarted = function (loop) {
     setHidden(document.visibilityState === 'hidden');
   });
   if (Module.onGameStarted) Module.onGameStarted();
+};
+
+// The settings panel's export: the JSON of --export-save as a download, named
+// after the day it was made.
+Module.downloadSave = function (path) {
+  var text = FS.readFile(path, {encoding: 'utf8'});
+  FS.unlink(path);
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], {type: 'application/json'}));
+  link.download = 'noodlecart-save-' + new Date().toISOString().slice(0, 10) + '.json';
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  Module.savesExported = (Module.savesExported || 0) + 1;
+};
+
+// The settings panel's import: a file picker; the file goes through the checks
+// of --import-save in the game. Taken, the replaced save is kept beside the new
+// one, both are copied to IndexedDB, and the page starts again on the new save
+// (the running game writes nothing more meanwhile).
+var kImportLimit = 4 * 1024 * 1024;
+Module.pickSaveFile = function () {
+  var picker = document.createElement('input');
+  picker.type = 'file';
+  picker.accept = '.json,application/json';
+  picker.addEventListener('change', function () {
+    var file = picker.files && picker.files[0];
+    if (file) Module.importSaveFile(file);
+  });
+  picker.click();
+};
+
+Module.importSaveFile = function (file) {
+  if (file.size > kImportLimit) {
+    return Module.tellImport('The file is larger than a save can be (4 MiB); nothing was changed.');
+  }
+  file.arrayBuffer().then(function (buffer) {
+    var path = '/tmp/noodlecart-import.json';
+    FS.writeFile(path, new Uint8Array(buffer));
+    var status = ccall('noodlecart_import_save', 'number', ['number', 'string'],
+                       [Module.saveFiles, path]);
+    FS.unlink(path);
+    Module.saveImportStatus = status;
+    if (status !== 0) {
+      return Module.tellImport('This file cannot become a save (the console says why); ' +
+                               'nothing was changed.');
+    }
+    Module.saveImported = true;
+    localStorage.removeItem(kLastMoment);
+    Module.tellImport('The save was imported; the game starts again with it.');
+    Module.saveToBrowser();
+    var reloadWhenCopied = function () {
+      if (!Module.saveSettled()) return setTimeout(reloadWhenCopied, 100);
+      location.reload();
+    };
+    reloadWhenCopied();
+  });
+};
+
+Module.tellImport = function (text) {
+  console.info('noodlecart: ' + text);
+  if (Module.onSaveImport) Module.onSaveImport(text);
 };
 
 Module.noodlecartQuit = function () {
