@@ -1,8 +1,8 @@
-# What `cmake --install` puts under the prefix, and the Debian package made of it
-# (./package). The game finds share/noodlecart/assets relative to bin/noodlecart.
+# What `cmake --install` puts under the prefix; the Debian package (debian/, ./package) is
+# this tree installed for /usr. The game finds share/noodlecart/assets relative to
+# bin/noodlecart.
 include(GNUInstallDirs)
 
-set(NOODLECART_APP_ID "org.noodlecart.noodlecart")
 set(NOODLECART_HOMEPAGE "https://noodlecart.org/")
 set(NOODLECART_MAINTAINER "Noodle cart developers <team@noodlecart.org>")
 set(NOODLECART_SUMMARY "Run a chicken noodle cart on a busy street")
@@ -32,7 +32,8 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/" DESTINATION ${CMAKE_INSTALL_DA
 install(FILES "${GENERATED}/${NOODLECART_APP_ID}.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${GENERATED}/${NOODLECART_APP_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES "${GENERATED}/noodlecart.6.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES "${GENERATED}/changelog.gz" "${PACKAGING}/copyright"
+# One copyright file for the tree and the package: the machine-readable one in debian/.
+install(FILES "${GENERATED}/changelog.gz" "${PROJECT_SOURCE_DIR}/debian/copyright"
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/noodlecart)
 
 # The icon: the game's own cart drawing, as it is and drawn at the usual sizes by the
@@ -67,31 +68,3 @@ foreach(package ${LINKED_LIBRARY_PACKAGES})
       DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/noodlecart/licenses)
   endif()
 endforeach()
-
-# The Debian package: ./package.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME noodlecart)
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_VENDOR "Noodle cart developers")
-set(CPACK_PACKAGE_CONTACT "${NOODLECART_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${NOODLECART_SUMMARY}")
-set(CPACK_PACKAGE_DESCRIPTION "An idle management game: cook chicken noodles for the customers
-of a street cart, upgrade the ingredients and the equipment, buy tables, finish
-quests and play the mini-games between days. In English and Indonesian; the
-progress is kept in one SQLite file that the game can export to JSON and
-import again.")
-# Debian keeps games' programs in /usr/games (the package preset's CMAKE_INSTALL_BINDIR);
-# the data is found from there the same way, as ../share/noodlecart/assets.
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${NOODLECART_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${NOODLECART_HOMEPAGE}")
-# Dependencies from the shared libraries the binary really links (dpkg-shlibdeps), and the
-# font the game draws its text with, which it finds through fontconfig.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-include(CPack)

@@ -25,7 +25,8 @@ file(GLOB WEB_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
 list(FILTER WEB_SDL_SOURCES EXCLUDE REGEX "/(SdlBackend|FrameLoop|FontLookup|ProcessInfo)\\.cpp$")
 file(GLOB WEB_PAGE_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 
-add_executable(noodlecart src/main.cpp ${WEB_GAME_SOURCES} ${WEB_SDL_SOURCES} ${WEB_PAGE_SOURCES})
+file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/*.cpp)
+add_executable(noodlecart ${WEB_APP_SOURCES} ${WEB_GAME_SOURCES} ${WEB_SDL_SOURCES} ${WEB_PAGE_SOURCES})
 # compat/ first: standard headers the old C++ library of emscripten 3.1.6 lacks.
 target_include_directories(noodlecart BEFORE PRIVATE src/platform/web/compat)
 target_include_directories(noodlecart PRIVATE src

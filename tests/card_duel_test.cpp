@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -285,6 +287,17 @@ TEST(CardDuel, TheDuelIsSettledAtTheLastCardAndTheFinalPanelFollows) {
     // Closing the final panel offers the next duel.
     duel.Press("panelMenangRonde/Tutup");
     EXPECT_TRUE(duel.Shown("panelStart"));
+  }
+}
+
+// A won or drawn duel's prize is held at the largest amount rather than wrapped.
+TEST(CardDuel, APrizeNearTheLargestAmountSaturates) {
+  for (const auto& rounds :
+       {std::vector<std::pair<Kartu, Kartu>>{{G, G}, {G, K}, {B, G}, {B, K}, {K, B}, {K, B}},
+        std::vector<std::pair<Kartu, Kartu>>{{G, G}, {G, G}, {B, K}, {B, K}, {K, B}, {K, B}}}) {
+    Duel duel(INT_MAX);
+    duel.Rounds(rounds);
+    EXPECT_EQ(duel.Uang(), INT_MAX);
   }
 }
 

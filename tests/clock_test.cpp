@@ -17,6 +17,14 @@ using platform::GameObject;
 using platform::Scene;
 using testing_support::TestWorld;
 
+// The night: the background's day grey 225 brought to the blue-grey (85, 95, 125).
+void ExpectNightTint(const platform::Color& tint) {
+  EXPECT_NEAR(tint.r, 85.0f / 225.0f, 1e-6f);
+  EXPECT_NEAR(tint.g, 95.0f / 225.0f, 1e-6f);
+  EXPECT_NEAR(tint.b, 125.0f / 225.0f, 1e-6f);
+  EXPECT_EQ(tint.a, 1.0f);
+}
+
 // The clock alone, with one-second minutes and two visitor spawn points.
 class ClockScene {
  public:
@@ -108,7 +116,7 @@ TEST(DayClock, AWholeDayRunsFromSevenThroughNightToClosingAtTen) {
   EXPECT_EQ(clock.world.GetScene().worldTint, platform::Color{});
   clock.world.Frames(1);
   EXPECT_EQ(clock.jam->jam, 18);
-  EXPECT_EQ(clock.world.GetScene().worldTint, WaktuManager::kTintMalam);
+  ExpectNightTint(clock.world.GetScene().worldTint);
   clock.world.FramesUntil([&] { return !clock.jam->tokoTerbuka; }, 20000);
   EXPECT_EQ(clock.world.GetEngine().Frame(), 60 * 899);
   clock.ExpectStored(22, 0);
@@ -254,7 +262,8 @@ TEST(DayClock, ATimeAtOrAfterClosingLoadsClosedAndAnEmptyTemplateMakesNobody) {
     closed.Stored(c.jam, c.menit);
     closed.Start();
     EXPECT_FALSE(closed.jam->tokoTerbuka) << c.shown;
-    EXPECT_EQ(closed.world.GetScene().worldTint, WaktuManager::kTintMalam) << c.shown;
+    SCOPED_TRACE(c.shown);
+    ExpectNightTint(closed.world.GetScene().worldTint);
     closed.world.Frames(180);
     EXPECT_EQ(closed.Shown(), c.shown);
     closed.ExpectStored(c.jam, c.menit);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <optional>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Animator.h"
 #include "support/StreetFixture.h"
 
@@ -119,8 +120,7 @@ TEST(CustomerPurchase, EnoughStockBuysAndTakesTheIngredientsShortStockTurnsAway)
   EXPECT_TRUE(street.Dapat(cukup)->Beli);
   EXPECT_TRUE(street.Dapat(cukup)->NiatBeli);
   EXPECT_FALSE(street.Dapat(cukup)->emotMarah->ActiveSelf());
-  for (const char* kunci : HargaMieAyam::kKunciStok)
-    EXPECT_EQ(street.world.GetStore().GetInt(kunci), 0);
+  for (std::string_view kunci : keys::kStok) EXPECT_EQ(street.world.GetStore().GetInt(kunci), 0);
 
   // The refused customer walks on and goes 10 seconds after the refusal.
   street.world.Frames(598);
@@ -160,8 +160,7 @@ TEST(CustomerPurchase, TwoCustomersInOneFrameAreNotSoldTheSameStock) {
   EXPECT_TRUE(street.Dapat(pertama)->SuksesBungkus);
   EXPECT_FALSE(street.Dapat(kedua)->SuksesBungkus);
   EXPECT_TRUE(street.Dapat(kedua)->emotMarah->ActiveSelf());
-  for (const char* kunci : HargaMieAyam::kKunciStok)
-    EXPECT_EQ(street.world.GetStore().GetInt(kunci), 0);
+  for (std::string_view kunci : keys::kStok) EXPECT_EQ(street.world.GetStore().GetInt(kunci), 0);
   EXPECT_EQ(street.world.GetStore().GetInt("Terjual"), 1);
   EXPECT_EQ(street.world.GetStore().GetInt("Uang"), 3000);
 }

@@ -137,7 +137,8 @@ TEST(DamagedSaves, EachKindOfDamageEndsWithTheGamePlaying) {
 }
 
 TEST(DamagedSaves, SoakTwoHundredDrawnFromASeed) {
-  if (std::getenv("NOODLECART_SOAK") == nullptr) GTEST_SKIP() << "set NOODLECART_SOAK=1";
+  if (std::getenv("NOODLECART_SOAK") == nullptr)
+    GTEST_SKIP() << "a long soak: ./test --long runs it (or NOODLECART_SOAK=1)";
   std::mt19937 draw(20261223u);
   const std::vector<Damage>& kinds = testsupport::SoakDamage();
   std::map<std::string, int> drawn;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Scripts/GameManager/RingkasanHari.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/save/Store.h"
 #include "support/GameRun.h"
 #include "support/TempFolder.h"
@@ -61,14 +62,14 @@ TEST(DaySummary, CountsSurviveARestartAndTheDayChangeWritesTheNextDay) {
   {
     auto store = OpenSave(dir.Path());
     ASSERT_NE(store, nullptr);
-    sold = store->GetInt(RingkasanHari::kKunciTerjual, -1);
-    taken = store->GetInt(RingkasanHari::kKunciUang, -1);
+    sold = store->GetInt(keys::HariTerjual.Name(), -1);
+    taken = store->GetInt(keys::HariUang.Name(), -1);
     // A fresh save sold everything it ever sold today.
     EXPECT_EQ(sold, store->GetInt("Terjual", -2));
     EXPECT_GT(sold, 0);
     EXPECT_GT(taken, 0);
-    EXPECT_FALSE(store->HasKey(RingkasanHari::kKunciHari));
-    EXPECT_FLOAT_EQ(store->GetFloat(RingkasanHari::kKunciRatingBuka, -1.0f), 1.0f);
+    EXPECT_FALSE(store->HasKey(keys::Hari.Name()));
+    EXPECT_FLOAT_EQ(store->GetFloat(keys::HariRatingBuka.Name(), -1.0f), 1.0f);
   }
 
   std::string close = "frames 1\nexpect store HariTerjual " + std::to_string(sold) +
@@ -83,9 +84,9 @@ TEST(DaySummary, CountsSurviveARestartAndTheDayChangeWritesTheNextDay) {
 
   auto store = OpenSave(dir.Path());
   ASSERT_NE(store, nullptr);
-  EXPECT_EQ(store->GetInt(RingkasanHari::kKunciHari, -1), 2);
+  EXPECT_EQ(store->GetInt(keys::Hari.Name(), -1), 2);
   EXPECT_EQ(store->GetInt("Jam", -1), 7);
-  EXPECT_FLOAT_EQ(store->GetFloat(RingkasanHari::kKunciRatingBuka, -1.0f),
+  EXPECT_FLOAT_EQ(store->GetFloat(keys::HariRatingBuka.Name(), -1.0f),
                   store->GetFloat("Rating", -2.0f));
 }
 

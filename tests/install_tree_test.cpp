@@ -141,17 +141,28 @@ TEST_F(InstallTree, EveryFileIsInItsPlaceAndHoldsWhatItShould) {
       {"share/noodlecart/assets/sprites/icon_cart.svg",
        sameAs(kSource / "assets/sprites/icon_cart.svg")},
       {"share/applications/" + kId + ".desktop",
-       holds({"Exec=noodlecart\n", "Icon=" + kId + "\n", "Categories=Game;"})},
+       holds({"Exec=noodlecart\n", "Icon=" + kId + "\n", "Categories=Game;",
+              "StartupWMClass=" + kId + "\n"})},
       {"share/metainfo/" + kId + ".metainfo.xml",
        holds({"<id>" + kId + "</id>", "<release version=\"" + version + "\"",
-              "<screenshot type=\"default\">", "<launchable type=\"desktop-id\">" + kId})},
+              "<screenshot type=\"default\">", "<launchable type=\"desktop-id\">" + kId,
+              "<project_license>MIT AND CC-BY-4.0</project_license>",
+              "<metadata_license>CC0-1.0</metadata_license>",
+              // What a software centre shows before the install: the rating with the
+              // slot machine's gambling, who makes it, how it is played.
+              "<content_rating type=\"oars-1.1\">", "\"money-gambling\">moderate<",
+              "<developer id=", "<branding>", "<control>pointing</control>",
+              "<control>touch</control>", "<display_length compare=\"ge\">768<"})},
       {"share/icons/hicolor/scalable/apps/" + kId + ".svg",
        sameAs(kSource / "assets/sprites/icon_cart.svg")},
       {"share/man/man6/noodlecart.6.gz",
        [](const fs::path& file) {
          EXPECT_THAT(Gunzip(file), testing::HasSubstr(".TH NOODLECART 6"));
        }},
-      {"share/doc/noodlecart/copyright", holds({"Upstream-Name: noodlecart"})},
+      {"share/doc/noodlecart/copyright",
+       holds({"Upstream-Name: noodlecart",
+              "Files: *\nCopyright: 2026 Noodle cart developers\nLicense: Expat",
+              "Files: assets/*\nCopyright: 2026 Noodle cart developers\nLicense: CC-BY-4.0"})},
       {"share/doc/noodlecart/changelog.gz",
        [version](const fs::path& file) {
          EXPECT_THAT(Gunzip(file), testing::StartsWith("noodlecart (" + version + ")"));
@@ -220,6 +231,19 @@ TEST_F(InstallTree, TheDesktopEntryAndTheMetadataPassTheirValidators) {
     ++ran;
   }
   if (ran == 0) GTEST_SKIP() << "neither desktop-file-validate nor appstreamcli is installed";
+}
+
+// The Debian package's version is the project's with a Debian revision, and its date the
+// release's: a release changed in one place only is caught here, before a package is built.
+TEST(DebianSource, SaysTheProjectsVersionAndReleaseDate) {
+  const std::string changelog = ReadAll(kSource / "debian/changelog");
+  EXPECT_THAT(changelog,
+              testing::StartsWith("noodlecart (" + std::string(NOODLECART_VERSION) + "-"));
+  // The package's file times are its changelog's date: the date of this release.
+  const std::string release = ReadAll(fs::path(NOODLECART_BUILD_DIR) / "packaging/changelog");
+  const std::size_t date = release.rfind(">  ");
+  ASSERT_NE(date, std::string::npos) << release;
+  EXPECT_THAT(changelog, testing::HasSubstr(release.substr(date)));
 }
 
 // Started from another folder with no variable set, the installed game plays from the data

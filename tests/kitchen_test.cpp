@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/ui/Image.h"
 #include "support/StreetFixture.h"
@@ -61,10 +62,8 @@ TEST(Kitchen, StockCheckUsesTheRecipesUnitsOnTheInMemoryCopy) {
   };
   StreetFixture street;
   street.Start();
-  // The store disagrees on purpose: only the copies count.
-  street.world.GetStore().SetInt("StokMie", 50);
   for (const Case& c : cases) {
-    for (int i = 0; i < 4; ++i) street.harga->listBahan[i].stok = c.stok[i];
+    for (int i = 0; i < 4; ++i) street.world.GetStore().SetInt(keys::kStok[i], c.stok[i]);
     for (int resep = 0; resep < 3; ++resep) {
       EXPECT_EQ(street.harga->CekStokResep(resep), c.cukup[resep])
           << "recipe " << resep << " with noodles " << c.stok[0];
@@ -81,12 +80,12 @@ TEST(Kitchen, DeductionLowersTheStoredStockAndTheCopyUnclamped) {
   platform::Store& store = street.world.GetStore();
   auto stored = [&] {
     Empat out{};
-    for (int i = 0; i < 4; ++i) out[i] = store.GetInt(HargaMieAyam::kKunciStok[i]);
+    for (int i = 0; i < 4; ++i) out[i] = store.GetInt(keys::kStok[i]);
     return out;
   };
   auto copies = [&] {
     Empat out{};
-    for (int i = 0; i < 4; ++i) out[i] = street.harga->listBahan[i].stok;
+    for (int i = 0; i < 4; ++i) out[i] = street.harga->Stok(i);
     return out;
   };
   street.IsiStok(10);
@@ -201,7 +200,6 @@ TEST(StockDisplay, TheCapIsTheBaseAndTheCartsLevelTimesItsIncrement) {
     street.world.Frames(1);
     int cap = 90 + 50 * c.level;
     EXPECT_EQ(street.bahan->listGerobak[0].level, c.level) << c.stored;
-    EXPECT_EQ(street.bahan->BatasStok, cap);
     EXPECT_EQ(street.bahan->GetBatasStok(), cap);
     EXPECT_EQ(street.bahan->stokAyamText->text, "45 / " + std::to_string(cap));
   }
@@ -236,12 +234,11 @@ TEST(StockDisplay, TheWarningShowsWhileAnyStockIsBelowTwenty) {
   StreetFixture street;
   street.Start();
   for (const Case& c : cases) {
-    for (int i = 0; i < 4; ++i)
-      street.world.GetStore().SetInt(HargaMieAyam::kKunciStok[i], c.stok[i]);
+    for (int i = 0; i < 4; ++i) street.world.GetStore().SetInt(keys::kStok[i], c.stok[i]);
     street.world.Frames(1);
     EXPECT_EQ(street.bahan->peringatan->ActiveSelf(), c.peringatan) << c.mieText;
     EXPECT_EQ(street.bahan->stokMieText->text, c.mieText);
-    EXPECT_EQ(street.harga->listBahan[3].stok, c.stok[3]);
+    EXPECT_EQ(street.harga->Stok(3), c.stok[3]);
   }
 }
 
@@ -267,7 +264,7 @@ TEST(StockDisplay, AStockThatCanMakeNoBowlIsNamedAndItsPlateTurnsRed) {
     SCOPED_TRACE(testing::PrintToString(c.stok));
     street.IsiStok(0);
     for (int i = 0; i < 4; ++i) {
-      street.world.GetStore().SetInt(HargaMieAyam::kKunciStok[i], c.stok[i]);
+      street.world.GetStore().SetInt(keys::kStok[i], c.stok[i]);
     }
     street.world.Frames(1);
     for (int i = 0; i < 4; ++i) {
@@ -288,7 +285,7 @@ TEST(StockDisplay, AStockThatCanMakeNoBowlIsNamedAndItsPlateTurnsRed) {
   }
 
   // Two empty stocks are named in turn, in the chosen language.
-  for (int i = 0; i < 4; ++i) street.world.GetStore().SetInt(HargaMieAyam::kKunciStok[i], 30);
+  for (int i = 0; i < 4; ++i) street.world.GetStore().SetInt(keys::kStok[i], 30);
   street.world.GetStore().SetInt("StokMie", 0);
   street.world.GetStore().SetInt("StokAyam", 0);
   street.world.GetLocalization().SelectLocale(1);
@@ -312,7 +309,7 @@ TEST(StockDisplay, TheStarterPackIsGivenOncePerSave) {
   street.Start();
   platform::Store& store = street.world.GetStore();
   street.bahan->StarterPack();
-  for (const char* kunci : HargaMieAyam::kKunciStok) EXPECT_EQ(store.GetInt(kunci), 100);
+  for (std::string_view kunci : keys::kStok) EXPECT_EQ(store.GetInt(kunci), 100);
   EXPECT_EQ(store.GetInt("Uang"), 50000);
   EXPECT_EQ(store.GetInt("StarterPack"), 1);
   street.world.Frames(1);

@@ -32,6 +32,8 @@ Localization Fixture(const char* folder) {
 // Every entry the game's code asks for by a literal key.
 const std::vector<std::pair<const char*, const char*>> kLookedUp = {
     {"Text", "ribu"},
+    {"Text", "total"},
+    {"Text", "levelmaks"},
     {"Text", "juta"},
     {"Text", "milyar"},
     {"Text", "mie"},
@@ -85,11 +87,23 @@ const std::vector<std::pair<const char*, const char*>> kLookedUp = {
 // Words a screen writes directly after a number ("12.5 ribu") and words it
 // writes directly before one ("Terjual: 12"); the screens add no space.
 const std::set<std::string> kAfterNumber = {"ribu", "juta", "milyar", "detik", "lebihawal"};
-const std::set<std::string> kBeforeNumber = {
-    "menambahkesabaran", "mempercepatspawn", "menambahharga",    "mengurangiwaktumakan",
-    "menambahbatasstok", "terjual",          "sisaspin",         "ronde",
-    "uangkurang",        "ringkasanHari",    "ringkasanTerjual", "ringkasanUang",
-    "ringkasanHabis",    "ringkasanSabar",   "ringkasanRating",  "ringkasanRatingKe"};
+const std::set<std::string> kBeforeNumber = {"menambahkesabaran",
+                                             "mempercepatspawn",
+                                             "menambahharga",
+                                             "mengurangiwaktumakan",
+                                             "menambahbatasstok",
+                                             "terjual",
+                                             "sisaspin",
+                                             "ronde",
+                                             "uangkurang",
+                                             "ringkasanHari",
+                                             "ringkasanTerjual",
+                                             "ringkasanUang",
+                                             "ringkasanHabis",
+                                             "ringkasanSabar",
+                                             "ringkasanRating",
+                                             "ringkasanRatingKe",
+                                             "total"};
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n';

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -158,6 +160,13 @@ TEST(MemoryMatch, EveryPairFoundPaysTheFlatPrizeOnceAndStopsTheCountdown) {
   for (int i = 0; i < kCards; ++i) EXPECT_FALSE(game.memory().buttons[i]->interactable);
   game.memory().Win();
   EXPECT_EQ(game.Uang(), 100000) << "paid twice";
+}
+
+// A prize held at the largest amount rather than wrapped round to a debt.
+TEST(MemoryMatch, APrizeNearTheLargestAmountSaturates) {
+  Game game(INT_MAX);
+  for (int face = 0; face < 6; ++face) game.OpenPair(face);
+  EXPECT_EQ(game.Uang(), INT_MAX);
 }
 
 TEST(MemoryMatch, TheCountdownEndsTheGameAtItsTwentiethStepAndPaysPerPair) {

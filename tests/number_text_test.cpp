@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Others/FormatAngka.h"
 #include "platform/data/Localization.h"
 #include "platform/data/NumberText.h"
+#include "platform/data/WholeNumber.h"
 
 namespace {
 
@@ -195,6 +198,19 @@ TEST_F(AmountFormat, UnitWordFollowsTheSelectedLanguageAtEachCall) {
   EXPECT_EQ(FormatAngka::FormatUang(Amount(1500000000), units), "1.5milyar");
   units.SelectLocale(0);
   EXPECT_EQ(FormatAngka::FormatUang(Amount(1500), units), "1.5thousand");
+}
+
+// What a person types as a count or a seed: digits only, up to the limit given.
+TEST(WholeNumber, DigitsOnlyUpToTheLimit) {
+  const std::pair<const char*, std::optional<std::uint64_t>> cases[] = {
+      {"0", 0},           {"007", 7},   {"4294967295", 4294967295u},
+      {"4294967296", {}}, {"+5", {}},   {" 5", {}},
+      {"5 ", {}},         {"-0", {}},   {"", {}},
+      {"5x", {}},         {"0x10", {}}, {"99999999999999999999999", {}},
+  };
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(platform::ReadWholeNumber(text, 4294967295u), value) << "'" << text << "'";
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <sys/wait.h>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Quest/HalamanQuest.h"
 #include "Scripts/Quest/KoleksiManager.h"
 #include "Scripts/Quest/MyQuest.h"
@@ -118,8 +119,8 @@ TEST_F(QuestSceneTest, AClaimChimesTheRewardAndTheListClosesUp) {
 
 TEST_F(QuestSceneTest, EveryRewardTakenLeavesOnePageSayingSo) {
   for (int i = 0; i < QuestPlayer::kJumlahQuest; ++i) {
-    world.GetStore().SetInt(QuestPlayer::KunciSelesai(i), 1);
-    world.GetStore().SetInt(QuestPlayer::KunciDiklaim(i), 1);
+    world.GetStore().SetInt(keys::QuestCompleted(i).Name(), 1);
+    world.GetStore().SetInt(keys::QuestClaimed(i).Name(), 1);
   }
   StartMain();
   Press("bukaQuest");

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Quest/QuestPlayer.h"
 #include "platform/save/Store.h"
 #include "support/GameRun.h"
@@ -38,8 +39,8 @@ TEST(QuestScript, SellsToAHundredBowlsAndClaimsTheFirstQuest) {
   EXPECT_LT(takings, 20000) << "one bowl's price";
   for (int i = 0; i < QuestPlayer::kJumlahQuest; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(store->GetInt(QuestPlayer::KunciSelesai(i), -1), i == 0 ? 1 : 0);
-    EXPECT_EQ(store->GetInt(QuestPlayer::KunciDiklaim(i), -1), i == 0 ? 1 : 0);
+    EXPECT_EQ(store->GetInt(keys::QuestCompleted(i).Name(), -1), i == 0 ? 1 : 0);
+    EXPECT_EQ(store->GetInt(keys::QuestClaimed(i).Name(), -1), i == 0 ? 1 : 0);
   }
 }
 

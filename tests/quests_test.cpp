@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Quest/KoleksiManager.h"
 #include "Scripts/Quest/MyQuest.h"
 #include "Scripts/Quest/QuestPlayer.h"
@@ -260,10 +261,10 @@ TEST(MyQuest, AClaimAt20000Leaves120000AndWritesAllThirtySixKeys) {
   EXPECT_EQ(quests.Store().GetInt("Uang"), 120000);
   for (int i = 0; i < QuestPlayer::kJumlahQuest; ++i) {
     SCOPED_TRACE(i);
-    ASSERT_TRUE(quests.Store().HasKey(QuestPlayer::KunciSelesai(i)));
-    ASSERT_TRUE(quests.Store().HasKey(QuestPlayer::KunciDiklaim(i)));
-    EXPECT_EQ(quests.Store().GetInt(QuestPlayer::KunciSelesai(i)), i == 0 ? 1 : 0);
-    EXPECT_EQ(quests.Store().GetInt(QuestPlayer::KunciDiklaim(i)), i == 0 ? 1 : 0);
+    ASSERT_TRUE(quests.Store().HasKey(keys::QuestCompleted(i).Name()));
+    ASSERT_TRUE(quests.Store().HasKey(keys::QuestClaimed(i).Name()));
+    EXPECT_EQ(quests.Store().GetInt(keys::QuestCompleted(i).Name()), i == 0 ? 1 : 0);
+    EXPECT_EQ(quests.Store().GetInt(keys::QuestClaimed(i).Name()), i == 0 ? 1 : 0);
   }
 }
 
@@ -361,7 +362,7 @@ TEST(KoleksiManager, UnlockingTwiceOrAnUnlistedKeyChangesNothingElse) {
   quests.album->UnlockItem("KoleksiBintang");
   EXPECT_EQ(quests.Ints(), once);
   quests.album->UnlockItem("KoleksiLain");
-  EXPECT_EQ(quests.Store().GetInt("KoleksiLain"), 1) << "recorded though the album lacks it";
+  EXPECT_FALSE(quests.Store().HasKey("KoleksiLain")) << "no key outside the save's schema";
   for (int i = 0; i < 9; ++i) EXPECT_EQ(quests.Item(i).interactable, i == 1) << kAlbum[i];
 }
 

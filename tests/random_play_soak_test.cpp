@@ -19,6 +19,7 @@
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/Kursi.h"
 #include "Scripts/Others/Pembeli.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Camera.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Random.h"
@@ -60,12 +61,13 @@ class Invariants {
                    std::ostringstream& broken) {
     auto* bahanManager = scene.FindComponent<BahanManager>();
     if (!bahanManager) return;
-    int cap = bahanManager->BatasStok;
+    int cap = bahanManager->GetBatasStok();
     // The starter pack fills every stock to its size whatever the cap: a gift, not an order.
     int pack = store.GetInt("StarterPack", 0);
     bool packTaken = pack != lastPack;
     lastPack = pack;
-    for (const char* key : HargaMieAyam::kKunciStok) {
+    for (std::string_view name : keys::kStok) {
+      const std::string key(name);
       int stock = store.GetInt(key, 0);
       if (stock < 0) broken << key << " " << stock << " below 0; ";
       auto last = lastStock.find(key);
@@ -276,7 +278,8 @@ TEST(RandomPlay, PartOfADayOfRandomInputKeepsEveryRule) {
 }
 
 TEST(RandomPlay, SoakHundredDays) {
-  if (std::getenv("NOODLECART_SOAK") == nullptr) GTEST_SKIP() << "set NOODLECART_SOAK=1";
+  if (std::getenv("NOODLECART_SOAK") == nullptr)
+    GTEST_SKIP() << "a long soak: ./test --long runs it (or NOODLECART_SOAK=1)";
   int days = SoakDays();
   RandomPlayer player(20261223u);
   // Presses, mini-games and night waits add frames; four days' worth each is plenty.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "platform/core/Engine.h"
 #include "platform/runner/Dump.h"
 #include "platform/runner/Runner.h"
@@ -283,6 +285,45 @@ TEST_F(Executable, ExitStatusesAndNothingSavedOnBadInput) {
   EXPECT_FALSE(std::filesystem::exists(dir / "save.db"));
   EXPECT_EQ(Run("--help"), 0);
   EXPECT_THAT(Read("out.txt"), HasSubstr("--headless --script FILE"));
+}
+
+// A FIFO would wait for a writer, a device never end, and a script past 16 MiB take the
+// memory: each is refused at once with the reason, before the save is opened. A script of
+// exactly the limit still plays.
+TEST_F(Executable, OnlyARegularScriptWithinTheLimitIsRead) {
+  constexpr std::uintmax_t kLimit = 16 * 1024 * 1024;
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::ofstream(dir / "large.txt").close();
+  std::filesystem::resize_file(dir / "large.txt", kLimit + 1);
+  {
+    // Comment lines up to the limit, then the line that ends the run.
+    std::string text;
+    const std::string comment = "#" + std::string(1022, '-') + "\n";
+    while (text.size() + comment.size() + 6 <= kLimit) text += comment;
+    text += std::string(kLimit - text.size() - 5, '#') + "\nquit";
+    std::ofstream(dir / "full.txt", std::ios::binary) << text;
+  }
+  ASSERT_EQ(std::filesystem::file_size(dir / "full.txt"), kLimit);
+  struct Case {
+    const char* file;
+    int status;
+    const char* says;
+  };
+  for (Case c :
+       {Case{"fifo", 2, "fifo: cannot read the script: it is not a regular file"},
+        Case{"large.txt", 2, "large.txt: cannot read the script: it is larger than 16 MiB"},
+        Case{"full.txt", 0, ""}}) {
+    SCOPED_TRACE(c.file);
+    // The time limit turns a read that would block into a failure rather than a stuck test.
+    const std::string command = "timeout 60 " + std::string(NOODLECART_BINARY) +
+                                " --headless --script " + (dir / c.file).string() + " --save " +
+                                (dir / "save.db").string() + " >" + (dir / "out.txt").string() +
+                                " 2>" + (dir / "err.txt").string();
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), c.status) << Read("err.txt").substr(0, 200);
+    EXPECT_THAT(Read("err.txt"), HasSubstr(c.says));
+    EXPECT_EQ(std::filesystem::exists(dir / "save.db"), c.status == 0);
+  }
 }
 
 TEST_F(Executable, AFreshSaveChoosesTheLanguageAndReachesTheMainScene) {

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Scripts/Others/BatasSimpanan.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/TokoScript/KesabaranPembeli.h"
 #include "Scripts/TokoScript/Pembayaran.h"
 #include "Scripts/TokoScript/SpawnPembeli.h"
@@ -25,75 +27,122 @@ using testing_support::TestWorld;
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kIntMin = std::numeric_limits<int>::min();
 
-BatasSimpanan::LevelTertinggi Tertinggi() {
-  BatasSimpanan::LevelTertinggi tertinggi;
-  tertinggi.bahan = {10, 10, 10, 10};
-  tertinggi.peralatan = {5, 5, 5};
-  tertinggi.gerobak = 15;
-  tertinggi.sabar = 20;
-  tertinggi.spawn = 6;
-  return tertinggi;
+keys::Limits Tertinggi() {
+  keys::Limits limits;
+  limits.levelBahan = {10, 9, 8, 7};
+  limits.levelPeralatan = {5, 4, 3};
+  limits.levelGerobak = 15;
+  limits.levelSabar = 20;
+  limits.levelSpawn = 6;
+  return limits;
 }
 
-struct IntCase {
-  const char* key;
-  int stored;
-  int used;  // the same as `stored` when it is in range: no log line then
+std::string Shown(double value, keys::Kind kind) {
+  if (kind == keys::Kind::Int) return std::to_string(static_cast<long long>(value));
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+struct SchemaCase {
+  std::string key;
+  keys::Kind kind;
+  double stored;
+  double used;
 };
 
-TEST(SaveBounds, IntegerValuesOutOfRangeAreBroughtIntoRangeWithOneLineEach) {
-  const std::vector<IntCase> cases = {
-      {"Uang", -5, 0},
-      {"Uang", 0, 0},
-      {"Uang", kIntMax, kIntMax},
-      {"Terjual", kIntMin, 0},
-      {"StokMie", -1, 0},
-      {"StokSawi", 40, 40},
-      {"LevelBahan_mie", -3, 1},
-      {"LevelBahan_ayam", kIntMax, 10},
-      {"LevelBahan_sawi", 10, 10},
-      {"LevelPeralatan_bangku", 6, 5},
-      {"LevelPeralatan_meja", 0, 1},
-      {"LevelGerobak_", kIntMax, 15},
-      {"LevelGerobak_", -7, 0},
-      {"LevelGerobak_", 1, 1},
-      {"LevelSabar", -2, 0},
-      {"LevelSabar", 20, 20},
-      {"LevelSpawn", 8, 6},
-      {"LevelSpawn", 0, 0},
-      {"Meja2", 2, 1},
-      {"Meja3", -1, 0},
-      {"Meja4", 1, 1},
-      {"Bahasa", 2, 0},
-      {"Bahasa", -1, 0},
-      {"Bahasa", 1, 1},
-      {"Jam", kIntMax, 22},
-      {"Jam", 3, 3},
-      {"Jam", 22, 22},
-      {"Menit", kIntMax, 59},
-      {"Menit", -1, 0},
-      {"Menit", 59, 59},
-      {"Hari", 0, 1},
-      {"Hari", kIntMax, kIntMax},
-      {"HariTerjual", -4, 0},
-      {"HariUang", kIntMin, 0},
-      {"HariHilangStok", 3, 3},
-      {"HariHilangSabar", -1, 0},
-  };
-  for (const IntCase& c : cases) {
+// Each key of the schema just below and just above its bounds, and at both.
+std::vector<SchemaCase> CasesAtTheBounds() {
+  std::vector<SchemaCase> cases;
+  for (const keys::KeyDef& def : keys::Schema()) {
+    const std::string key(def.name.View());
+    const double low = def.low;
+    const double high = keys::High(def, Tertinggi());
+    const double step = def.kind == keys::Kind::Int ? 1.0 : 0.5;
+    const double outside = def.choice ? def.defaultValue : 0.0;
+    cases.push_back({key, def.kind, low, low});
+    cases.push_back({key, def.kind, high, high});
+    cases.push_back({key, def.kind, low - step, def.choice ? outside : low});
+    if (high < kIntMax) cases.push_back({key, def.kind, high + step, def.choice ? outside : high});
+  }
+  return cases;
+}
+
+TEST(SaveBounds, EveryKeyOutOfItsBoundsIsBroughtIntoThemWithOneLine) {
+  for (const SchemaCase& c : CasesAtTheBounds()) {
     TestWorld world;
-    world.GetStore().SetInt(c.key, c.stored);
-    BatasSimpanan::Rapikan(world.GetStore(), world.GetLocalization(), world.GetLog(), Tertinggi());
-    EXPECT_EQ(world.GetStore().GetInt(c.key, -99), c.used) << c.key << " " << c.stored;
+    platform::Store& store = world.GetStore();
+    if (c.kind == keys::Kind::Int) {
+      store.SetInt(c.key, static_cast<int>(c.stored));
+    } else {
+      store.SetFloat(c.key, static_cast<float>(c.stored));
+    }
+    BatasSimpanan::Rapikan(store, world.GetLocalization(), world.GetLog(), Tertinggi());
+    const std::string what = c.key + " " + Shown(c.stored, c.kind);
+    if (c.kind == keys::Kind::Int) {
+      EXPECT_EQ(store.GetInt(c.key, -99), static_cast<int>(c.used)) << what;
+    } else {
+      EXPECT_EQ(store.GetFloat(c.key, -99.0f), static_cast<float>(c.used)) << what;
+    }
     if (c.used == c.stored) {
-      EXPECT_TRUE(world.GetLog().Lines().empty()) << c.key << " " << c.stored;
+      EXPECT_TRUE(world.GetLog().Lines().empty()) << what;
       continue;
     }
-    ASSERT_EQ(world.GetLog().Lines().size(), 1u) << c.key << " " << c.stored;
+    ASSERT_EQ(world.GetLog().Lines().size(), 1u) << what;
     const std::string line = world.GetLog().Lines().front().text;
-    EXPECT_THAT(line, HasSubstr(std::string("\"") + c.key + "\""));
-    EXPECT_THAT(line, HasSubstr("held " + std::to_string(c.stored)));
-    EXPECT_THAT(line, HasSubstr("using " + std::to_string(c.used)));
+    EXPECT_THAT(line, HasSubstr("\"" + c.key + "\""));
+    EXPECT_THAT(line, HasSubstr("held " + Shown(c.stored, c.kind)));
+    EXPECT_THAT(line, HasSubstr("using " + Shown(c.used, c.kind)));
+  }
+}
+
+// A value of the other kind that does not convert is the key's default, told once.
+TEST(SaveBounds, EveryKeyHeldAsTheOtherKindIsItsDefaultWithOneLine) {
+  for (const keys::KeyDef& def : keys::Schema()) {
+    const std::string key(def.name.View());
+    TestWorld world;
+    platform::Store& store = world.GetStore();
+    if (def.kind == keys::Kind::Int) {
+      store.SetFloat(key, 2.5f);
+    } else {
+      store.SetInt(key, 16777217);
+    }
+    BatasSimpanan::Rapikan(store, world.GetLocalization(), world.GetLog(), Tertinggi());
+    if (def.kind == keys::Kind::Int) {
+      EXPECT_EQ(store.GetInt(key, -99), static_cast<int>(def.defaultValue)) << key;
+    } else {
+      EXPECT_EQ(store.GetFloat(key, -99.0f), static_cast<float>(def.defaultValue)) << key;
+    }
+    ASSERT_EQ(world.GetLog().Lines().size(), 1u) << key;
+    EXPECT_THAT(world.GetLog().Lines().front().text, HasSubstr("\"" + key + "\" held "));
+    EXPECT_TRUE(store.TakeProblems().empty()) << key << ": told twice";
+  }
+}
+
+// The bounds that stopped edited saves from paying again, by value.
+TEST(SaveBounds, TheBoundsThatKeepEditedSavesFromPaying) {
+  const std::vector<SchemaCase> cases = {
+      {"SpinCount", keys::Kind::Int, kIntMax, 429496}, {"Quest_0_Claimed", keys::Kind::Int, 2, 1},
+      {"Quest_17_Completed", keys::Kind::Int, 2, 1},   {"IklanDitonton", keys::Kind::Int, -1, 0},
+      {"KoleksiSumpit", keys::Kind::Int, 5, 1},        {"musicVolume", keys::Kind::Float, 1.5, 1},
+      {"soundVolume", keys::Kind::Float, -0.5, 0},     {"Bahasa", keys::Kind::Int, 7, 0},
+      {"LevelBahan_bumbu", keys::Kind::Int, 10, 9},
+  };
+  for (const SchemaCase& c : cases) {
+    TestWorld world;
+    platform::Store& store = world.GetStore();
+    if (c.kind == keys::Kind::Int) {
+      store.SetInt(c.key, static_cast<int>(c.stored));
+    } else {
+      store.SetFloat(c.key, static_cast<float>(c.stored));
+    }
+    BatasSimpanan::Rapikan(store, world.GetLocalization(), world.GetLog(), Tertinggi());
+    if (c.kind == keys::Kind::Int) {
+      EXPECT_EQ(store.GetInt(c.key, -99), static_cast<int>(c.used)) << c.key;
+    } else {
+      EXPECT_EQ(store.GetFloat(c.key, -99.0f), static_cast<float>(c.used)) << c.key;
+    }
+    EXPECT_EQ(world.GetLog().Lines().size(), 1u) << c.key;
   }
 }
 
@@ -131,7 +180,7 @@ TEST(SaveBounds, AbsentKeysStayAbsentAndALevelUnderTheOldNameIsFound) {
   // A save from before the entry keys: the chicken's level under its name.
   world.GetStore().SetInt("LevelBahan_" + world.GetLocalization().Get("Text", "ayam"), 99);
   BatasSimpanan::Rapikan(world.GetStore(), world.GetLocalization(), world.GetLog(), Tertinggi());
-  EXPECT_EQ(world.GetStore().GetInt("LevelBahan_ayam", -1), 10);
+  EXPECT_EQ(world.GetStore().GetInt("LevelBahan_ayam", -1), 8);
   for (const char* key :
        {"Uang", "Rating", "LevelSabar", "Jam", "Bahasa", "LevelBahan_mie", "Hari", "HariUang"}) {
     EXPECT_FALSE(world.GetStore().HasKey(key)) << key;

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataFile.h"
 #include "platform/data/Localization.h"
@@ -27,6 +30,9 @@ namespace {
 namespace fs = std::filesystem;
 using platform::SaveTransfer;
 using Outcome = platform::SaveTransferResult::Outcome;
+
+// The version the tests' exports are made by, and imported into.
+constexpr const char* kVersion = "9.8.7";
 
 std::string ReadText(const fs::path& path) {
   std::stringstream text;
@@ -52,9 +58,9 @@ class SaveTransferTest : public testing::Test {
     WriteSave({{"Uang", platform::StoreValue::Int(123456)},
                {"Terjual", platform::StoreValue::Int(INT_MAX)},
                {"Rating", platform::StoreValue::Float(0.1f)},
-               {"Jam", platform::StoreValue::Int(-3)},
+               {"Jam", platform::StoreValue::Int(3)},
                {"LevelBahan_mie", platform::StoreValue::Int(4)},
-               {"VolumeMusik", platform::StoreValue::Float(-FLT_MAX)}});
+               {"musicVolume", platform::StoreValue::Float(0.3f)}});
   }
 
   void WriteSave(const platform::StoreBatch& entries) {
@@ -71,9 +77,17 @@ class SaveTransferTest : public testing::Test {
   std::map<std::string, testsupport::SaveRow> Rows() { return testsupport::ProbeSave(save).rows; }
 
   platform::SaveTransferResult Import(const fs::path& file) {
-    return SaveTransfer::Import(save, file, [this](const platform::StoreBatch& entries) {
+    return SaveTransfer::Import(save, file, kVersion, [this](const platform::StoreBatch& entries) {
       return scenes::ValuesOutOfRange(entries, localization, *values);
     });
+  }
+
+  platform::SaveTransferResult ExportAsKept(const fs::path& file) {
+    return SaveTransfer::Export(
+        save, file, kVersion,
+        [this](const platform::StoreBatch& entries, std::vector<std::string>& changes) {
+          return scenes::AsTheGameKeepsThem(entries, localization, *values, changes);
+        });
   }
 
   testsupport::TempFolder folder;
@@ -98,19 +112,19 @@ bool SameRows(const std::map<std::string, testsupport::SaveRow>& a,
 TEST_F(SaveTransferTest, ExportThenResetThenImportGivesTheSameSave) {
   const auto before = Rows();
   const fs::path file = folder / "export.json";
-  platform::SaveTransferResult exported = SaveTransfer::Export(save, file, "9.8.7");
+  platform::SaveTransferResult exported = SaveTransfer::Export(save, file, kVersion);
   ASSERT_EQ(exported.outcome, Outcome::Done) << exported.message;
   EXPECT_THAT(exported.message, testing::HasSubstr("exported 6 values"));
 
   // Sorted, typed, with the version and the time.
   nlohmann::ordered_json json = nlohmann::ordered_json::parse(ReadText(file));
   EXPECT_EQ(json["format"], "noodlecart save");
-  EXPECT_EQ(json["version"], "9.8.7");
+  EXPECT_EQ(json["version"], kVersion);
   EXPECT_THAT(json["exported"].get<std::string>(), testing::MatchesRegex("....-..-..T..:..:..Z"));
   std::vector<std::string> keys;
   for (const auto& [key, entry] : json["values"].items()) keys.push_back(key);
   EXPECT_THAT(keys, testing::ElementsAre("Jam", "LevelBahan_mie", "Rating", "Terjual", "Uang",
-                                         "VolumeMusik"));
+                                         "musicVolume"));
   EXPECT_EQ(json["values"]["Uang"], (nlohmann::ordered_json{{"type", "int"}, {"value", 123456}}));
   EXPECT_EQ(json["values"]["Rating"]["type"], "float");
 
@@ -137,7 +151,7 @@ TEST_F(SaveTransferTest, ExportThenResetThenImportGivesTheSameSave) {
   EXPECT_EQ(notice, "");
   EXPECT_EQ(store->GetInt("Terjual"), INT_MAX);
   EXPECT_EQ(store->GetFloat("Rating"), 0.1f);
-  EXPECT_EQ(store->GetFloat("VolumeMusik"), -FLT_MAX);
+  EXPECT_EQ(store->GetFloat("musicVolume"), 0.3f);
 }
 
 // Whatever is wrong with the file, nothing is written: no backup, the save as it was.
@@ -178,7 +192,36 @@ TEST_F(SaveTransferTest, AFileThatCannotBecomeASaveIsRefusedWithTheSaveUntouched
       {"minute past the hour", head + R"({"Menit": {"type": "int", "value": 60}}})",
        "\"Menit\" held 60, out of range"},
       {"money with a fraction", head + R"({"Uang": {"type": "float", "value": 5.5}}})",
-       "\"Uang\" holds float 5.5, which the game cannot use"},
+       "\"Uang\" held float 5.5, not an integer"},
+      {"a key of nobody", head + R"({"Uangg": {"type": "int", "value": 5}}})",
+       "\"Uangg\" is not a key of the game"},
+      {"a spin count no purchase leaves",
+       head + R"({"SpinCount": {"type": "int", "value": 2147483647}}})",
+       "\"SpinCount\" held 2147483647, out of range"},
+      // The JSON library would keep the last of two keys without a word.
+      {"a key twice",
+       head + R"({"Uang": {"type": "int", "value": 1}, "Uang": {"type": "int", "value": 2}}})",
+       "at /values/Uang: expected each key once"},
+      {"the format twice", R"({"format": "noodlecart save", "format": "x", "values": {}})",
+       "at /format: expected each key once"},
+      {"the type twice", head + R"({"Uang": {"type": "int", "type": "float", "value": 1}}})",
+       "at /values/Uang/type: expected each key once"},
+      {"a key twice deep in a list",
+       R"({"format": "noodlecart save", "list": [1, [], {"a": 1, "a": 2}], "values": {}})",
+       "at /list/2/a: expected each key once"},
+      {"a field of its own", R"({"format": "noodlecart save", "values": {}, "cheat": 1})",
+       "at /cheat: expected only the fields format, version, exported, values"},
+      {"a field in an entry", head + R"({"Uang": {"type": "int", "value": 1, "note": 2}}})",
+       "at /values/Uang/note: expected only the fields type, value"},
+      {"a NUL in a key", head + R"({"Uang\u0000x": {"type": "int", "value": 1}}})",
+       "at /values: expected keys without a NUL character, not \"Uang\\u0000x\""},
+      {"a newer version", R"({"format": "noodlecart save", "version": "9.8.8", "values": {}})",
+       "at /version: the save is of version 9.8.8, newer than this game's 9.8.7"},
+      {"a newer version by its numbers",
+       R"({"format": "noodlecart save", "version": "10.0", "values": {}})",
+       "at /version: the save is of version 10.0, newer"},
+      {"a version that is none", R"({"format": "noodlecart save", "version": 9, "values": {}})",
+       "at /version: expected a version such as \"1.0.0\", not 9"},
   };
   const auto before = Rows();
   const std::string saveBytes = ReadText(save);
@@ -200,6 +243,14 @@ TEST_F(SaveTransferTest, AFileThatCannotBecomeASaveIsRefusedWithTheSaveUntouched
   EXPECT_THAT(database.message, testing::HasSubstr("not JSON"));
   EXPECT_EQ(Import(folder / "missing.json").outcome, Outcome::BadFile);
   EXPECT_TRUE(SameRows(Rows(), before));
+  // Older versions, and exports without one, are read.
+  for (const char* version :
+       {R"("version": "9.8.7", )", R"("version": "9.8", )", R"("version": "1.0.0", )", ""}) {
+    SCOPED_TRACE(version);
+    std::ofstream(folder / "old.json", std::ios::trunc)
+        << R"({"format": "noodlecart save", )" << version << R"("values": {}})";
+    EXPECT_EQ(Import(folder / "old.json").outcome, Outcome::Done);
+  }
 }
 
 // A running copy holds the lock: every command says so and leaves the save alone.
@@ -231,6 +282,43 @@ TEST_F(SaveTransferTest, ExportWithoutASaveSaysSoAndMakesNone) {
   EXPECT_THAT(result.message, testing::HasSubstr("there is no save at"));
   EXPECT_FALSE(fs::exists(none));
   EXPECT_FALSE(fs::exists(folder / "out.json"));
+}
+
+// What an export finds at its target is the player's unless it is a regular file that may be
+// written: a link, a FIFO, a read-only file or a folder stays as it was, and no half-written
+// file is left beside it.
+TEST_F(SaveTransferTest, ExportWritesOnlyARegularFile) {
+  std::ofstream(folder / "kept.txt") << "kept";
+  fs::create_symlink(folder / "kept.txt", folder / "link.json");
+  ASSERT_EQ(mkfifo((folder / "fifo.json").c_str(), 0600), 0);
+  std::ofstream(folder / "readonly.json") << "read-only";
+  fs::permissions(folder / "readonly.json", fs::perms::owner_read | fs::perms::group_read);
+  fs::create_directory(folder / "folder.json");
+  struct Case {
+    const char* target;
+    const char* says;
+    fs::file_type type;
+  };
+  for (Case c : {Case{"link.json", "it is a symbolic link", fs::file_type::symlink},
+                 Case{"fifo.json", "it is not a regular file", fs::file_type::fifo},
+                 Case{"readonly.json", "it is read-only", fs::file_type::regular},
+                 Case{"folder.json", "it is a folder", fs::file_type::directory}}) {
+    SCOPED_TRACE(c.target);
+    platform::SaveTransferResult result = SaveTransfer::Export(save, folder / c.target, kVersion);
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_EQ(result.message, "cannot write '" + (folder / c.target).string() + "': " + c.says);
+    EXPECT_EQ(fs::symlink_status(folder / c.target).type(), c.type);
+    EXPECT_TRUE(FilesEndingIn(folder.Path(), ".partial").empty());
+  }
+  EXPECT_EQ(ReadText(folder / "kept.txt"), "kept");
+  EXPECT_EQ(ReadText(folder / "readonly.json"), "read-only");
+  EXPECT_TRUE(fs::is_empty(folder / "folder.json"));
+  // A regular file is replaced, and so is what a killed export left.
+  std::ofstream(folder / "old.json") << "old";
+  std::ofstream(folder / "old.json.partial") << "cut";
+  ASSERT_EQ(SaveTransfer::Export(save, folder / "old.json", kVersion).outcome, Outcome::Done);
+  EXPECT_EQ(nlohmann::json::parse(ReadText(folder / "old.json"))["version"], kVersion);
+  EXPECT_TRUE(FilesEndingIn(folder.Path(), ".partial").empty());
 }
 
 int RunGame(const std::string& args, std::string& output) {
@@ -274,6 +362,103 @@ TEST_F(SaveTransferTest, TheCommandLineRunsTheCommandsAndRefusesBadUse) {
     EXPECT_EQ(RunGame(std::string(bad.args) + saveArg, output), 2);
     EXPECT_THAT(output, testing::StartsWith(std::string("noodlecart: ") + bad.message));
   }
+}
+
+int RunShell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// "-" is standard output for an export and standard input for an import, the one input
+// that is not a regular file, held to the same limit; the JSON alone goes to the output.
+TEST_F(SaveTransferTest, ExportAndImportThroughStandardStreams) {
+  const std::string game = std::string(NOODLECART_BINARY);
+  const std::string other = (folder / "other.db").string();
+  const std::string out = (folder / "out.txt").string();
+  const std::string err = (folder / "err.txt").string();
+  // Run in the test's folder, so that a game taking "-" for a file name writes it there.
+  ASSERT_EQ(
+      RunShell("cd '" + folder.Path().string() + "' && " + game + " --export-save - --save '" +
+               save.string() + "' >'" + out + "' 2>'" + err + "'"),
+      0)
+      << ReadText(err);
+  EXPECT_EQ(nlohmann::json::parse(ReadText(out))["values"]["Uang"]["value"], 123456);
+  EXPECT_THAT(ReadText(err), testing::HasSubstr("exported 6 values"));
+  EXPECT_FALSE(fs::exists(folder / "-"));
+  ASSERT_EQ(RunShell(game + " --import-save - --save '" + other + "' <'" + out + "' 2>'" + err +
+                     "' >/dev/null"),
+            0)
+      << ReadText(err);
+  EXPECT_TRUE(SameRows(testsupport::ProbeSave(other).rows, Rows()));
+
+  EXPECT_EQ(RunShell("yes | head -c 5000000 | " + game + " --import-save - --save '" + other +
+                     "' 2>'" + err + "' >/dev/null"),
+            2);
+  EXPECT_EQ(ReadText(err), "noodlecart: cannot read standard input: it is larger than 4 MiB\n");
+}
+
+// An import reads only a regular file within 4 MiB: a FIFO would wait for a writer, and
+// millions of keys would make every later start slow.
+TEST_F(SaveTransferTest, AnImportThatIsNoRegularFileOrTooLargeIsRefused) {
+  ASSERT_EQ(mkfifo((folder / "fifo.json").c_str(), 0600), 0);
+  std::ofstream(folder / "large.json").close();
+  fs::resize_file(folder / "large.json", 4 * 1024 * 1024 + 1);
+  const std::string saveBytes = ReadText(save);
+  struct Case {
+    const char* file;
+    const char* says;
+  };
+  for (Case c : {Case{"fifo.json", "it is not a regular file"},
+                 Case{"large.json", "it is larger than 4 MiB"}, Case{".", "it is a folder"}}) {
+    SCOPED_TRACE(c.file);
+    const std::string file = (folder / c.file).string();
+    // The time limit turns a read that would block into a failure rather than a stuck test.
+    EXPECT_EQ(RunShell("timeout 60 " + std::string(NOODLECART_BINARY) + " --import-save '" + file +
+                       "' --save '" + save.string() + "' 2>'" + (folder / "err.txt").string() +
+                       "' >/dev/null"),
+              2);
+    EXPECT_EQ(ReadText(folder / "err.txt"),
+              "noodlecart: cannot read '" + file + "': " + c.says + "\n");
+  }
+  EXPECT_EQ(ReadText(save), saveBytes);
+  EXPECT_TRUE(FilesEndingIn(folder.Path(), ".before-import").empty());
+}
+
+// Through the executable a refused export is status 1 with its one line.
+TEST_F(SaveTransferTest, ARefusedExportExitsOne) {
+  std::ofstream(folder / "kept.txt") << "kept";
+  fs::create_symlink(folder / "kept.txt", folder / "link.json");
+  std::string output;
+  EXPECT_EQ(RunGame("--export-save '" + (folder / "link.json").string() + "' --save '" +
+                        save.string() + "'",
+                    output),
+            1);
+  EXPECT_EQ(output, "noodlecart: cannot write '" + (folder / "link.json").string() +
+                        "': it is a symbolic link\n");
+  EXPECT_EQ(ReadText(folder / "kept.txt"), "kept");
+}
+
+}  // namespace
+
+namespace {
+
+// A save edited by another program still exports as the game would hold it, so the export
+// always imports again: its keys of nobody are left out, its values brought into bounds.
+TEST_F(SaveTransferTest, AnEditedSaveExportsAsTheGameKeepsItAndImportsAgain) {
+  WriteSave({{"Uangg", platform::StoreValue::Int(5)},
+             {"SpinCount", platform::StoreValue::Int(INT_MAX)},
+             {"Quest_0_Claimed", platform::StoreValue::Int(2)}});
+  const fs::path file = folder / "edited.json";
+  platform::SaveTransferResult exported = ExportAsKept(file);
+  ASSERT_EQ(exported.outcome, Outcome::Done) << exported.message;
+  EXPECT_THAT(exported.message, testing::HasSubstr("\"Uangg\" is not a key of the game"));
+  EXPECT_THAT(exported.message, testing::HasSubstr("\"SpinCount\" held 2147483647"));
+  platform::SaveTransferResult imported = Import(file);
+  ASSERT_EQ(imported.outcome, Outcome::Done) << imported.message;
+  EXPECT_FALSE(Rows().count("Uangg"));
+  EXPECT_EQ(Rows()["SpinCount"].intValue, 429496);
+  EXPECT_EQ(Rows()["Quest_0_Claimed"].intValue, 1);
+  EXPECT_EQ(Rows()["Uang"].intValue, 123456);
 }
 
 }  // namespace

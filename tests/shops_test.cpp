@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "Scripts/Others/PanelUpgrade.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/TokoScript/KesabaranPembeli.h"
 #include "Scripts/TokoScript/SpawnPembeli.h"
 #include "Scripts/TokoScript/Terjangkau.h"
@@ -34,7 +35,7 @@ using Empat = std::array<int, 4>;
 
 Empat Stocks(platform::Store& store) {
   Empat out{};
-  for (int i = 0; i < 4; ++i) out[i] = store.GetInt(HargaMieAyam::kKunciStok[i], -999);
+  for (int i = 0; i < 4; ++i) out[i] = store.GetInt(keys::kStok[i], -999);
   return out;
 }
 
@@ -51,7 +52,7 @@ std::string Snapshot(const platform::Store& store) {
 }
 
 void SetStocks(platform::Store& store, Empat stocks) {
-  for (int i = 0; i < 4; ++i) store.SetInt(HargaMieAyam::kKunciStok[i], stocks[i]);
+  for (int i = 0; i < 4; ++i) store.SetInt(keys::kStok[i], stocks[i]);
 }
 
 // Whether a control shows that the money does not cover its price: the price
@@ -172,7 +173,7 @@ TEST(IngredientShop, AnOrderPaysThePacksAndFillsUpToTheCap) {
     }
     for (int i = 0; i < 4; ++i) {
       if (c.changedMeanwhile[i] >= 0) {
-        toko.world.GetStore().SetInt(HargaMieAyam::kKunciStok[i], c.changedMeanwhile[i]);
+        toko.world.GetStore().SetInt(keys::kStok[i], c.changedMeanwhile[i]);
       }
     }
     toko.Press("Order");
@@ -182,6 +183,30 @@ TEST(IngredientShop, AnOrderPaysThePacksAndFillsUpToTheCap) {
     EXPECT_EQ(toko.TextOf("ayamText"), "0");
     EXPECT_EQ(toko.TextOf("totalPembayaranText"), "Total: 0");
     EXPECT_EQ(toko.Shown("paneltidakckupUang"), nullptr);
+  }
+}
+
+// The money against the order's price, at the price and one unit below it.
+TEST(IngredientShop, AnOrderIsPaidOnlyWhenTheMoneyCoversItsPrice) {
+  struct Case {
+    int uang;
+    bool paid;
+  };
+  const int price = 2 * 1000 + 2000;  // two packs of noodles, one of chicken
+  for (const Case& c : {Case{price, true}, Case{price - 1, false}, Case{0, false}}) {
+    SCOPED_TRACE(c.uang);
+    ShopFixture toko;
+    toko.world.GetStore().SetInt("Uang", c.uang);
+    SetStocks(toko.world.GetStore(), {0, 0, 0, 0});
+    toko.Start();
+    toko.Press("bukaTokoBahan");
+    toko.Press("TambahMie");
+    toko.Press("TambahMie");
+    toko.Press("TambahAyam");
+    toko.Press("Order");
+    EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), c.paid ? 0 : c.uang);
+    EXPECT_EQ(Stocks(toko.world.GetStore()), c.paid ? (Empat{20, 0, 10, 0}) : (Empat{0, 0, 0, 0}));
+    EXPECT_EQ(toko.Shown("paneltidakckupUang") != nullptr, !c.paid);
   }
 }
 
@@ -520,11 +545,11 @@ TEST(UpgradeCards, AnUpgradePaysSavesTheLevelsOfItsKindAndReachesTheStreet) {
     toko.Start();
     toko.Press("bukaUpgrade");
     toko.Press("ShowContent[2]");
-    EXPECT_EQ(toko.bahan->BatasStok, 90 + 40);
+    EXPECT_EQ(toko.bahan->GetBatasStok(), 90 + 40);
     toko.Press("UpgradeGrobak");
     EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 100000);
     EXPECT_EQ(toko.world.GetStore().GetInt("LevelGerobak_"), 2);
-    EXPECT_EQ(toko.bahan->BatasStok, 90 + 80);
+    EXPECT_EQ(toko.bahan->GetBatasStok(), 90 + 80);
     EXPECT_EQ(toko.TextOf("kartuGerobak/deskripsi"), "Raises the stock limit by 80");
   }
   {

@@ -37,6 +37,12 @@ struct Mesin : MiniGameFixture {
   }
   SlotMachine& slot() { return *parts.slotMachine; }
   const platform::Store& store() { return world.GetStore(); }
+  // The cap of 90 a bare kitchen starts from, raised by the cart's level.
+  void CapStock(int cap) {
+    Gerobak& gerobak = bahanManager->listGerobak.front();
+    gerobak.level = 1;
+    gerobak.batasStokDitambahPerLevel = cap - 90;
+  }
 
   // The middle of picture i's share of [0, T].
   float R(int picture) {
@@ -219,7 +225,7 @@ TEST(SlotMachine, EachPrizeShowsItsTextAndPicture) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
     Mesin mesin;
-    mesin.bahanManager->BatasStok = 150;
+    mesin.CapStock(150);
     mesin.QueueSpin({c.picture, c.picture, c.picture});
     mesin.Press("spinButton");
     mesin.world.Frames(kSpinFrames);
@@ -232,7 +238,7 @@ TEST(SlotMachine, EachPrizeShowsItsTextAndPicture) {
 // The cap lowers a stock above it: the prize is "up to the cap", not "plus 5".
 TEST(SlotMachine, TheIngredientPrizeAddsFiveUpToTheCap) {
   Mesin mesin;
-  mesin.bahanManager->BatasStok = 150;
+  mesin.CapStock(150);
   const char* keys[] = {"StokMie", "StokBumbu", "StokAyam", "StokSawi"};
   const int before[] = {148, 140, 150, 160};
   for (int i = 0; i < 4; ++i) mesin.world.GetStore().SetInt(keys[i], before[i]);

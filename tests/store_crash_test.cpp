@@ -143,7 +143,8 @@ TEST(StoreCrash, KillsAtRandomMomentsLeaveOneWholeSave) {
 }
 
 TEST(StoreCrash, SoakThousandKills) {
-  if (std::getenv("NOODLECART_SOAK") == nullptr) GTEST_SKIP() << "set NOODLECART_SOAK=1";
+  if (std::getenv("NOODLECART_SOAK") == nullptr)
+    GTEST_SKIP() << "a long soak: ./test --long runs it (or NOODLECART_SOAK=1)";
   KillTally tally;
   KillRepeatedly(1000, tally);
   std::printf(
@@ -196,8 +197,10 @@ TEST(StoreLock, ASecondCopyIsTurnedAwayWithoutTouchingTheSave) {
   EXPECT_EQ(platform::Store::Open(save, notice), nullptr);
   EXPECT_THAT(notice, testing::HasSubstr("in use by another running copy"));
   // The game itself says so and exits 1.
+  std::ofstream(folder / "empty.txt").close();
   EXPECT_EQ(
-      testsupport::RunGame(folder.Path(), "--headless --script /dev/null --save " + save.string()),
+      testsupport::RunGame(folder.Path(), "--headless --script " + (folder / "empty.txt").string() +
+                                              " --save " + save.string()),
       1);
   EXPECT_THAT(ReadBytes(folder / "err.txt"), testing::HasSubstr("in use by another running copy"));
   EXPECT_TRUE(ReadBytes(save) == before) << "the second copy touched the save";

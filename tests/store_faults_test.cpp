@@ -26,6 +26,10 @@ using platform::StoreValue;
 using testing::HasSubstr;
 using testsupport::Damage;
 
+// The game's table as the save format has it, written out rather than taken from the code.
+constexpr const char* kGameTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT";
+
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -303,8 +307,7 @@ TEST(StoreFaults, AFileOfAnotherShapeIsMovedIntoTheGamesShapeAndKept) {
     fs::path save = folder / "save.db";
     // A good backup beside it must not be what the player gets: the file itself is readable.
     testsupport::ExecOnSave(folder / "save.db.bak",
-                            std::string(platform::PrefsDatabase::kCreateTable) +
-                                "; INSERT INTO prefs VALUES('Uang', 1)",
+                            std::string(kGameTable) + "; INSERT INTO prefs VALUES('Uang', 1)",
                             true);
     testsupport::ExecOnSave(
         save,
@@ -328,7 +331,7 @@ TEST(StoreFaults, AFileOfAnotherShapeIsMovedIntoTheGamesShapeAndKept) {
     store->SetInt("Terjual", 8);
     store.reset();
     testsupport::SaveProbe probe = testsupport::ProbeSave(save);
-    EXPECT_EQ(probe.schema, platform::PrefsDatabase::kCreateTable);
+    EXPECT_EQ(probe.schema, kGameTable);
     EXPECT_EQ(probe.rows["Uang"].intValue, 6000);
     EXPECT_EQ(probe.rows["Terjual"].intValue, 8);
   }
@@ -381,6 +384,28 @@ TEST(StoreFaults, ValuesOfAnotherTypeConvertWhenTheySurviveElseOneLine) {
   testsupport::SaveProbe probe = testsupport::ProbeSave(save);
   EXPECT_EQ(probe.rows["Rating"].type, "real");
   EXPECT_EQ(probe.rows["Uang"].type, "integer");
+}
+
+// SQLite keeps 64-bit integers; the game's are 32-bit. Such a value is kept at the nearest
+// 32-bit one, and said, rather than cut in silence.
+TEST(StoreFaults, AnIntegerBeyond32BitsIsKeptAtTheLimitWithOneLine) {
+  testsupport::TempFolder folder;
+  fs::path save = folder / "save.db";
+  testsupport::ExecOnSave(save,
+                          std::string(kGameTable) +
+                              ";INSERT INTO prefs VALUES('Uang', 99999999999), "
+                              "('Terjual', -5000000000), ('Hari', 12)",
+                          true);
+  std::string notice;
+  std::unique_ptr<Store> store = Store::Open(save, notice);
+  ASSERT_TRUE(store) << notice;
+  EXPECT_EQ(store->GetInt("Uang"), 2147483647);
+  EXPECT_EQ(store->GetInt("Terjual"), -2147483648);
+  EXPECT_EQ(store->GetInt("Hari"), 12);
+  EXPECT_THAT(store->TakeProblems(),
+              testing::ElementsAre(HasSubstr("\"Uang\" holds integer 99999999999, beyond 32 bits; "
+                                             "using integer 2147483647."),
+                                   HasSubstr("\"Terjual\" holds integer -5000000000")));
 }
 
 }  // namespace

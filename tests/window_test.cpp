@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,17 +118,19 @@ class WindowTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir); }
 
   // Runs `program arguments --script <script>` in a window on a virtual
-  // 1280 x 720 screen with SDL's software renderer.
+  // 1280 x 720 screen with SDL's software renderer, silent unless `environment`
+  // says otherwise.
   Outcome RunInWindow(const std::string& program, const std::string& arguments,
-                      const std::string& script) {
+                      const std::string& script,
+                      const std::string& environment = "SDL_AUDIODRIVER=dummy") {
     std::ofstream(dir / "script.txt") << script;
     // Tests run side by side: each starts looking for a free display at its own number.
     std::string display = std::to_string(100 + ::getpid() % 800);
     std::string command = "xvfb-run -a -n " + display +
-                          " -s '-screen 0 1280x720x24' env SDL_RENDER_DRIVER=software"
-                          " SDL_AUDIODRIVER=dummy " +
-                          program + " " + arguments + " --script " + (dir / "script.txt").string() +
-                          " >" + (dir / "out.txt").string() + " 2>" + (dir / "errors.txt").string();
+                          " -s '-screen 0 1280x720x24' env SDL_RENDER_DRIVER=software " +
+                          environment + " " + program + " " + arguments + " --script " +
+                          (dir / "script.txt").string() + " >" + (dir / "out.txt").string() +
+                          " 2>" + (dir / "errors.txt").string();
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "errors.txt")};
   }
@@ -204,6 +207,80 @@ TEST_F(WindowTest, WithoutAFontThePlayerIsToldWhichPackageToInstall) {
   int status = std::system(command.c_str());
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_THAT(ReadFile(dir / "errors.txt"), HasSubstr("fonts-dejavu-core"));
+}
+
+// Without a display SDL falls back to a driver that draws nowhere, and the game would run
+// unseen until killed; asked for by name, that driver still runs.
+TEST_F(WindowTest, WithoutADisplayOneLineSaysHowToPlay) {
+  std::ofstream(dir / "script.txt") << "frames 3\n";
+  struct Case {
+    const char* driver;
+    int status;
+  } cases[] = {{"", 1}, {"SDL_VIDEODRIVER=offscreen", 0}};
+  for (const Case& check : cases) {
+    SCOPED_TRACE(check.driver);
+    // No session folder of a desktop either, like a server's shell.
+    std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + dir.string() +
+        " SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software " + check.driver + " " +
+        NOODLECART_BINARY + " --save " + Shot("save.db") + " --script " +
+        (dir / "script.txt").string() + " 2>" + (dir / "errors.txt").string();
+    int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), check.status);
+    std::string errors = ReadFile(dir / "errors.txt");
+    if (check.status == 0) {
+      EXPECT_EQ(errors, "");
+      continue;
+    }
+    EXPECT_EQ(Count(errors, "\n"), 1) << errors;
+    EXPECT_THAT(errors, HasSubstr("xvfb-run"));
+    EXPECT_THAT(errors, HasSubstr("--headless"));
+  }
+}
+
+// Without a sound device ALSA would print each step of its search; the game says so in
+// one line and plays on.
+TEST_F(WindowTest, WithoutASoundDeviceOneLineSaysTheGamePlaysSilent) {
+  std::ofstream(dir / "alsa.conf") << "";  // an ALSA that knows no device at all
+  Outcome run =
+      RunInWindow(NOODLECART_BINARY, "--save " + Shot("save.db"), "frames 20\n",
+                  "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + (dir / "alsa.conf").string());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(Count(run.errors, "\n"), 1) << run.errors;
+  EXPECT_THAT(run.errors, HasSubstr("plays silent"));
+}
+
+// The desktop matches the window to its menu entry by the window's class, so the entry's
+// name and icon show for it; the window carries the cart as its own icon too.
+TEST_F(WindowTest, TheWindowIsNamedAfterItsMenuEntryAndShowsTheCart) {
+  if (std::system("command -v xprop >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "xprop (Debian package x11-utils) is not installed";
+  }
+  const std::string entry = ReadFile(std::filesystem::path(NOODLECART_BUILD_DIR) /
+                                     "packaging/org.noodlecart.noodlecart.desktop");
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(entry, found, std::regex("\nStartupWMClass=([^\n]+)"))) << entry;
+  const std::string wmClass = found[1];
+  EXPECT_EQ(wmClass, "org.noodlecart.noodlecart");
+
+  // The game waits in its window while xprop looks at it, then is asked to quit.
+  std::ofstream(dir / "probe.sh")
+      << "\"$@\" &\ngame=$!\nfor _ in $(seq 150); do\n"
+         "  xprop -name 'Noodle cart' -notype WM_CLASS _NET_WM_ICON >'"
+      << (dir / "props.txt").string()
+      << "' 2>/dev/null && break\n  sleep 0.2\ndone\nkill $game\nwait $game\n";
+  Outcome run = RunInWindow("sh " + (dir / "probe.sh").string() + " " + NOODLECART_BINARY,
+                            "--save " + Shot("save.db"), "wait 60\n", "SDL_AUDIODRIVER=dummy");
+  const std::string props = ReadFile(dir / "props.txt");
+  ASSERT_THAT(props, HasSubstr("WM_CLASS")) << run.errors;
+  EXPECT_THAT(props, HasSubstr("WM_CLASS = \"" + wmClass + "\", \"" + wmClass + "\""));
+  EXPECT_THAT(props, HasSubstr("_NET_WM_ICON = \tIcon (128 x 128)"));
+  // xprop draws the icon in characters: a blank one would be spaces only.
+  const std::size_t icon = props.find("Icon (");
+  ASSERT_NE(icon, std::string::npos);
+  const auto drawn = std::count_if(props.begin() + static_cast<long>(icon), props.end(),
+                                   [](char c) { return c != ' ' && c != '\t' && c != '\n'; });
+  EXPECT_GT(drawn, 3000) << props.substr(icon, 4000);
 }
 
 // Known colours of the `check` scene at 1280 x 720 (2/3 of the reference canvas).

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a command needs, and only those that are missing,
-# so a second run installs nothing. Sourced by ./play and ./test.
+# so a second run installs nothing. Sourced by ./play, ./test, ./package and ./web.
 
 NOODLECART_RUNTIME_PACKAGES=(
   g++ cmake ninja-build pkg-config
@@ -10,12 +10,13 @@ NOODLECART_RUNTIME_PACKAGES=(
 )
 NOODLECART_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format sqlite3 xvfb xauth
-  desktop-file-utils appstream
+  desktop-file-utils appstream x11-utils
 )
 # ./test --long: clang with libFuzzer for the fuzzers.
 NOODLECART_LONG_PACKAGES=(clang-14 libclang-rt-14-dev)
-# ./package: CPack's dependency finder (dpkg-shlibdeps), and lintian to check the result.
-NOODLECART_PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# ./package: the Debian package tools (dpkg-buildpackage, debhelper), git for the clones it
+# builds in, and lintian to check the result.
+NOODLECART_PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper file git lintian)
 # ./web: emscripten, and what building the libraries from Debian's sources needs
 # (dpkg-source unpacks them, tclsh makes SQLite's one-file source).
 NOODLECART_WEB_PACKAGES=(

@@ -1,6 +1,7 @@
 #include "scenes/LoadingScene.h"
 
 #include "Scripts/Others/LoadingScreen.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/data/AssetsDir.h"
 #include "scenes/LoadingValues.h"
@@ -39,7 +40,8 @@ void LoadingScene::Build(platform::Scene& scene) {
   const LoadingValues& v = *values;
   UiFactory ui(scene);
   platform::GameObject& canvas = ui.Canvas();
-  ui.Image(canvas, "background", {0, 0, 1920, 1080}, v.backgroundSprite, v.backgroundTint);
+  ui.Image(canvas, "background", platform::Camera::kReferenceCanvas, v.backgroundSprite,
+           v.backgroundTint);
   ui.Image(canvas, "logo", v.logo, "ui_logo");
   ui.Image(canvas, "titlePlate", v.titlePlate, "ui_hud_bar");
   ui.Label(canvas, "title", v.title.rect, "judul", v.title.fontSize).bold = true;

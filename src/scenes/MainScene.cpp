@@ -13,6 +13,7 @@
 #include "Scripts/Others/Kursi.h"
 #include "Scripts/Others/MangkokKotor.h"
 #include "Scripts/Others/Pembeli.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Others/TapEffect.h"
 #include "Scripts/Others/UangPopUp.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
@@ -263,7 +264,7 @@ class Builder {
       manager.StarterPack();
       button->SetActive(false);
     });
-    if (scene.GetEngine().GetStore().GetInt("StarterPack", 0) == 1) button->SetActive(false);
+    if (keys::StarterPack.Get(scene.GetEngine().GetStore()) == 1) button->SetActive(false);
   }
 
   void Cart() {

@@ -2,6 +2,7 @@
 
 #include "Scripts/MiniGames/MemoryMatch.h"
 #include "Scripts/MiniGames/SuitJepang.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"
 #include "platform/ui/SpriteFlip.h"
@@ -119,7 +120,7 @@ GameObject& DuelStart(UiFactory& ui, GameObject& panel, const MiniGameValues::Du
   const platform::Store& store = panel.GetScene().GetEngine().GetStore();
   GameObject* startPanel = &start;
   button.AddListener([&suit, &store, startPanel] {
-    if (store.GetInt("Uang", 0) < SuitJepang::kBiayaMain) return;
+    if (keys::Uang.Get(store) < SuitJepang::kBiayaMain) return;
     suit.StartGame();
     startPanel->SetActive(false);
   });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/data/AssetsDir.h"
 #include "scenes/UiFactory.h"
 
@@ -92,7 +93,16 @@ void ReadAlbum(const DataNode& node, QuestValues& values) {
   for (const DataNode& item : node.Array("items")) {
     values.items.push_back({item.String("sprite"), item.String("name"), item.String("line")});
   }
-  for (const DataNode& name : node.Array("itemNames")) values.itemNames.push_back(name.String());
+  const std::vector<DataNode> names = node.Array("itemNames");
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::string name = names[i].String();
+    if (!keys::KoleksiNamed(name)) {
+      throw node.Error(
+          "itemNames/" + std::to_string(i),
+          "an album key of the save (such as \"KoleksiMangkok\"), found \"" + name + "\"");
+    }
+    values.itemNames.push_back(std::move(name));
+  }
   if (values.itemNames.size() < values.items.size()) {
     throw node.Error("itemNames", "a store key for each of the " +
                                       std::to_string(values.items.size()) + " album/items, found " +

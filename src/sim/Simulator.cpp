@@ -1,7 +1,9 @@
 #include "sim/Simulator.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <string_view>
@@ -10,8 +12,10 @@
 
 #include "Scripts/GameManager/BahanManager.h"
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameRate.h"
 #include "platform/core/QuitSignal.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataFile.h"
@@ -24,13 +28,13 @@ namespace sim {
 
 namespace {
 
-constexpr double kFrameStep = 1.0 / 60.0;
+constexpr double kFrameStep = platform::kFrameSeconds;
 // The bot looks at the street twice a game second: often enough to see every
 // angry face (shown for longer) and to clear bowls before the next guest.
-constexpr int kFramesPerLook = 30;
+constexpr int kFramesPerLook = platform::kFramesPerSecond / 2;
 // A day that does not close within this many frames (four days' worth) stops
 // the run: something keeps the shop from closing.
-constexpr long long kMostFramesPerDay = 4LL * 15 * 60 * 60;
+constexpr long long kMostFramesPerDay = 4LL * 15 * 60 * platform::kFramesPerSecond;
 
 // A purchase the bot can make: its price and the presses that make it.
 struct Offer {
@@ -158,13 +162,13 @@ bool SimBot::Restock() {
   auto* kitchen = Scene().FindComponent<BahanManager>();
   auto* prices = Scene().FindComponent<HargaMieAyam>();
   if (!kitchen || !prices) return true;
-  const int cap = kitchen->BatasStok;
+  const int cap = kitchen->GetBatasStok();
   long long money = Store().GetInt("Uang", 0);
   std::vector<std::string> presses{"bukaTokoBahan"};
   static const char* const kPlus[] = {"TambahMie", "TambahBumbu", "TambahAyam", "TambahSawi"};
   long long cost = 0;
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    const int stock = Store().GetInt(HargaMieAyam::kKunciStok[i], 0);
+    const int stock = keys::Stok(i).Get(Store());
     if (stock * 4 >= cap) continue;
     const int pack = prices->listBahan[i].HitungHargaBahan();
     for (int left = cap - stock; left >= 10 && cost + pack <= money; left -= 10) {
@@ -265,7 +269,7 @@ bool SimBot::BuyCheapest() {
 }
 
 void SimBot::Wait(double seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) Frame({});
+  for (int i = 0; i < static_cast<int>(seconds * platform::kFramesPerSecond); ++i) Frame({});
 }
 
 // The greedy bot's games: each mini-game once a day while the money covers
@@ -354,7 +358,8 @@ bool SimBot::PlayMemory() {
       }
     }
     // A game that ran out of time ends with its prize panel too.
-    for (int i = 0; i < 25 * 60 && !Shown("panelMemory/panelHadiah"); ++i) Frame({});
+    for (int i = 0; i < 25 * platform::kFramesPerSecond && !Shown("panelMemory/panelHadiah"); ++i)
+      Frame({});
   }
   if (Shown("panelMemory/panelHadiah/Tutup") && !Press("panelMemory/panelHadiah/Tutup"))
     return false;
@@ -464,11 +469,15 @@ bool SimBot::Play(int days, std::vector<DayFigures>& out) {
   return true;
 }
 
-bool WriteFile(const std::string& path, const std::string& text) {
+// False with the system's reason ("No such file or directory") when the file cannot be written.
+bool WriteFile(const std::string& path, const std::string& text, std::string& reason) {
+  errno = 0;
   std::ofstream file(path, std::ios::binary);
   file << text;
   file.close();
-  return static_cast<bool>(file);
+  if (file) return true;
+  reason = std::strerror(errno ? errno : EIO);
+  return false;
 }
 
 const char* BotName(Bot bot) {
@@ -524,7 +533,8 @@ std::string CsvText(const std::vector<DayFigures>& days) {
     std::snprintf(row, sizeof row, "%d,%lld,%d,%.3f,%d,%d,%d,\"%s\"", d.day, d.money, d.bowls,
                   static_cast<double>(d.rating), d.refusals, d.giveUps, d.tables, d.levels.c_str());
     text += row;
-    for (long long s : d.spent) text += "," + std::to_string(s);
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string there.
+    for (long long s : d.spent) text.append(",").append(std::to_string(s));
     text += "\n";
   }
   return text;
@@ -563,12 +573,15 @@ int Simulate(platform::Engine& engine, const SimOptions& options) {
   bool written = true;
   const std::string title =
       std::string(BotName(options.bot)) + " bot, " + std::to_string(days.size()) + " days";
-  if (!options.report.empty() && !WriteFile(options.report, SvgChart(days, title))) {
-    std::fprintf(stderr, "noodlecart: cannot write the chart '%s'\n", options.report.c_str());
+  std::string reason;
+  if (!options.report.empty() && !WriteFile(options.report, SvgChart(days, title), reason)) {
+    std::fprintf(stderr, "noodlecart: cannot write the chart '%s': %s\n", options.report.c_str(),
+                 reason.c_str());
     written = false;
   }
-  if (!options.csv.empty() && !WriteFile(options.csv, CsvText(days))) {
-    std::fprintf(stderr, "noodlecart: cannot write the table '%s'\n", options.csv.c_str());
+  if (!options.csv.empty() && !WriteFile(options.csv, CsvText(days), reason)) {
+    std::fprintf(stderr, "noodlecart: cannot write the table '%s': %s\n", options.csv.c_str(),
+                 reason.c_str());
     written = false;
   }
   return ok && written ? 0 : 1;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Others/BarKesabaran.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Animator.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -206,8 +207,7 @@ Pembeli* StreetFixture::Dapat(const platform::ObjectRef& ref) const {
 
 void StreetFixture::IsiStok(int jumlah) {
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    world.GetStore().SetInt(HargaMieAyam::kKunciStok[i], jumlah);
-    harga->listBahan[i].stok = jumlah;
+    world.GetStore().SetInt(keys::kStok[i], jumlah);
   }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks a built Debian package of the game: its file list, its dependencies against the
-# libraries the binary links, lintian, and a day played by the unpacked game from a folder
+# libraries the binary links, lintian (on its -dbgsym package too), and a day played by the unpacked game from a folder
 # that is not the source tree. ./package runs it; by hand: tools/package/check.sh FILE.deb
 # With --install (as root) it also installs the package with apt, plays the day with
 # /usr/games/noodlecart, and removes the package again.
@@ -37,6 +37,7 @@ expected=(
   "usr/share/man/man6/noodlecart.6.gz                   file"
   "usr/share/doc/noodlecart/copyright                   file"
   "usr/share/doc/noodlecart/changelog.gz                file"
+  "usr/share/doc/noodlecart/changelog.Debian.gz         file"
   "usr/share/doc/noodlecart/licenses/libsdl2-2.0-0.copyright  file"
   "usr/share/doc/noodlecart/licenses/libsqlite3-0.copyright   file"
   "usr/share/doc/noodlecart/licenses/nlohmann-json3-dev.copyright  file"
@@ -56,7 +57,7 @@ done
 # Nothing but the game's own places, and nothing of a build or source tree.
 while read -r mode path; do
   case "$path" in
-    usr/ | usr/games/ | usr/games/noodlecart | usr/share/ | usr/share/noodlecart/* | \
+    "" | usr/ | usr/games/ | usr/games/noodlecart | usr/share/ | usr/share/noodlecart/* | \
       usr/share/applications/ | usr/share/applications/$id.desktop | \
       usr/share/metainfo/ | usr/share/metainfo/$id.metainfo.xml | \
       usr/share/icons/* | usr/share/man/ | usr/share/man/man6/ | \
@@ -75,22 +76,30 @@ mkdir -p "$scratch/root"
 dpkg-deb --extract "$deb" "$scratch/root"
 binary="$scratch/root/usr/games/noodlecart"
 for library in $(readelf -d "$binary" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
-  found=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64/ { print $NF; exit }')
+  # awk reads the whole list: leaving early would end ldconfig by SIGPIPE, which pipefail
+  # turns into the script's status.
+  found=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64/ && found == "" { found = $NF } END { print found }')
   [ -n "$found" ] || {
     fail "$library: linked but not on this system"
     continue
   }
   # dpkg knows a library by one of its names (/lib or /usr/lib, link or file).
-  owner=$( (dpkg -S "$found" || dpkg -S "$(readlink -f "$found")") 2>/dev/null | head -n1 | cut -d: -f1)
-  tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$owner" ||
+  owner=$( (dpkg -S "$found" || dpkg -S "$(readlink -f "$found")") 2>/dev/null | awk -F: 'NR == 1 { print $1 }')
+  tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }' | grep -xF "$owner" >/dev/null ||
     fail "$library (package $owner) missing from Depends: $depends"
 done
 grep -q "fonts-dejavu-core" <<<"$depends" || fail "Depends lacks the font the game draws with: $depends"
 if grep -aq "$source_dir" "$binary"; then fail "usr/games/noodlecart names the source tree"; fi
 
-# lintian: no errors (warnings are printed for a maintainer to read).
+# lintian: no errors and no warnings, on the package and its debug symbols beside it.
 if command -v lintian >/dev/null; then
-  lintian --fail-on error "$deb" || fail "lintian reports errors"
+  # The game is not in Debian's archive: its first upload has no bug asking for it to close.
+  checked=(lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs)
+  "${checked[@]}" "$deb" || fail "lintian reports errors or warnings on $deb"
+  dbgsym=${deb/noodlecart_/noodlecart-dbgsym_}
+  if [ -f "$dbgsym" ]; then
+    "${checked[@]}" "$dbgsym" || fail "lintian reports errors or warnings on $dbgsym"
+  fi
 else
   fail "lintian is not installed"
 fi
@@ -129,8 +138,11 @@ play_day() {
   echo "package check: $game played a day from $where and sold $sold bowls"
 }
 
-"$binary" --version | grep -qx "noodlecart $(dpkg-deb --field "$deb" Version)" ||
-  fail "--version does not print the package's version"
+# The package's version less its Debian revision (1.0.0-1: 1.0.0).
+upstream=$(dpkg-deb --field "$deb" Version)
+upstream=${upstream%-*}
+[ "$("$binary" --version)" = "noodlecart $upstream" ] ||
+  fail "--version does not print the package's version $upstream"
 mkdir -p "$scratch/elsewhere"
 play_day "$binary" "$scratch/elsewhere"
 

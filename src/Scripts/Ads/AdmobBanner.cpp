@@ -6,17 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
-
-namespace {
-
-// Adds without passing the largest amount the store holds.
-int Tambah(int value, int amount) {
-  std::int64_t sum = static_cast<std::int64_t>(value) + amount;
-  return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
-}
-
-}  // namespace
 
 // An engine without an advertising service (a test's small scene) shows none.
 platform::AdService* AdmobBanner::Ads() const {
@@ -116,8 +107,8 @@ void AdmobBanner::ShowRewardedAd() {
 
 void AdmobBanner::BeriHadiah() {
   platform::Store& store = GetEngine().GetStore();
-  int uang = store.GetInt("Uang", 0);
-  store.SetInt("IklanDitonton", Tambah(store.GetInt("IklanDitonton", 0), 1));
-  store.SetInt("Uang", Tambah(uang, kHadiah));
+  // Counts and money saturate rather than wrap.
+  keys::IklanDitonton.Add(store, 1);
+  keys::Uang.Add(store, kHadiah);
   LoadRewardedAd();
 }

@@ -1,11 +1,12 @@
 #include "Scripts/Audio/VolumeSettings.h"
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
 using platform::AudioMixer;
 
 void VolumeSettings::OnCreate() {
-  if (GetEngine().GetStore().HasKey("musicVolume")) {
+  if (keys::MusicVolume.Has(GetEngine().GetStore())) {
     LoadVolume();
   } else {
     SetMusicVolume();
@@ -18,19 +19,19 @@ void VolumeSettings::OnCreate() {
 void VolumeSettings::SetMusicVolume() {
   float volume = musicSlider->Value();
   myMixer->SetFloat("music", AudioMixer::GainToDecibels(volume));
-  GetEngine().GetStore().SetFloat("musicVolume", volume);
+  keys::MusicVolume.Set(GetEngine().GetStore(), volume);
 }
 
 void VolumeSettings::SetSFXVolume() {
   float volume = SFXSlider->Value();
   myMixer->SetFloat("sound", AudioMixer::GainToDecibels(volume));
-  GetEngine().GetStore().SetFloat("soundVolume", volume);
+  keys::SoundVolume.Set(GetEngine().GetStore(), volume);
 }
 
 // A stored "soundVolume" is read even when only "musicVolume" was checked; when
 // it is missing it reads 0, which the slider's range lifts to its minimum.
 void VolumeSettings::LoadVolume() {
   const platform::Store& store = GetEngine().GetStore();
-  musicSlider->SetValue(store.GetFloat("musicVolume"));
-  SFXSlider->SetValue(store.GetFloat("soundVolume"));
+  musicSlider->SetValue(keys::MusicVolume.Get(store));
+  SFXSlider->SetValue(keys::SoundVolume.Get(store));
 }

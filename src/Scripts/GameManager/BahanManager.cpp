@@ -4,14 +4,12 @@
 #include <cstdio>
 
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
-
-constexpr const char* kKunciGerobak = "LevelGerobak_";
-constexpr const char* kKunciStarterPack = "StarterPack";
 
 std::string TeksStok(int stok, int batas) {
   char teks[32];
@@ -27,36 +25,27 @@ void BahanManager::OnCreate() {
 }
 
 void BahanManager::MuatData() {
-  int tersimpan = GetEngine().GetStore().GetInt(kKunciGerobak, 0);
+  int tersimpan = keys::LevelGerobak.Get(GetEngine().GetStore(), 0);
   for (Gerobak& gerobak : listGerobak) gerobak.level = tersimpan <= 1 ? 1 : tersimpan;
 }
 
 void BahanManager::SimpanDataGerobak() {
   platform::Store& store = GetEngine().GetStore();
-  for (const Gerobak& gerobak : listGerobak) store.SetInt(kKunciGerobak, gerobak.level);
+  for (const Gerobak& gerobak : listGerobak) keys::LevelGerobak.Set(store, gerobak.level);
   store.Save();
 }
 
 void BahanManager::Update() {
-  const platform::Store& store = GetEngine().GetStore();
-  std::vector<Bahan>& listBahan = hargaMieAyam->listBahan;
-  if (!stokDibaca || store.Writes() != tulisanTerbaca) {
-    for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-      stokTersimpan[i] = store.GetInt(HargaMieAyam::kKunciStok[i], 0);
-    }
-    tulisanTerbaca = store.Writes();
-    stokDibaca = true;
-  }
-  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) listBahan[i].stok = stokTersimpan[i];
-  BatasStok = HitungTambahanBatasStok();
+  const int batas = GetBatasStok();
   std::array<platform::Text*, HargaMieAyam::kJumlahBahan> label{stokMieText, stokBumbuText,
                                                                 stokAyamText, stokSawiText};
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    if (listBahan[i].stok == stokTertulis[i] && BatasStok == batasTertulis) continue;
-    label[i]->text = TeksStok(listBahan[i].stok, BatasStok);
-    stokTertulis[i] = listBahan[i].stok;
+    const int stok = hargaMieAyam->Stok(i);
+    if (stok == stokTertulis[i] && batas == batasTertulis) continue;
+    label[i]->text = TeksStok(stok, batas);
+    stokTertulis[i] = stok;
   }
-  batasTertulis = BatasStok;
+  batasTertulis = batas;
   LihatStok();
 }
 
@@ -68,8 +57,8 @@ int BahanManager::HitungTambahanBatasStok() const {
 
 void BahanManager::LihatStok() {
   bool menipis = false;
-  for (const Bahan& bahan : hargaMieAyam->listBahan) {
-    if (bahan.stok < kBatasPeringatan) menipis = true;
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    if (hargaMieAyam->Stok(i) < kBatasPeringatan) menipis = true;
   }
   peringatan->SetActive(menipis);
   TandaiHabis();
@@ -97,9 +86,9 @@ void BahanManager::TandaiHabis() {
 
 void BahanManager::StarterPack() {
   platform::Store& store = GetEngine().GetStore();
-  if (store.GetInt(kKunciStarterPack, 0) == 1) return;
-  for (const char* kunci : HargaMieAyam::kKunciStok) store.SetInt(kunci, kStokStarterPack);
+  if (keys::StarterPack.Get(store) == 1) return;
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) keys::Stok(i).Set(store, kStokStarterPack);
   // Money earned before the pack is taken is kept: the pack adds to it.
-  store.AddIntSaturating("Uang", kUangStarterPack);
-  store.SetInt(kKunciStarterPack, 1);
+  keys::Uang.Add(store, kUangStarterPack);
+  keys::StarterPack.Set(store, 1);
 }

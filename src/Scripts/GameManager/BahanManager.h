@@ -41,7 +41,6 @@ class BahanManager : public platform::Component {
   // The cart upgrade works on the first record; all share one level key.
   std::vector<Gerobak> listGerobak;
   HargaMieAyam* hargaMieAyam = nullptr;
-  int BatasStok = 0;
   platform::Text* stokMieText = nullptr;
   platform::Text* stokBumbuText = nullptr;
   platform::Text* stokAyamText = nullptr;
@@ -58,6 +57,7 @@ class BahanManager : public platform::Component {
   void OnCreate() override;
   void Update() override;
 
+  // The stock cap at the cart's level: worked out where it is needed, never kept.
   int GetBatasStok() const { return HitungTambahanBatasStok(); }
   void SimpanDataGerobak();
   // Once per save: the four stocks at 100 and 50000 added to the money (held at
@@ -75,8 +75,4 @@ class BahanManager : public platform::Component {
   // The stocks and cap the labels show; a label is written only when they change.
   std::array<int, 4> stokTertulis{-1, -1, -1, -1};
   int batasTertulis = -1;
-  // The stocks as last read from the store; read again only after a write.
-  std::array<int, 4> stokTersimpan{};
-  std::uint64_t tulisanTerbaca = 0;
-  bool stokDibaca = false;
 };

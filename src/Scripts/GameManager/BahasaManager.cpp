@@ -1,5 +1,6 @@
 #include "Scripts/GameManager/BahasaManager.h"
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr int kLoadingScene = 0;
 }  // namespace
 
 void BahasaManager::OnCreate() {
-  bahasaSaatIni = GetEngine().GetStore().GetInt("Bahasa", 0);
+  bahasaSaatIni = keys::Bahasa.Get(GetEngine().GetStore());
   GetEngine().GetLocalization().SelectLocale(bahasaSaatIni);
   AturButton();
 }
@@ -37,7 +38,7 @@ void BahasaManager::UbahBahasaEnglish() {
 }
 
 void BahasaManager::UbahBahasa(int bahasa) {
-  GetEngine().GetStore().SetInt("Bahasa", bahasa);
+  keys::Bahasa.Set(GetEngine().GetStore(), bahasa);
   bahasaSaatIni = bahasa;
   GetEngine().GetLocalization().SelectLocale(bahasa);
   AturButton();

@@ -1,25 +1,20 @@
 #include "Scripts/GameManager/CanvasManager.h"
 
 #include "Scripts/Others/FormatAngka.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameRate.h"
 #include "platform/data/NumberText.h"
 
-namespace {
-
-constexpr int kTargetFrameRate = 60;
-
-}  // namespace
-
 void CanvasManager::OnCreate() {
-  GetEngine().screen.targetFrameRate = kTargetFrameRate;
+  GetEngine().screen.targetFrameRate = platform::kFramesPerSecond;
 }
 
 void CanvasManager::Update() {
   platform::Store& store = GetEngine().GetStore();
   if (!sudahDibaca || store.Writes() != tulisanTerbaca) {
-    tutorial = store.GetInt("Tutorial", 0);
-    tersimpan = {store.GetInt("Uang", 0), store.GetFloat("Rating", 0.0f),
-                 store.GetInt("Terjual", 0), 0};
+    tutorial = keys::Tutorial.Get(store);
+    tersimpan = {keys::Uang.Get(store), keys::Rating.Get(store), keys::Terjual.Get(store), 0};
     tulisanTerbaca = store.Writes();
     sudahDibaca = true;
   }
@@ -35,7 +30,7 @@ void CanvasManager::Update() {
   if (GetEngine().GetInput().backDown) panelQuit->SetActive(true);
   AturTutorial(tutorial);
   if (sorotStarterPack) {
-    sorotStarterPack->SetActive(tutorial >= 1 && store.GetInt("StarterPack", 0) == 0);
+    sorotStarterPack->SetActive(tutorial >= 1 && keys::StarterPack.Get(store) == 0);
   }
 }
 
@@ -49,7 +44,7 @@ void CanvasManager::AturTutorial(int tutorial) {
 }
 
 void CanvasManager::TutorialSelesai() {
-  GetEngine().GetStore().SetInt("Tutorial", 1);
+  keys::Tutorial.Set(GetEngine().GetStore(), 1);
   GetEngine().timeScale = 1.0f;
 }
 

@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
-
-namespace {
-
-constexpr std::array<const char*, 4> kKunciMeja{"Meja1", "Meja2", "Meja3", "Meja4"};
-
-}  // namespace
 
 void MejaManager::Update() {
   const platform::Store& store = GetEngine().GetStore();
-  const std::size_t jumlah = std::min(kKunciMeja.size(), listmeja.size());
+  const std::size_t jumlah = std::min<std::size_t>(keys::kJumlahMeja, listmeja.size());
   if (dibeli.size() != jumlah || store.Writes() != tulisanTerbaca) {
     dibeli.assign(jumlah, false);
-    for (std::size_t i = 0; i < jumlah; ++i) dibeli[i] = store.GetInt(kKunciMeja[i], 0) > 0;
+    for (std::size_t i = 0; i < jumlah; ++i)
+      dibeli[i] = keys::Meja(static_cast<int>(i) + 1).Get(store) > 0;
     tulisanTerbaca = store.Writes();
   }
   for (std::size_t i = 0; i < jumlah; ++i) {

@@ -1,15 +1,16 @@
 #include "Scripts/GameManager/PanahRating.h"
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
 void PanahRating::OnCreate() {
-  terakhir = GetEngine().GetStore().GetFloat("Rating", 0.0f);
+  terakhir = keys::Rating.Get(GetEngine().GetStore());
   panahNaik->SetActive(false);
   panahTurun->SetActive(false);
 }
 
 void PanahRating::Update() {
-  float rating = GetEngine().GetStore().GetFloat("Rating", 0.0f);
+  float rating = keys::Rating.Get(GetEngine().GetStore());
   if (rating != terakhir) {
     bool naik = rating > terakhir;
     panahNaik->SetActive(naik);

@@ -5,6 +5,7 @@
 #include "Scripts/GameManager/WaktuManager.h"
 #include "Scripts/Others/Kursi.h"
 #include "Scripts/Others/Pembeli.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
 void PembeliManager::OnCreate() {
@@ -45,7 +46,7 @@ void PembeliManager::ResetJeda() {
 void PembeliManager::Update() {
   const platform::Store& store = GetEngine().GetStore();
   if (!levelTerbaca || store.Writes() != tulisanTerbaca) {
-    WaktuSpawn = static_cast<float>(store.GetInt("LevelSpawn", 0)) * -0.5f + 4.0f;
+    WaktuSpawn = static_cast<float>(keys::LevelSpawn.Get(store, 0)) * -0.5f + 4.0f;
     tulisanTerbaca = store.Writes();
     levelTerbaca = true;
   }

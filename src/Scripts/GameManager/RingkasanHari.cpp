@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Scripts/Others/FormatAngka.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 
@@ -23,35 +24,35 @@ std::string DuaDesimal(float nilai) {
 }  // namespace
 
 int RingkasanHari::Hari(const platform::Store& store) {
-  return std::max(store.GetInt(kKunciHari, 1), 1);
+  return std::max(keys::Hari.Get(store, 1), 1);
 }
 
 void RingkasanHari::CatatPembukaan(platform::Store& store) {
-  if (store.HasKey(kKunciRatingBuka)) return;
-  store.SetFloat(kKunciRatingBuka, store.GetFloat("Rating", 0.0f));
+  if (keys::HariRatingBuka.Has(store)) return;
+  keys::HariRatingBuka.Set(store, keys::Rating.Get(store));
 }
 
 void RingkasanHari::CatatJual(platform::Store& store, int harga) {
-  store.AddIntSaturating(kKunciTerjual, 1);
-  store.AddIntSaturating(kKunciUang, std::max(harga, 0));
+  keys::HariTerjual.Add(store, 1);
+  keys::HariUang.Add(store, std::max(harga, 0));
 }
 
 void RingkasanHari::CatatHilangStok(platform::Store& store) {
-  store.AddIntSaturating(kKunciHilangStok, 1);
+  keys::HariHilangStok.Add(store, 1);
 }
 
 void RingkasanHari::CatatHilangSabar(platform::Store& store) {
-  store.AddIntSaturating(kKunciHilangSabar, 1);
+  keys::HariHilangSabar.Add(store, 1);
 }
 
 void RingkasanHari::MulaiHariBaru(platform::Store& store) {
   int hari = Hari(store);
-  store.SetInt(kKunciHari, hari < 2147483647 ? hari + 1 : hari);
-  store.SetInt(kKunciTerjual, 0);
-  store.SetInt(kKunciUang, 0);
-  store.SetInt(kKunciHilangStok, 0);
-  store.SetInt(kKunciHilangSabar, 0);
-  store.SetFloat(kKunciRatingBuka, store.GetFloat("Rating", 0.0f));
+  keys::Hari.Set(store, hari < keys::kIntMax ? hari + 1 : hari);
+  keys::HariTerjual.Set(store, 0);
+  keys::HariUang.Set(store, 0);
+  keys::HariHilangStok.Set(store, 0);
+  keys::HariHilangSabar.Set(store, 0);
+  keys::HariRatingBuka.Set(store, keys::Rating.Get(store));
 }
 
 void RingkasanHari::Update() {
@@ -59,15 +60,14 @@ void RingkasanHari::Update() {
   const platform::Localization& kata = GetEngine().GetLocalization();
   hariText->text = SatuKata(kata, "ringkasanHari") + std::to_string(Hari(store));
   terjualText->text =
-      SatuKata(kata, "ringkasanTerjual") + std::to_string(store.GetInt(kKunciTerjual, 0));
+      SatuKata(kata, "ringkasanTerjual") + std::to_string(keys::HariTerjual.Get(store, 0));
   uangText->text = SatuKata(kata, "ringkasanUang") +
-                   FormatAngka::FormatUang(static_cast<float>(store.GetInt(kKunciUang, 0)), kata);
+                   FormatAngka::FormatUang(static_cast<float>(keys::HariUang.Get(store, 0)), kata);
   hilangStokText->text =
-      SatuKata(kata, "ringkasanHabis") + std::to_string(store.GetInt(kKunciHilangStok, 0));
+      SatuKata(kata, "ringkasanHabis") + std::to_string(keys::HariHilangStok.Get(store, 0));
   hilangSabarText->text =
-      SatuKata(kata, "ringkasanSabar") + std::to_string(store.GetInt(kKunciHilangSabar, 0));
-  float buka = store.GetFloat(kKunciRatingBuka, store.GetFloat("Rating", 0.0f));
+      SatuKata(kata, "ringkasanSabar") + std::to_string(keys::HariHilangSabar.Get(store, 0));
+  float buka = keys::HariRatingBuka.Get(store, keys::Rating.Get(store));
   ratingText->text = SatuKata(kata, "ringkasanRating") + DuaDesimal(buka) +
-                     SatuKata(kata, "ringkasanRatingKe") +
-                     DuaDesimal(store.GetFloat("Rating", 0.0f));
+                     SatuKata(kata, "ringkasanRatingKe") + DuaDesimal(keys::Rating.Get(store));
 }

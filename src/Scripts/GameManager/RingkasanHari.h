@@ -12,13 +12,6 @@ class Text;
 
 class RingkasanHari : public platform::Component {
  public:
-  static constexpr const char* kKunciHari = "Hari";
-  static constexpr const char* kKunciTerjual = "HariTerjual";
-  static constexpr const char* kKunciUang = "HariUang";
-  static constexpr const char* kKunciHilangStok = "HariHilangStok";
-  static constexpr const char* kKunciHilangSabar = "HariHilangSabar";
-  static constexpr const char* kKunciRatingBuka = "HariRatingBuka";
-
   platform::Text* hariText = nullptr;
   platform::Text* terjualText = nullptr;
   platform::Text* uangText = nullptr;

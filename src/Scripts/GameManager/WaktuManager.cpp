@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Scripts/GameManager/RingkasanHari.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 
@@ -20,8 +21,8 @@ std::string DuaDigit(int angka) {
 void WaktuManager::OnCreate() {
   platform::Store& store = GetEngine().GetStore();
   RingkasanHari::CatatPembukaan(store);
-  jam = store.GetInt("Jam", 0);
-  menit = store.GetInt("Menit", 0);
+  jam = keys::Jam.Get(store);
+  menit = keys::Menit.Get(store);
   if (jam < kJamBuka) jam = kJamBuka;
   // A day saved at or after closing stays closed: the clock stands and the
   // day-change panel follows once the street is empty.
@@ -41,8 +42,8 @@ void WaktuManager::UpdateWaktu() {
   if (jam >= kJamMalam) SetTintJalan(kTintMalam);
   if (jam >= kJamTutup) tokoTerbuka = false;
   platform::Store& store = GetEngine().GetStore();
-  store.SetInt("Jam", jam);
-  store.SetInt("Menit", menit);
+  keys::Jam.Set(store, jam);
+  keys::Menit.Set(store, menit);
   store.Save();
 }
 
@@ -70,8 +71,8 @@ void WaktuManager::GantiHari() {
   tokoTerbuka = true;
   // The new day is saved at once, or a quit right after would bring back the closed evening.
   platform::Store& store = GetEngine().GetStore();
-  store.SetInt("Jam", jam);
-  store.SetInt("Menit", menit);
+  keys::Jam.Set(store, jam);
+  keys::Menit.Set(store, menit);
   RingkasanHari::MulaiHariBaru(store);
   store.Save();
 }

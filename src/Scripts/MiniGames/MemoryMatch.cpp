@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Scripts/Audio/AudioManager.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"
 #include "platform/ui/Image.h"
@@ -36,7 +37,7 @@ void MemoryMatch::OnHide() {
 }
 
 void MemoryMatch::Update() {
-  startButton->interactable = GetEngine().GetStore().GetInt("Uang", 0) >= kBiayaMain;
+  startButton->interactable = keys::Uang.Get(GetEngine().GetStore()) >= kBiayaMain;
   waktu->text = platform::IntegerText(currentTime);
   skor->text = platform::IntegerText(matchedPairs);
   startButton->Object().SetActive(!isGameStarted);
@@ -44,13 +45,13 @@ void MemoryMatch::Update() {
 
 void MemoryMatch::Mulai() {
   platform::Store& store = GetEngine().GetStore();
-  int uang = store.GetInt("Uang", 0);
+  int uang = keys::Uang.Get(store);
   if (uang < kBiayaMain) return;
   // What the last game left pending (a CloseCards after a time-out, the
   // countdown) would otherwise act on this game's cards.
   StopAllRoutines();
   CancelInvoke("KurangiWaktu");
-  store.SetInt("Uang", uang - kBiayaMain);
+  keys::Uang.Set(store, uang - kBiayaMain);
   ResetCard();
   Terclaim = false;
   currentTime = timeLimit;
@@ -148,10 +149,9 @@ void MemoryMatch::EndGame() {
 
 // Paid once per game, however often the prize panel is asked for.
 void MemoryMatch::Hadiah(int uang, const char* judul, int ribu) {
-  platform::Store& store = GetEngine().GetStore();
-  int sekarang = store.GetInt("Uang", 0);
+  // A prize never wraps the money round to a debt.
   if (!Terclaim) {
-    store.SetInt("Uang", sekarang + uang);
+    keys::Uang.Add(GetEngine().GetStore(), uang);
     Terclaim = true;
   }
   panelHadiah->SetActive(true);

@@ -5,13 +5,13 @@
 #include "Scripts/Audio/AudioManager.h"
 #include "Scripts/GameManager/BahanManager.h"
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Quest/KoleksiManager.h"
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"
 
 namespace {
 
-constexpr const char* kKunciSpin = "SpinCount";
 constexpr int kJumlahKoleksi = 3;
 
 // The paying positions of gambar.
@@ -20,14 +20,18 @@ constexpr std::size_t kBahan = 1;
 constexpr std::size_t kJackpot = 2;
 constexpr std::size_t kKoleksi = 3;
 
+// Every album item the prize hands out is a key of the save.
+static_assert(keys::Find(SlotMachine::kItemKoleksi[0]) &&
+              keys::Find(SlotMachine::kItemKoleksi[1]) && keys::Find(SlotMachine::kItemKoleksi[2]));
+
 }  // namespace
 
 void SlotMachine::OnCreate() {
-  autoSpinCount = std::max(0, GetEngine().GetStore().GetInt(kKunciSpin, 0));
+  autoSpinCount = std::max(0, keys::SpinCount.Get(GetEngine().GetStore()));
 }
 
 void SlotMachine::OnShow() {
-  autoSpinCount = std::max(0, GetEngine().GetStore().GetInt(kKunciSpin, 0));
+  autoSpinCount = std::max(0, keys::SpinCount.Get(GetEngine().GetStore()));
   lagiSpin = false;
   spinBerjalan = false;
   lanjutkanSpin->interactable = autoSpinCount > 0;
@@ -56,13 +60,13 @@ void SlotMachine::Update() {
 }
 
 std::int64_t SlotMachine::Uang() const {
-  return GetEngine().GetStore().GetInt("Uang", 0);
+  return keys::Uang.Get(GetEngine().GetStore());
 }
 
 void SlotMachine::Spin() {
   if (spinBerjalan || Uang() < kHargaSpin) return;
   platform::Store& store = GetEngine().GetStore();
-  store.SetInt("Uang", store.GetInt("Uang", 0) - kHargaSpin);
+  keys::Uang.Set(store, keys::Uang.Get(store) - kHargaSpin);
   spinBerjalan = true;
   StartRoutine(Spinn());
 }
@@ -78,7 +82,7 @@ void SlotMachine::AutoSpin() {
   std::int64_t harga = static_cast<std::int64_t>(jumlahSpinDibeli) * kHargaSpin;
   if (spinBerjalan || Uang() < harga) return;
   platform::Store& store = GetEngine().GetStore();
-  store.SetInt("Uang", static_cast<int>(Uang() - harga));
+  keys::Uang.Set(store, static_cast<int>(Uang() - harga));
   autoSpinCount = static_cast<int>(std::min<std::int64_t>(
       INT32_MAX, static_cast<std::int64_t>(autoSpinCount) + jumlahSpinDibeli));
   spinBerjalan = true;
@@ -174,22 +178,22 @@ void SlotMachine::SetHadiah(const char* entri, const platform::Sprite& sprite) {
 
 // A prize never wraps the money round to a debt.
 void SlotMachine::HadiahUang() {
-  GetEngine().GetStore().AddIntSaturating("Uang", kHadiahUang);
+  keys::Uang.Add(GetEngine().GetStore(), kHadiahUang);
   SetHadiah("dapatuangijo", gambar[kUang]);
 }
 
 void SlotMachine::HadiahBahan() {
   platform::Store& store = GetEngine().GetStore();
-  std::int64_t batas = bahanManager->BatasStok;
-  for (const char* kunci : HargaMieAyam::kKunciStok) {
-    std::int64_t stok = store.GetInt(kunci, 0);
-    store.SetInt(kunci, static_cast<int>(std::min(stok + kHadiahBahan, batas)));
+  std::int64_t batas = bahanManager->GetBatasStok();
+  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
+    std::int64_t stok = keys::Stok(i).Get(store);
+    keys::Stok(i).Set(store, static_cast<int>(std::min(stok + kHadiahBahan, batas)));
   }
   SetHadiah("dapatbahan", gambar[kBahan]);
 }
 
 void SlotMachine::HadiahUangJackpot() {
-  GetEngine().GetStore().AddIntSaturating("Uang", kHadiahJackpot);
+  keys::Uang.Add(GetEngine().GetStore(), kHadiahJackpot);
   SetHadiah("dapatuangemas", gambar[kJackpot]);
 }
 
@@ -200,7 +204,7 @@ void SlotMachine::HadiahKoleksi() {
 }
 
 void SlotMachine::SaveAutoSpin() {
-  GetEngine().GetStore().SetInt(kKunciSpin, autoSpinCount);
+  keys::SpinCount.Set(GetEngine().GetStore(), autoSpinCount);
 }
 
 void SlotMachine::TambahJumlah(int langkah) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Scripts/Audio/AudioManager.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"
 
@@ -48,16 +49,16 @@ void SuitJepang::OnShow() {
 void SuitJepang::Update() {
   textSkorPlayer->text = platform::IntegerText(skorPlayer);
   textSkorAI->text = platform::IntegerText(skorAI);
-  startButton->interactable = GetEngine().GetStore().GetInt("Uang", 0) >= kBiayaMain;
+  startButton->interactable = keys::Uang.Get(GetEngine().GetStore()) >= kBiayaMain;
 }
 
 void SuitJepang::StartGame() {
   platform::Store& store = GetEngine().GetStore();
-  int uang = store.GetInt("Uang", 0);
+  int uang = keys::Uang.Get(store);
   if (uang < kBiayaMain) return;
   // The last duel's panel steps would otherwise land in this one.
   for (const char* panggilan : kPanggilan) CancelInvoke(panggilan);
-  store.SetInt("Uang", uang - kBiayaMain);
+  keys::Uang.Set(store, uang - kBiayaMain);
   for (std::size_t i = 0; i < kartuHandlers.size(); ++i) {
     tombolKartuPlayer[i]->RemoveListener(kartuHandlers[i]);
   }
@@ -188,18 +189,18 @@ void SuitJepang::GameSelesai() {
   Invoke("Result", kPanelAkhir, &SuitJepang::Result);
   platform::Store& store = GetEngine().GetStore();
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
-  int uang = store.GetInt("Uang", 0);
   std::string ribu = lokalisasi.Get("Text", "ribu");
   if (skorPlayer > skorAI) {
-    store.SetInt("Uang", uang + kHadiahMenang);
+    // A prize never wraps the money round to a debt.
+    keys::Uang.Add(store, kHadiahMenang);
     textAkhir->text = lokalisasi.Get("Main Menu", "kamumenang");
     rewardText->text = platform::IntegerText(kHadiahMenang / 1000) + ribu;
   } else if (skorPlayer < skorAI) {
-    store.SetInt("Uang", uang);
     textAkhir->text = lokalisasi.Get("Main Menu", "kamukalah");
-    rewardText->text = "0";
+    // Not = "0": GCC 12 warns falsely (-Wrestrict) on that assignment here.
+    rewardText->text = std::string(1, '0');
   } else {
-    store.SetInt("Uang", uang + kHadiahImbang);
+    keys::Uang.Add(store, kHadiahImbang);
     textAkhir->text = lokalisasi.Get("Main Menu", "imbang");
     rewardText->text = platform::IntegerText(kHadiahImbang / 1000) + ribu;
   }

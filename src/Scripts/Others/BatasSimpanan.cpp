@@ -3,37 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 
-#include "Scripts/GameManager/RingkasanHari.h"
 #include "Scripts/Others/LevelTersimpan.h"
-#include "Scripts/Others/MangkokKotor.h"
 
 namespace BatasSimpanan {
 
 namespace {
 
-// The clock writes no time later than closing, 22:00, nor a minute outside the hour.
-constexpr int kJamTerakhir = 22;
-constexpr int kMenitTerakhir = 59;
-constexpr float kRatingTertinggi = 5.0f;
-constexpr int kBahasaTerakhir = 1;
-constexpr std::array<const char*, 4> kKunciMeja{"Meja1", "Meja2", "Meja3", "Meja4"};
+using keys::KeyDef;
+using keys::Kind;
+using platform::StoreValue;
 
-void Catat(platform::Log& log, const std::string& kunci, const std::string& ditemukan,
-           const std::string& dipakai) {
-  log.Error("save: \"" + kunci + "\" held " + ditemukan + ", out of range; using " + dipakai);
-}
-
-// An integer key, when present, kept within [bawah, atas].
-void JagaInt(platform::Store& store, platform::Log& log, const std::string& kunci, int bawah,
-             int atas) {
-  if (!store.HasKey(kunci)) return;
-  const int nilai = store.GetInt(kunci, bawah);
-  const int dipakai = std::clamp(nilai, bawah, atas);
-  if (dipakai == nilai) return;
-  store.SetInt(kunci, dipakai);
-  Catat(log, kunci, std::to_string(nilai), std::to_string(dipakai));
+void Catat(platform::Log& log, std::string_view kunci, const std::string& ditemukan,
+           const std::string& dipakai, std::string_view sebab = "out of range") {
+  log.Error("save: \"" + std::string(kunci) + "\" held " + ditemukan + ", " + std::string(sebab) +
+            "; using " + dipakai);
 }
 
 std::string TeksFloat(float nilai) {
@@ -42,72 +28,104 @@ std::string TeksFloat(float nilai) {
   return teks;
 }
 
-// A rating, when present, kept within 0..5; a value that is not a number is 0.
-void JagaRating(platform::Store& store, platform::Log& log, const char* kunci) {
-  if (!store.HasKey(kunci)) return;
-  const float nilai = store.GetFloat(kunci, 0.0f);
-  const float dipakai = std::isnan(nilai) ? 0.0f : std::clamp(nilai, 0.0f, kRatingTertinggi);
-  if (dipakai == nilai) return;
-  store.SetFloat(kunci, dipakai);
-  Catat(log, kunci, TeksFloat(nilai), TeksFloat(dipakai));
+std::string Teks(const StoreValue& nilai) {
+  return nilai.kind == StoreValue::Kind::Int ? "integer " + std::to_string(nilai.intValue)
+                                             : "float " + TeksFloat(nilai.floatValue);
 }
 
-// A level of a record: the key the game writes, or, in a save from before it,
-// the display name; either way the level in range is written under the key.
-void JagaLevelRekord(platform::Store& store, const platform::Localization& lokalisasi,
-                     platform::Log& log, const char* awalan, const char* entri, int atas) {
-  const std::string kunci = KunciLevel(awalan, entri);
-  constexpr int kTidakAda = 0;
-  const int nilai = MuatLevel(store, lokalisasi, awalan, entri, kTidakAda);
-  if (!store.HasKey(kunci) && nilai == kTidakAda) return;
-  const int dipakai = std::clamp(nilai, 1, std::max(atas, 1));
+// A value stored as the other kind that the store cannot convert (5.5 for an
+// integer key, 16777217 for a float key) is one the game would read as the default.
+bool LainJenis(const KeyDef& def, const StoreValue& nilai) {
+  if (def.kind == Kind::Int) {
+    if (nilai.kind == StoreValue::Kind::Int) return false;
+    const float f = nilai.floatValue;
+    return !std::isfinite(f) || std::trunc(f) != f || f < -2147483648.0f || f >= 2147483648.0f;
+  }
+  if (nilai.kind == StoreValue::Kind::Float) return false;
+  return static_cast<double>(static_cast<float>(nilai.intValue)) !=
+         static_cast<double>(nilai.intValue);
+}
+
+void TulisDefault(platform::Store& store, const KeyDef& def, platform::StoreKeyRef ref) {
+  if (def.kind == Kind::Int) {
+    store.SetInt(ref, static_cast<int>(def.defaultValue));
+  } else {
+    store.SetFloat(ref, static_cast<float>(def.defaultValue));
+  }
+}
+
+void JagaInt(platform::Store& store, platform::Log& log, const KeyDef& def,
+             platform::StoreKeyRef ref, int nilai, int atas) {
+  const int bawah = static_cast<int>(def.low);
+  int dipakai = std::clamp(nilai, bawah, atas);
+  if (def.choice && dipakai != nilai) dipakai = static_cast<int>(def.defaultValue);
   if (dipakai == nilai) return;
-  store.SetInt(kunci, dipakai);
-  Catat(log, kunci, std::to_string(nilai), std::to_string(dipakai));
+  store.SetInt(ref, dipakai);
+  Catat(log, ref.name, std::to_string(nilai), std::to_string(dipakai));
+}
+
+// A float that is not a number is the key's default.
+void JagaFloat(platform::Store& store, platform::Log& log, const KeyDef& def,
+               platform::StoreKeyRef ref, float nilai) {
+  const auto bawah = static_cast<float>(def.low);
+  const auto atas = static_cast<float>(def.high);
+  const float dipakai =
+      std::isnan(nilai) ? static_cast<float>(def.defaultValue) : std::clamp(nilai, bawah, atas);
+  if (dipakai == nilai) return;
+  store.SetFloat(ref, dipakai);
+  Catat(log, ref.name, TeksFloat(nilai), TeksFloat(dipakai));
+}
+
+bool KunciLevel(const KeyDef& def) {
+  return def.highFrom == keys::Limit::LevelBahan || def.highFrom == keys::Limit::LevelPeralatan;
 }
 
 }  // namespace
 
 void Rapikan(platform::Store& store, const platform::Localization& lokalisasi, platform::Log& log,
-             const LevelTertinggi& tertinggi) {
-  constexpr int kBesar = 2147483647;
-  JagaInt(store, log, "Uang", 0, kBesar);
-  JagaInt(store, log, "Terjual", 0, kBesar);
-  JagaInt(store, log, RingkasanHari::kKunciHari, 1, kBesar);
-  for (const char* kunci : {RingkasanHari::kKunciTerjual, RingkasanHari::kKunciUang,
-                            RingkasanHari::kKunciHilangStok, RingkasanHari::kKunciHilangSabar}) {
-    JagaInt(store, log, kunci, 0, kBesar);
-  }
-  JagaRating(store, log, "Rating");
-  JagaRating(store, log, RingkasanHari::kKunciRatingBuka);
-  for (const char* kunci : HargaMieAyam::kKunciStok) JagaInt(store, log, kunci, 0, kBesar);
-  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    JagaLevelRekord(store, lokalisasi, log, "LevelBahan_", HargaMieAyam::kEntriBahan[i],
-                    tertinggi.bahan[i]);
-  }
-  for (int i = 0; i < WaktuMakanPembeli::kJumlahPeralatan; ++i) {
-    JagaLevelRekord(store, lokalisasi, log, "LevelPeralatan_",
-                    WaktuMakanPembeli::kEntriPeralatan[i], tertinggi.peralatan[i]);
-  }
-  // A stored 0 is "not yet written": the cart reads it as 1, the two customer
-  // cards write 1 over it.
-  JagaInt(store, log, "LevelGerobak_", 0, tertinggi.gerobak);
-  JagaInt(store, log, "LevelSabar", 0, tertinggi.sabar);
-  JagaInt(store, log, "LevelSpawn", 0, tertinggi.spawn);
-  for (const char* kunci : kKunciMeja) JagaInt(store, log, kunci, 0, 1);
-  JagaInt(store, log, MangkokKotor::kKunciPetunjuk, 0, 1);
-  // The language is a choice, not an amount: an unknown one is the first
-  // locale, as the text tables select it at start.
-  if (store.HasKey("Bahasa")) {
-    const int bahasa = store.GetInt("Bahasa", 0);
-    if (bahasa < 0 || bahasa > kBahasaTerakhir) {
-      store.SetInt("Bahasa", 0);
-      Catat(log, "Bahasa", std::to_string(bahasa), "0");
+             const keys::Limits& batas) {
+  std::map<std::string, StoreValue, std::less<>> tersimpan;
+  for (auto& [kunci, nilai] : store.Entries()) tersimpan.emplace(kunci, nilai);
+  const std::span<const KeyDef> skema = keys::Schema();
+  for (std::size_t i = 0; i < skema.size(); ++i) {
+    const KeyDef& def = skema[i];
+    const platform::StoreKeyRef ref{static_cast<std::uint16_t>(i), def.name.View()};
+    auto ada = tersimpan.find(def.name.View());
+    if (ada != tersimpan.end() && LainJenis(def, ada->second)) {
+      TulisDefault(store, def, ref);
+      const bool bulat = def.kind == Kind::Int;
+      Catat(log, ref.name, Teks(ada->second),
+            bulat ? std::to_string(int(def.defaultValue)) : TeksFloat(float(def.defaultValue)),
+            bulat ? "not an integer" : "not a float");
+      continue;
+    }
+    const int atas = static_cast<int>(keys::High(def, batas));
+    if (KunciLevel(def)) {
+      // A save from before the entry keys holds the level under a display name;
+      // the level in range is written under the entry key.
+      constexpr int kTidakAda = 0;
+      const keys::IntKey kunci{{ref.index}};
+      const int nilai = MuatLevel(store, lokalisasi, kunci, kTidakAda);
+      if (!store.HasKey(ref) && nilai == kTidakAda) continue;
+      JagaInt(store, log, def, ref, nilai, atas);
+      continue;
+    }
+    if (!store.HasKey(ref)) continue;
+    // A text or blob a foreign file held reads as the default, reported by the store.
+    if (ada == tersimpan.end()) {
+      if (def.kind == Kind::Int) {
+        store.SetInt(ref, store.GetInt(ref, static_cast<int>(def.defaultValue)));
+      } else {
+        store.SetFloat(ref, store.GetFloat(ref, static_cast<float>(def.defaultValue)));
+      }
+      continue;
+    }
+    if (def.kind == Kind::Int) {
+      JagaInt(store, log, def, ref, store.GetInt(ref, 0), atas);
+    } else {
+      JagaFloat(store, log, def, ref, store.GetFloat(ref, 0.0f));
     }
   }
-  // An hour of 6 or less is the clock's own "start of the day" and reads as 7.
-  JagaInt(store, log, "Jam", -kBesar - 1, kJamTerakhir);
-  JagaInt(store, log, "Menit", 0, kMenitTerakhir);
 }
 
 }  // namespace BatasSimpanan

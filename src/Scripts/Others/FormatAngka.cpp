@@ -47,7 +47,8 @@ std::string TeksDibagi(int64_t harga, int64_t satuan) {
   std::string teks = std::to_string(harga / satuan);
   std::string pecahan = std::to_string(harga % satuan + satuan).substr(1);
   const std::size_t akhir = pecahan.find_last_not_of('0');
-  if (akhir != std::string::npos) teks += "." + pecahan.substr(0, akhir + 1);
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string there.
+  if (akhir != std::string::npos) teks.append(".").append(pecahan, 0, akhir + 1);
   return teks;
 }
 

@@ -1,11 +1,10 @@
 #include "Scripts/Others/HargaMieAyam.h"
 
 #include "Scripts/Others/LevelTersimpan.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
 namespace {
-
-constexpr const char* kAwalanLevel = "LevelBahan_";
 
 bool ResepDikenal(int indexresep) {
   return indexresep >= 0 && indexresep < HargaMieAyam::kJumlahResep;
@@ -25,30 +24,34 @@ void HargaMieAyam::MuatDataBahan() {
   const platform::Store& store = GetEngine().GetStore();
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
   for (int i = 0; i < kJumlahBahan; ++i) {
-    listBahan[i].level =
-        MuatLevel(store, lokalisasi, kAwalanLevel, kEntriBahan[i], listBahan[i].level);
+    listBahan[i].level = MuatLevel(store, lokalisasi, keys::LevelBahan(i), listBahan[i].level);
   }
 }
 
 void HargaMieAyam::SimpanDataBahan() {
   platform::Store& store = GetEngine().GetStore();
   for (int i = 0; i < kJumlahBahan; ++i) {
-    store.SetInt(KunciLevel(kAwalanLevel, kEntriBahan[i]), listBahan[i].level);
+    keys::LevelBahan(i).Set(store, listBahan[i].level);
   }
   store.Save();
+}
+
+int HargaMieAyam::Stok(int indexBahan) const {
+  return keys::Stok(indexBahan).Get(GetEngine().GetStore());
 }
 
 bool HargaMieAyam::CekStokResep(int indexresep) const {
   if (!ResepDikenal(indexresep)) return false;
   for (int i = 0; i < kJumlahBahan; ++i) {
-    if (!listBahan[i].CekStok(kTakaran[indexresep][i])) return false;
+    if (Stok(i) < kTakaran[indexresep][i]) return false;
   }
   return true;
 }
 
 bool HargaMieAyam::StokHabis(int indexBahan) const {
+  const int stok = Stok(indexBahan);
   for (const auto& takaran : kTakaran) {
-    if (listBahan[indexBahan].CekStok(takaran[indexBahan])) return false;
+    if (stok >= takaran[indexBahan]) return false;
   }
   return true;
 }
@@ -56,12 +59,11 @@ bool HargaMieAyam::StokHabis(int indexBahan) const {
 void HargaMieAyam::KurangiBahanResep(int indexResep) {
   platform::Store& store = GetEngine().GetStore();
   std::array<int, kJumlahBahan> tersimpan{};
-  for (int i = 0; i < kJumlahBahan; ++i) tersimpan[i] = store.GetInt(kKunciStok[i], 0);
+  for (int i = 0; i < kJumlahBahan; ++i) tersimpan[i] = keys::Stok(i).Get(store);
   if (ResepDikenal(indexResep)) {
     for (int i = 0; i < kJumlahBahan; ++i) {
       int sisa = tersimpan[i] - kTakaran[indexResep][i];
-      store.SetInt(kKunciStok[i], sisa);
-      listBahan[i].stok = sisa;
+      keys::Stok(i).Set(store, sisa);
     }
   }
   store.Save();

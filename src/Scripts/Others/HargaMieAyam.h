@@ -8,12 +8,10 @@
 
 #include "platform/core/Component.h"
 
-// One ingredient. `stok` mirrors the stored stock; the stock display refreshes it
-// every frame.
+// One ingredient. Its stock lives in the store only (HargaMieAyam::Stok).
 struct Bahan {
   std::string namaBahan;
   int level = 0;
-  int stok = 0;
   int hargaUpgrade = 0;
   float hargaTambahan = 0.0f;
   int hargaTambahanPerLevel = 0;
@@ -23,7 +21,6 @@ struct Bahan {
   // What each level costs: the next level's price is level × this.
   int hargaUpgradePerLevel = 0;
 
-  bool CekStok(int jumlah) const { return stok >= jumlah; }
   int GetHargaTambahan() const { return level * hargaTambahanPerLevel; }
   // The shop price of one order unit.
   int HitungHargaBahan() const { return hargaDasar + level * hargaMentah; }
@@ -38,8 +35,6 @@ class HargaMieAyam : public platform::Component {
   // their level keys.
   static constexpr std::array<const char*, kJumlahBahan> kEntriBahan{"mie", "bumbu", "ayam",
                                                                      "sawi"};
-  static constexpr std::array<const char*, kJumlahBahan> kKunciStok{"StokMie", "StokBumbu",
-                                                                    "StokAyam", "StokSawi"};
   // Units of each ingredient that one bowl of each recipe takes.
   static constexpr int kTakaran[kJumlahResep][kJumlahBahan] = {
       {1, 1, 1, 1}, {1, 1, 2, 2}, {2, 1, 2, 1}};
@@ -50,9 +45,11 @@ class HargaMieAyam : public platform::Component {
 
   void OnCreate() override;
 
-  // Whether the in-memory stock covers one bowl; false for an unknown recipe.
+  // The stored stock of an ingredient: the one place it is kept.
+  int Stok(int indexBahan) const;
+  // Whether the stock covers one bowl; false for an unknown recipe.
   bool CekStokResep(int indexresep) const;
-  // Whether the ingredient's in-memory stock is below what the most frugal
+  // Whether the ingredient's stock is below what the most frugal
   // recipe takes of it, so that no bowl can be made.
   bool StokHabis(int indexBahan) const;
   // Takes one bowl's ingredients from the stored stock, brings the in-memory

@@ -4,17 +4,12 @@
 // language was selected; such a level is still found.
 #pragma once
 
-#include <string>
-#include <string_view>
-
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/data/Localization.h"
 #include "platform/save/Store.h"
-
-// "LevelBahan_" + "mie" gives "LevelBahan_mie".
-std::string KunciLevel(std::string_view awalan, std::string_view entri);
 
 // The level under the entry key; when that key is absent, the highest level
 // stored under the entry's display name in any locale of the "Text" table; when
 // none is stored either, `levelSekarang`.
 int MuatLevel(const platform::Store& store, const platform::Localization& lokalisasi,
-              std::string_view awalan, std::string_view entri, int levelSekarang);
+              keys::IntKey kunci, int levelSekarang);

@@ -1,5 +1,6 @@
 #include "Scripts/Others/LoadingScreen.h"
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr int kIndonesian = 1;
 }  // namespace
 
 void LoadingScreen::OnCreate() {
-  if (GetEngine().GetStore().GetInt("PertamaKali", 0) == 0) {
+  if (keys::PertamaKali.Get(GetEngine().GetStore()) == 0) {
     panelBahasa->SetActive(true);
     return;
   }
@@ -43,18 +44,18 @@ platform::Routine LoadingScreen::LoadScene() {
 }
 
 void LoadingScreen::UbahBahasaIndonesia() {
-  GetEngine().GetStore().SetInt("PertamaKali", 1);
+  keys::PertamaKali.Set(GetEngine().GetStore(), 1);
   UbahBahasa(kIndonesian);
   StartLah();
 }
 
 void LoadingScreen::UbahBahasaEnglish() {
-  GetEngine().GetStore().SetInt("PertamaKali", 1);
+  keys::PertamaKali.Set(GetEngine().GetStore(), 1);
   UbahBahasa(kEnglish);
   StartLah();
 }
 
 void LoadingScreen::UbahBahasa(int bahasa) {
-  GetEngine().GetStore().SetInt("Bahasa", bahasa);
+  keys::Bahasa.Set(GetEngine().GetStore(), bahasa);
   GetEngine().GetLocalization().SelectLocale(bahasa);
 }

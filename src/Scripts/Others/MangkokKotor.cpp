@@ -1,22 +1,23 @@
 #include "Scripts/Others/MangkokKotor.h"
 
 #include "Scripts/Others/Kursi.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
 void MangkokKotor::OnCreate() {
   platform::Store& store = GetEngine().GetStore();
-  if (!store.HasKey(kKunciPetunjuk)) {
-    store.SetInt(kKunciPetunjuk, store.GetInt("Terjual", 0) == 0 ? 0 : 1);
+  if (!keys::PetunjukMangkok.Has(store)) {
+    keys::PetunjukMangkok.Set(store, keys::Terjual.Get(store) == 0 ? 0 : 1);
   }
   if (cincin) cincin->SetActive(false);
 }
 
 void MangkokKotor::Update() {
-  if (cincin) cincin->SetActive(GetEngine().GetStore().GetInt(kKunciPetunjuk, 1) == 0);
+  if (cincin) cincin->SetActive(keys::PetunjukMangkok.Get(GetEngine().GetStore(), 1) == 0);
 }
 
 void MangkokKotor::OnTap() {
-  GetEngine().GetStore().SetInt(kKunciPetunjuk, 1);
+  keys::PetunjukMangkok.Set(GetEngine().GetStore(), 1);
   if (cincin) cincin->SetActive(false);
   Object().SetActive(false);
   kursi->sedangKotor = false;

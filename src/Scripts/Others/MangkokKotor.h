@@ -11,7 +11,6 @@ class MangkokKotor : public platform::Component {
  public:
   // 0 while the ring is due, 1 once a dirty bowl was tapped. A save without
   // the key that has sold nothing is new and gets 0; an older save gets 1.
-  static constexpr const char* kKunciPetunjuk = "PetunjukMangkok";
 
   Kursi* kursi = nullptr;
   // The ring, a child of the bowl, when it has one.

@@ -6,6 +6,7 @@
 #include "Scripts/GameManager/RingkasanHari.h"
 #include "Scripts/Others/BarKesabaran.h"
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Others/UangPopUp.h"
 #include "Scripts/Others/WaktuMakanPembeli.h"
 #include "platform/core/Animator.h"
@@ -24,7 +25,7 @@ int RatingBulat(float rating) {
 
 void Pembeli::OnCreate() {
   platform::Engine& engine = GetEngine();
-  rating = engine.GetStore().GetFloat("Rating", 0.0f);
+  rating = keys::Rating.Get(engine.GetStore());
   int r = RatingBulat(rating);
   gameManager = GetScene().FindWithTag("Game Manager");
   hargaMieAyam = gameManager->GetComponent<HargaMieAyam>();
@@ -104,8 +105,8 @@ platform::Routine Pembeli::SelesaiMakan() {
   hargaBeli = HitungHarga();
   Bayar();
   platform::Store& store = GetEngine().GetStore();
-  float naik = store.GetFloat("Rating", 0.0f) + kRatingNaik;
-  store.SetFloat("Rating", naik < maxRating ? naik : maxRating);
+  float naik = keys::Rating.Get(store) + kRatingNaik;
+  keys::Rating.Set(store, naik < maxRating ? naik : maxRating);
   store.Save();
   GetScene().Remove(Object());
 }
@@ -126,7 +127,7 @@ void Pembeli::TungguAntrian() {
 
 float Pembeli::LamaSabar() const {
   // The paid patience upgrade adds a second per level.
-  return lamaNunggu + static_cast<float>(GetEngine().GetStore().GetInt("LevelSabar", 0));
+  return lamaNunggu + static_cast<float>(keys::LevelSabar.Get(GetEngine().GetStore(), 0));
 }
 
 platform::Routine Pembeli::Nunggu(float sabar) {
@@ -167,14 +168,14 @@ void Pembeli::Bayar() {
     if (auto* uang = popUp.GetComponent<UangPopUp>()) uang->jumlah = hargaBeli;
   }
   platform::Store& store = GetEngine().GetStore();
-  store.AddIntSaturating("Terjual", 1);
-  store.AddIntSaturating("Uang", hargaBeli);
+  keys::Terjual.Add(store, 1);
+  keys::Uang.Add(store, hargaBeli);
   RingkasanHari::CatatJual(store, hargaBeli);
 }
 
 void Pembeli::TurunkanRating() {
   platform::Store& store = GetEngine().GetStore();
-  store.SetFloat("Rating", std::max(store.GetFloat("Rating", 0.0f) - kRatingTurun, 0.0f));
+  keys::Rating.Set(store, std::max(keys::Rating.Get(store) - kRatingTurun, 0.0f));
 }
 
 void Pembeli::Cermin() {

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "Scripts/Others/Pengemis.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
 void PengemisUang::OnTap() {
   // Neither write saves: the next save of the clock or a sale carries them.
   platform::Store& store = GetEngine().GetStore();
-  int uang = store.GetInt("Uang", 0);
+  int uang = keys::Uang.Get(store);
   int sedekah = static_cast<int>(static_cast<float>(uang) * kBagianSedekah);
-  store.SetInt("Uang", uang - sedekah);
-  float rating = store.GetFloat("Rating", 0.0f) + kRatingNaik;
-  store.SetFloat("Rating", std::min(rating, maxRating));
+  keys::Uang.Set(store, uang - sedekah);
+  float rating = keys::Rating.Get(store) + kRatingNaik;
+  keys::Rating.Set(store, std::min(rating, maxRating));
   Object().SetActive(false);
   pengemis->Diberi();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Scripts/Audio/AudioManager.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Engine.h"
 
@@ -31,9 +32,9 @@ void Tuyul::OnTriggerStart(platform::GameObject& other) {
   if (other.Tag() != "Trigger Beli") return;
   // Like the beggar's gift, the theft writes without a save.
   platform::Store& store = GetEngine().GetStore();
-  int uang = store.GetInt("Uang", 0);
+  int uang = keys::Uang.Get(store);
   int curian = static_cast<int>(static_cast<float>(uang) * kBagianCuri);
-  store.SetInt("Uang", uang - curian);
+  keys::Uang.Set(store, uang - curian);
   berhasilCuri = true;
   anim->SetBool("isJalan", false);
   anim->SetBool("isLari", true);

@@ -1,6 +1,8 @@
 #include "Scripts/Others/UangPopUp.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "Scripts/Others/FormatAngka.h"
 #include "platform/core/Engine.h"
@@ -22,8 +24,10 @@ void UangPopUp::Update() {
     // Formatted again only when the amount or the language changes, not every frame.
     const int locale = GetEngine().GetLocalization().SelectedLocale();
     if (!sudahDitulis || jumlah != jumlahTertulis || locale != localeTertulis) {
-      jumlahText->text =
-          "+" + FormatAngka::FormatUang(static_cast<float>(jumlah), GetEngine().GetLocalization());
+      // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string there.
+      std::string teks(1, '+');
+      teks += FormatAngka::FormatUang(static_cast<float>(jumlah), GetEngine().GetLocalization());
+      jumlahText->text = std::move(teks);
       jumlahTertulis = jumlah;
       localeTertulis = locale;
       sudahDitulis = true;

@@ -3,12 +3,6 @@
 #include "Scripts/Others/LevelTersimpan.h"
 #include "platform/core/Engine.h"
 
-namespace {
-
-constexpr const char* kAwalanLevel = "LevelPeralatan_";
-
-}  // namespace
-
 void WaktuMakanPembeli::OnCreate() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
   for (int i = 0; i < kJumlahPeralatan; ++i) {
@@ -22,14 +16,14 @@ void WaktuMakanPembeli::MuatDataBarang() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
   for (int i = 0; i < kJumlahPeralatan; ++i) {
     listPeralatan[i].level =
-        MuatLevel(store, lokalisasi, kAwalanLevel, kEntriPeralatan[i], listPeralatan[i].level);
+        MuatLevel(store, lokalisasi, keys::LevelPeralatan(i), listPeralatan[i].level);
   }
 }
 
 void WaktuMakanPembeli::SimpanDataBarang() {
   platform::Store& store = GetEngine().GetStore();
   for (int i = 0; i < kJumlahPeralatan; ++i) {
-    store.SetInt(KunciLevel(kAwalanLevel, kEntriPeralatan[i]), listPeralatan[i].level);
+    keys::LevelPeralatan(i).Set(store, listPeralatan[i].level);
   }
   store.Save();
 }

@@ -1,5 +1,6 @@
 #include "Scripts/Quest/MyQuest.h"
 
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Quest/KoleksiManager.h"
 #include "Scripts/Quest/QuestPlayer.h"
 #include "platform/core/Engine.h"
@@ -20,6 +21,15 @@ constexpr Hadiah kHadiah[QuestPlayer::kJumlahQuest] = {
     {100000, nullptr},  {500000, nullptr},     {0, "KoleksiJampasir"}, {100000, nullptr},
     {500000, nullptr},  {0, "KoleksiIklan"},
 };
+
+// Every album item a quest pays is a key of the save.
+constexpr bool KoleksiTersimpan() {
+  for (const Hadiah& hadiah : kHadiah) {
+    if (hadiah.koleksi && !keys::Find(hadiah.koleksi)) return false;
+  }
+  return true;
+}
+static_assert(KoleksiTersimpan());
 
 bool DiDaftar(int levelQuest) {
   return levelQuest >= 0 && levelQuest < QuestPlayer::kJumlahQuest;
@@ -53,7 +63,7 @@ void MyQuest::ClaimReward() {
       koleksiManager->UnlockItem(koleksi);
     } else {
       // Saturating: a reward never wraps a full purse round to a debt.
-      GetEngine().GetStore().AddIntSaturating("Uang", HadiahUang(levelQuest));
+      keys::Uang.Add(GetEngine().GetStore(), HadiahUang(levelQuest));
     }
     quest->isClaimed = true;
   }

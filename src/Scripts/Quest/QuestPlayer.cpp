@@ -1,5 +1,8 @@
 #include "Scripts/Quest/QuestPlayer.h"
 
+#include <algorithm>
+
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -12,8 +15,8 @@ constexpr int kGoalGerobak[3] = {5, 10, 15};
 constexpr int kGoalJamPasir[3] = {2, 4, 5};
 constexpr int kGoalIklan[3] = {10, 25, 50};
 
-bool Tersimpan(const platform::Store& store, const std::string& kunci) {
-  return store.GetInt(kunci, 0) == 1;
+bool Tersimpan(const platform::Store& store, keys::IntKey kunci) {
+  return kunci.Get(store) == 1;
 }
 
 }  // namespace
@@ -39,28 +42,24 @@ void QuestPlayer::Update() {
   UpdateQuest();
 }
 
-std::string QuestPlayer::KunciSelesai(int i) {
-  return "Quest_" + std::to_string(i) + "_Completed";
-}
-
-std::string QuestPlayer::KunciDiklaim(int i) {
-  return "Quest_" + std::to_string(i) + "_Claimed";
+int QuestPlayer::JumlahTersimpan() const {
+  return std::min(static_cast<int>(quest.size()), kJumlahQuest);
 }
 
 void QuestPlayer::LoadQuestProgress() {
   sudahDicek = false;
   const platform::Store& store = GetEngine().GetStore();
-  for (int i = 0; i < static_cast<int>(quest.size()); ++i) {
-    quest[i].isCompleted = Tersimpan(store, KunciSelesai(i));
-    quest[i].isClaimed = Tersimpan(store, KunciDiklaim(i));
+  for (int i = 0; i < JumlahTersimpan(); ++i) {
+    quest[i].isCompleted = Tersimpan(store, keys::QuestCompleted(i));
+    quest[i].isClaimed = Tersimpan(store, keys::QuestClaimed(i));
   }
 }
 
 void QuestPlayer::SaveQuestProgress() {
   platform::Store& store = GetEngine().GetStore();
-  for (int i = 0; i < static_cast<int>(quest.size()); ++i) {
-    store.SetInt(KunciSelesai(i), quest[i].isCompleted ? 1 : 0);
-    store.SetInt(KunciDiklaim(i), quest[i].isClaimed ? 1 : 0);
+  for (int i = 0; i < JumlahTersimpan(); ++i) {
+    keys::QuestCompleted(i).Set(store, quest[i].isCompleted ? 1 : 0);
+    keys::QuestClaimed(i).Set(store, quest[i].isClaimed ? 1 : 0);
   }
   store.Save();
 }
@@ -89,26 +88,26 @@ void QuestPlayer::CekTiga(int awal, int nilai, const int (&goal)[3]) {
 }
 
 void QuestPlayer::QuestJualan() {
-  CekTiga(0, GetEngine().GetStore().GetInt("Terjual", 0), kGoalJualan);
+  CekTiga(0, keys::Terjual.Get(GetEngine().GetStore()), kGoalJualan);
 }
 
 void QuestPlayer::QuestRating() {
-  CekTiga(3, GetEngine().GetStore().GetFloat("Rating", 0.0f), kGoalRating);
+  CekTiga(3, keys::Rating.Get(GetEngine().GetStore()), kGoalRating);
 }
 
 void QuestPlayer::QuestUang() {
-  CekTiga(6, GetEngine().GetStore().GetInt("Uang", 0), kGoalUang);
+  CekTiga(6, keys::Uang.Get(GetEngine().GetStore()), kGoalUang);
 }
 
 // The cart issue keeps the whole cart's level under this one key.
 void QuestPlayer::QuestGerobak() {
-  CekTiga(9, GetEngine().GetStore().GetInt("LevelGerobak_", 0), kGoalGerobak);
+  CekTiga(9, keys::LevelGerobak.Get(GetEngine().GetStore(), 0), kGoalGerobak);
 }
 
 void QuestPlayer::QuestJamPasir() {
-  CekTiga(12, GetEngine().GetStore().GetInt("LevelSpawn", 0), kGoalJamPasir);
+  CekTiga(12, keys::LevelSpawn.Get(GetEngine().GetStore(), 0), kGoalJamPasir);
 }
 
 void QuestPlayer::QuestIklan() {
-  CekTiga(15, GetEngine().GetStore().GetInt(kKunciIklan, 0), kGoalIklan);
+  CekTiga(15, keys::IklanDitonton.Get(GetEngine().GetStore()), kGoalIklan);
 }

@@ -23,8 +23,6 @@ struct Quest {
 class QuestPlayer : public platform::Component {
  public:
   static constexpr int kJumlahQuest = 18;
-  // The store key that the rewarded advertisement counts up.
-  static constexpr const char* kKunciIklan = "IklanDitonton";
 
   // In the order of the goal table: three quests each of bowls sold, rating,
   // money held, cart level, arrival-speed level and advertisements watched.
@@ -40,11 +38,9 @@ class QuestPlayer : public platform::Component {
   void SaveQuestProgress();
   void UpdateQuest();
 
-  // "Quest_<i>_Completed" and "Quest_<i>_Claimed".
-  static std::string KunciSelesai(int i);
-  static std::string KunciDiklaim(int i);
-
  private:
+  // The quests whose progress the save keeps: the first kJumlahQuest records.
+  int JumlahTersimpan() const;
   void QuestJualan();
   void QuestRating();
   void QuestUang();

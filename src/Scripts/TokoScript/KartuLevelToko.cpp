@@ -8,13 +8,13 @@
 
 void KartuLevelToko::OnCreate() {
   platform::Store& store = GetEngine().GetStore();
-  level = store.GetInt(kunci, 0);
-  if (level == 0) store.SetInt(kunci, 1);
+  level = kunci.Get(store, 0);
+  if (level == 0) kunci.Set(store, 1);
   MuatData();
 }
 
 void KartuLevelToko::MuatData() {
-  level = GetEngine().GetStore().GetInt(kunci, 0);
+  level = kunci.Get(GetEngine().GetStore(), 0);
   HitungBonus(level);
 }
 
@@ -25,13 +25,13 @@ void KartuLevelToko::Update() {
   deskripsi->text = TeksBonus();
   KartuUpgrade::Tampilkan({upgradeButton, hargaText, levelMax, uang}, level >= maxLevel,
                           FormatHarga(hargaUpgrade),
-                          Terjangkau::Cukup(GetEngine().GetStore(), hargaUpgrade));
+                          Terjangkau::Cukup(GetEngine().GetStore(), hargaUpgrade), lokalisasi);
 }
 
 void KartuLevelToko::UpgradeJam() {
   platform::Store& store = GetEngine().GetStore();
   if (Pembayaran::Bayar(store, hargaUpgrade, *paneltidakckupUang)) {
-    store.AddIntSaturating(kunci, 1);
+    kunci.Add(store, 1);
     MuatData();
   }
   store.Save();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -32,7 +33,7 @@ class KartuLevelToko : public platform::Component {
   void UpgradeJam();
 
  protected:
-  explicit KartuLevelToko(const char* kunci, const char* entriNama)
+  explicit KartuLevelToko(keys::IntKey kunci, const char* entriNama)
       : kunci(kunci), entriNama(entriNama) {}
 
   // Sets the card's bonus from `level`.
@@ -44,7 +45,7 @@ class KartuLevelToko : public platform::Component {
   void MuatData();
   std::string FormatHarga(int hargaUpgrade) const;
 
-  const char* kunci;
+  keys::IntKey kunci;
   const char* entriNama;
   int hargaUpgrade = 0;
   int level = 0;

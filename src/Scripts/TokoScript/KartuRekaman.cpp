@@ -12,7 +12,8 @@ void KartuRekaman::Segarkan(const Rekaman& rekaman, const Label& label) {
   KartuUpgrade::Tampilkan(
       {upgradeButton, label.harga, label.maks, uang, label.labelMaksIkutKeadaan},
       rekaman.level >= levelMax, FormatHarga(static_cast<float>(rekaman.hargaUpgrade)),
-      Terjangkau::Cukup(GetEngine().GetStore(), rekaman.hargaUpgrade));
+      Terjangkau::Cukup(GetEngine().GetStore(), rekaman.hargaUpgrade),
+      GetEngine().GetLocalization());
 }
 
 bool KartuRekaman::Bayar(int hargaUpgrade) {

@@ -9,12 +9,13 @@
 
 namespace KartuUpgrade {
 
-void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga, bool cukup) {
+void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga, bool cukup,
+               const platform::Localization& lokalisasi) {
   kartu.upgradeButton->Object().SetActive(!diMaks);
   Terjangkau::Tandai(*kartu.harga, *kartu.upgradeButton, cukup);
   kartu.uang->SetActive(!diMaks);
   kartu.harga->text = diMaks ? "" : teksHarga;
-  kartu.labelMaks->text = diMaks ? kLevelMax : "";
+  kartu.labelMaks->text = diMaks ? lokalisasi.Get("Text", "levelmaks") : "";
   if (kartu.labelMaksIkutKeadaan) kartu.labelMaks->Object().SetActive(diMaks);
 }
 

@@ -7,12 +7,11 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/data/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace KartuUpgrade {
-
-inline constexpr const char* kLevelMax = "Level Max";
 
 struct Tampilan {
   platform::Button* upgradeButton = nullptr;
@@ -26,7 +25,9 @@ struct Tampilan {
 
 // `cukup`: whether the money covers the price; when not, the price is red and
 // the button dimmed (still pressable).
-void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga, bool cukup);
+// At the maximum the label reads the "Text" table's "levelmaks".
+void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga, bool cukup,
+               const platform::Localization& lokalisasi);
 
 // The price of the next level, level × hargaPerLevel, kept within 0 and the
 // 32-bit maximum so that no level from an edited save pays the player.

@@ -8,7 +8,7 @@
 
 class KesabaranPembeli : public KartuLevelToko {
  public:
-  static constexpr const char* kKunci = "LevelSabar";
+  static constexpr keys::IntKey kKunci = keys::LevelSabar;
 
   KesabaranPembeli() : KartuLevelToko(kKunci, "kesabaran") {}
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/TokoScript/PanelTidakCukupUang.h"
 
 namespace Pembayaran {
@@ -11,7 +12,7 @@ namespace Pembayaran {
 bool Bayar(platform::Store& store, int harga, platform::GameObject& paneltidakckupUang) {
   // A price below zero comes only from a damaged level; buying must never pay.
   if (harga < 0) return false;
-  const int uang = store.GetInt("Uang", 0);
+  const int uang = keys::Uang.Get(store);
   if (uang < harga) {
     std::int64_t kurang = static_cast<std::int64_t>(harga) - uang;
     if (auto* panel = paneltidakckupUang.GetComponent<PanelTidakCukupUang>()) {
@@ -22,7 +23,7 @@ bool Bayar(platform::Store& store, int harga, platform::GameObject& paneltidakck
     }
     return false;
   }
-  store.AddIntSaturating("Uang", -harga);
+  keys::Uang.Add(store, -harga);
   return true;
 }
 

@@ -9,7 +9,7 @@
 
 class SpawnPembeli : public KartuLevelToko {
  public:
-  static constexpr const char* kKunci = "LevelSpawn";
+  static constexpr keys::IntKey kKunci = keys::LevelSpawn;
   static constexpr float kDetikPerLevel = 0.5f;
 
   SpawnPembeli() : KartuLevelToko(kKunci, "jampasir") {}

@@ -1,9 +1,10 @@
 #include "Scripts/TokoScript/Terjangkau.h"
+#include "Scripts/Others/SaveSchema.h"
 
 namespace Terjangkau {
 
 bool Cukup(const platform::Store& store, int harga) {
-  return store.GetInt("Uang", 0) >= harga;
+  return keys::Uang.Get(store) >= harga;
 }
 
 void Tandai(platform::Text& harga, platform::Button& tombol, bool cukup) {

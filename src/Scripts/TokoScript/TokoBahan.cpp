@@ -6,6 +6,7 @@
 #include "Scripts/GameManager/BahanManager.h"
 #include "Scripts/Others/FormatAngka.h"
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/TokoScript/Pembayaran.h"
 #include "Scripts/TokoScript/Terjangkau.h"
 #include "platform/core/Engine.h"
@@ -67,8 +68,8 @@ void TokoBahan::Kurang(int& jumlah) {
 }
 
 int TokoBahan::PaketMuat(int indexBahan) const {
-  int stok = GetEngine().GetStore().GetInt(HargaMieAyam::kKunciStok[indexBahan], 0);
-  std::int64_t ruang = static_cast<std::int64_t>(bahanManager->BatasStok) - stok;
+  int stok = keys::Stok(indexBahan).Get(GetEngine().GetStore());
+  std::int64_t ruang = static_cast<std::int64_t>(bahanManager->GetBatasStok()) - stok;
   if (ruang <= 0) return 0;
   return static_cast<int>(std::min<std::int64_t>(ruang / kUnitPerPaket, jumlahMaks));
 }
@@ -83,17 +84,18 @@ void TokoBahan::UpdateUI() {
     baris.hargaText->text = FormatHarga(static_cast<float>(hargaPaket));
     totalPembayaran += hargaPaket * *baris.jumlah;
   }
-  totalPembayaranText->text = "Total: " + FormatHarga(static_cast<float>(totalPembayaran));
+  totalPembayaranText->text = GetEngine().GetLocalization().Get("Text", "total") +
+                              FormatHarga(static_cast<float>(totalPembayaran));
 }
 
 void TokoBahan::Order() {
-  int batas = bahanManager->BatasStok;
+  int batas = bahanManager->GetBatasStok();
   platform::Store& store = GetEngine().GetStore();
   if (!Pembayaran::Bayar(store, totalPembayaran, *paneltidakckupUang)) return;
   std::array<Baris, 4> baris = SemuaBaris();
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    const char* kunci = HargaMieAyam::kKunciStok[i];
-    store.SetInt(kunci, StokBaru(store.GetInt(kunci, 0), *baris[i].jumlah, batas));
+    const keys::IntKey kunci = keys::Stok(i);
+    kunci.Set(store, StokBaru(kunci.Get(store), *baris[i].jumlah, batas));
     *baris[i].jumlah = 0;
   }
   store.Save();

@@ -2,6 +2,7 @@
 
 #include "Scripts/GameManager/MejaManager.h"
 #include "Scripts/Others/FormatAngka.h"
+#include "Scripts/Others/SaveSchema.h"
 #include "Scripts/TokoScript/Pembayaran.h"
 #include "Scripts/TokoScript/Terjangkau.h"
 #include "platform/core/Engine.h"
@@ -25,10 +26,10 @@ void TokoMeja::Update() {
 
 // No explicit save: the store keeps the flag and writes it at the next save or
 // at quit.
-void TokoMeja::Beli(const char* kunci) {
+void TokoMeja::Beli(int nomor) {
   platform::Store& store = GetEngine().GetStore();
   if (!Pembayaran::Bayar(store, meja->hargaMeja, *paneltidakckupUang)) return;
-  store.SetInt(kunci, 1);
+  keys::Meja(nomor).Set(store, 1);
   meja->terbuka = true;
 }
 

@@ -29,13 +29,13 @@ class TokoMeja : public platform::Component {
 
   // Each pays for the row's own table and writes its fixed key; a row's buy
   // button is bound to the one numbered index + 1.
-  void BeliMeja1() { Beli("Meja1"); }
-  void BeliMeja2() { Beli("Meja2"); }
-  void BeliMeja3() { Beli("Meja3"); }
-  void BeliMeja4() { Beli("Meja4"); }
+  void BeliMeja1() { Beli(1); }
+  void BeliMeja2() { Beli(2); }
+  void BeliMeja3() { Beli(3); }
+  void BeliMeja4() { Beli(4); }
 
  private:
-  void Beli(const char* kunci);
+  void Beli(int nomor);
   std::string FormatHarga(float hargaBeli) const;
 
   Meja* meja = nullptr;

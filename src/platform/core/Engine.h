@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/FrameRate.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
@@ -48,7 +49,7 @@ struct Services {
 
 // Screen settings the game asks for; the window backend honours them.
 struct ScreenSettings {
-  int targetFrameRate = 60;
+  int targetFrameRate = kFramesPerSecond;
   bool neverSleep = false;
 };
 

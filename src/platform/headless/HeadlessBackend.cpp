@@ -3,24 +3,19 @@
 #include <cstdio>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FrameRate.h"
 #include "platform/core/QuitSignal.h"
 #include "platform/runner/Runner.h"
 
 namespace platform::headless {
-
-namespace {
-
-constexpr double kFrameStep = 1.0 / 60.0;
-
-}  // namespace
 
 int Run(Engine& engine, Runner& runner) {
   Input input;
   double simulated = 0.0;
   while (!engine.QuitRequested() && !QuitSignalled() &&
          runner.BeforeFrame(engine, input, simulated)) {
-    engine.RunFrame(kFrameStep, input);
-    simulated += kFrameStep;
+    engine.RunFrame(kFrameSeconds, input);
+    simulated += kFrameSeconds;
   }
   engine.Shutdown();
   if (runner.Failed()) {

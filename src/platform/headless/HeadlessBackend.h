@@ -1,4 +1,4 @@
-// Runs the game without a window: fixed frames of 1/60 s of simulated time,
+// Runs the game without a window: fixed frames of kFrameSeconds of simulated time,
 // never sleeping, input from the script only.
 #pragma once
 

@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameRate.h"
+#include "platform/data/WholeNumber.h"
 #include "platform/runner/Dump.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -14,19 +17,17 @@ namespace platform {
 
 namespace {
 
-constexpr double kFramesPerSecond = 60.0;
 // How long `waitfor` waits when the script names no time.
 constexpr double kWaitForSeconds = 30.0;
 
-// The longest run a script can ask for: the frame counter of a wait is 32-bit.
-constexpr long long kMostFrames = 2147483647;
+// The longest run a script can ask for: the frame counter of a wait is an int.
+constexpr long long kMostFrames = std::numeric_limits<int>::max();
+// The most whole seconds whose frames still fit the counter.
+constexpr long long kMostSeconds = kMostFrames / kFramesPerSecond;
 
 // A count of frames: digits only, within the counter.
 bool IsFrameCount(const std::string& word) {
-  if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return false;
-  errno = 0;
-  long long value = std::strtoll(word.c_str(), nullptr, 10);
-  return errno == 0 && value <= kMostFrames;
+  return ReadWholeNumber(word, kMostFrames).has_value();
 }
 
 // A finite number written whole; "nan", "inf" and "1e999" are not.
@@ -50,29 +51,32 @@ bool IsSeconds(const std::string& word) {
          value * kFramesPerSecond <= static_cast<double>(kMostFrames);
 }
 
-constexpr const char* kSecondsRange = "a number of seconds from 0 to 35791394";
+std::string SecondsRange() {
+  return "a number of seconds from 0 to " + std::to_string(kMostSeconds);
+}
 
 std::string CheckFrames(const ScriptCommand& command) {
   if (IsFrameCount(command.args[0])) return "";
-  return "a whole number of frames from 0 to 2147483647, not '" + command.args[0] + "'";
+  return "a whole number of frames from 0 to " + std::to_string(kMostFrames) + ", not '" +
+         command.args[0] + "'";
 }
 
 std::string CheckSeconds(const ScriptCommand& command) {
   if (IsSeconds(command.args[0])) return "";
-  return std::string(kSecondsRange) + ", not '" + command.args[0] + "'";
+  return SecondsRange() + ", not '" + command.args[0] + "'";
 }
 
 std::string CheckWaitFor(const ScriptCommand& command) {
   if (command.args.size() < 2 || IsSeconds(command.args[1])) return "";
-  return std::string(kSecondsRange) + " after the name, not '" + command.args[1] + "'";
+  return SecondsRange() + " after the name, not '" + command.args[1] + "'";
 }
+
+constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
 
 std::string CheckSeed(const ScriptCommand& command) {
   const std::string& word = command.args[0];
-  bool ok = !word.empty() && word.size() <= 10 &&
-            word.find_first_not_of("0123456789") == std::string::npos &&
-            std::strtoull(word.c_str(), nullptr, 10) <= 4294967295ULL;
-  return ok ? "" : "a whole number from 0 to 4294967295, not '" + word + "'";
+  if (ReadWholeNumber(word, kMostSeed)) return "";
+  return "a whole number from 0 to " + std::to_string(kMostSeed) + ", not '" + word + "'";
 }
 
 std::string CheckPoint(const ScriptCommand& command) {
@@ -190,7 +194,7 @@ bool Runner::BeforeFrame(Engine& engine, Input& input, double realSeconds) {
 }
 
 void Runner::RunFrames(const ScriptCommand& command, Engine&, double) {
-  waiting.frames = std::atoi(command.args[0].c_str());
+  waiting.frames = static_cast<int>(*ReadWholeNumber(command.args[0], kMostFrames));
 }
 
 void Runner::RunWait(const ScriptCommand& command, Engine&, double realSeconds) {
@@ -252,7 +256,7 @@ void Runner::RunQuit(const ScriptCommand&, Engine&, double) {
 // not depend on how many draws the street made earlier.
 void Runner::RunSeed(const ScriptCommand& command, Engine& engine, double) {
   engine.GetRandom().Reseed(
-      static_cast<std::uint32_t>(std::strtoull(command.args[0].c_str(), nullptr, 10)));
+      static_cast<std::uint32_t>(*ReadWholeNumber(command.args[0], kMostSeed)));
 }
 
 void Runner::PressAt(Vec2 point) {

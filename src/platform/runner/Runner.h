@@ -1,6 +1,6 @@
 // Plays a script against the engine, frame by frame. The backend asks before
 // every frame what the script puts into it; commands that need no frame run in
-// between. Headless, `wait` counts frames of 1/60 s; with the window, seconds.
+// between. Headless, `wait` counts frames of kFrameSeconds; with the window, seconds.
 #pragma once
 
 #include <cstdio>

@@ -1,8 +1,9 @@
 #include "platform/runner/Script.h"
 
-#include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "platform/data/InputFile.h"
 #include "platform/runner/Runner.h"
 
 namespace platform {
@@ -23,23 +24,22 @@ std::string RestAfterWords(const std::string& line, int words) {
 }  // namespace
 
 bool Script::Load(const std::filesystem::path& file, Script& script, std::string& error) {
-  // A folder opens as a stream that reads nothing, which would run as an empty
-  // script; a pipe or a terminal is still read as a script.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(file, ignored)) {
-    error = file.string() + ": cannot read the script: it is a folder";
-    return false;
-  }
-  std::ifstream in(file);
+  std::string reason;
+  std::unique_ptr<InputFile> in = InputFile::Open(file, kMostBytes, reason);
   if (!in) {
-    error = file.string() + ": cannot read the script";
+    error = file.string() + ": cannot read the script: " + reason;
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   script.file = file;
-  if (!Parse(text.str(), script, error)) {
-    error = file.string() + ":" + error;
+  std::string line;
+  for (int number = 1; in->ReadLine(line, reason); ++number) {
+    if (!ParseLine(line, number, script, error)) {
+      error = file.string() + ":" + error;
+      return false;
+    }
+  }
+  if (!reason.empty()) {
+    error = file.string() + ": cannot read the script: " + reason;
     return false;
   }
   return true;
@@ -48,44 +48,47 @@ bool Script::Load(const std::filesystem::path& file, Script& script, std::string
 bool Script::Parse(const std::string& text, Script& script, std::string& error) {
   std::istringstream lines(text);
   std::string line;
-  int number = 0;
-  while (std::getline(lines, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string code = line;
-    bool isText = false;
-    {
-      std::istringstream probe(line);
-      std::string verb, what;
-      probe >> verb >> what;
-      isText = verb == "expect" && what == "text";
-    }
-    // In `expect text`, a '#' belongs to the expected text.
-    if (!isText) code = code.substr(0, code.find('#'));
-    std::istringstream words(code);
-    ScriptCommand command;
-    command.line = number;
-    if (!(words >> command.verb)) continue;
-    for (std::string word; words >> word;) command.args.push_back(word);
-    const CommandForm* form = Runner::FindCommand(command.verb);
-    if (!form) {
-      error = std::to_string(number) + ": unknown command '" + command.verb + "'";
-      return false;
-    }
-    std::size_t count = command.args.size();
-    std::string expected;
-    if (count < form->minArgs || count > form->maxArgs) {
-      expected = std::string("'") + form->usage + "'";
-    } else if (form->check) {
-      expected = form->check(command);
-    }
-    if (!expected.empty()) {
-      error = std::to_string(number) + ": expected " + expected;
-      return false;
-    }
-    if (isText) command.rest = RestAfterWords(line, 3);
-    script.commands.push_back(std::move(command));
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (!ParseLine(line, number, script, error)) return false;
   }
+  return true;
+}
+
+bool Script::ParseLine(std::string line, int number, Script& script, std::string& error) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::string code = line;
+  bool isText = false;
+  {
+    std::istringstream probe(line);
+    std::string verb, what;
+    probe >> verb >> what;
+    isText = verb == "expect" && what == "text";
+  }
+  // In `expect text`, a '#' belongs to the expected text.
+  if (!isText) code = code.substr(0, code.find('#'));
+  std::istringstream words(code);
+  ScriptCommand command;
+  command.line = number;
+  if (!(words >> command.verb)) return true;
+  for (std::string word; words >> word;) command.args.push_back(word);
+  const CommandForm* form = Runner::FindCommand(command.verb);
+  if (!form) {
+    error = std::to_string(number) + ": unknown command '" + command.verb + "'";
+    return false;
+  }
+  std::size_t count = command.args.size();
+  std::string expected;
+  if (count < form->minArgs || count > form->maxArgs) {
+    expected = std::string("'") + form->usage + "'";
+  } else if (form->check) {
+    expected = form->check(command);
+  }
+  if (!expected.empty()) {
+    error = std::to_string(number) + ": expected " + expected;
+    return false;
+  }
+  if (isText) command.rest = RestAfterWords(line, 3);
+  script.commands.push_back(std::move(command));
   return true;
 }
 

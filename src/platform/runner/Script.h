@@ -2,6 +2,7 @@
 // every line's form, so a bad line stops the run before a frame runs.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,13 +17,18 @@ struct ScriptCommand {
 };
 
 struct Script {
+  // The longest script read: far beyond any written by hand or by a tool, and little memory.
+  static constexpr std::uintmax_t kMostBytes = 16 * 1024 * 1024;
+
   std::filesystem::path file;
   std::vector<ScriptCommand> commands;
 
-  // Reads and checks a script; on failure `error` names the file, the line and
-  // what is wrong.
+  // Reads and checks a script, a line at a time; on failure `error` names the file, the line
+  // and what is wrong. Only a regular file of at most kMostBytes is read.
   static bool Load(const std::filesystem::path& file, Script& script, std::string& error);
   static bool Parse(const std::string& text, Script& script, std::string& error);
+  // Checks line `number` and adds its command, if it has one.
+  static bool ParseLine(std::string line, int number, Script& script, std::string& error);
 };
 
 }  // namespace platform

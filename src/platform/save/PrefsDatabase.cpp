@@ -56,6 +56,8 @@ std::string Describe(sqlite3_stmt* select) {
 struct LastRow {
   std::optional<StoreValue> value;
   std::string description;
+  // The stored integer when it did not fit 32 bits.
+  std::optional<sqlite3_int64> wide;
 };
 
 }  // namespace
@@ -126,9 +128,12 @@ bool PrefsDatabase::Load(SqliteDatabase& connection, LoadedRows& rows, SaveError
                      static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
     LastRow row;
     switch (sqlite3_column_type(select.get(), 1)) {
-      case SQLITE_INTEGER:
-        row.value = StoreValue::Int(SaturateToInt32(sqlite3_column_int64(select.get(), 1)));
+      case SQLITE_INTEGER: {
+        const sqlite3_int64 stored = sqlite3_column_int64(select.get(), 1);
+        row.value = StoreValue::Int(SaturateToInt32(stored));
+        if (row.value->intValue != stored) row.wide = stored;
         break;
+      }
       case SQLITE_FLOAT:
         row.value = StoreValue::Float(static_cast<float>(sqlite3_column_double(select.get(), 1)));
         break;
@@ -147,6 +152,11 @@ bool PrefsDatabase::Load(SqliteDatabase& connection, LoadedRows& rows, SaveError
     LastRow& row = last[key];
     if (row.value) {
       rows.values.emplace_back(key, *row.value);
+      if (row.wide) {
+        rows.narrowed.push_back("The save's \"" + key + "\" holds integer " +
+                                std::to_string(*row.wide) + ", beyond 32 bits; using integer " +
+                                std::to_string(row.value->intValue) + ".");
+      }
     } else {
       rows.unreadable.emplace_back(key, std::move(row.description));
     }

@@ -27,6 +27,8 @@ struct SaveError {
 struct LoadedRows {
   StoreBatch values;
   std::vector<std::pair<std::string, std::string>> unreadable;
+  // Integers beyond 32 bits, kept at the nearest 32-bit value, with the player's line.
+  std::vector<std::string> narrowed;
 };
 
 class PrefsDatabase {

@@ -356,9 +356,11 @@ OpenedSave Migrate(Inspection foreign, const fs::path& path, const StoreOptions&
            kept.string() + " and its values were moved into a new save.";
   // Text and blobs have no place in the game's table; the store still reports them when read.
   std::vector<std::pair<std::string, std::string>> unreadable = foreign.rows.unreadable;
+  std::vector<std::string> narrowed = foreign.rows.narrowed;
   Backup moved{staged, std::move(foreign), {}};
   OpenedSave opened = PutInPlace(staged, moved, path, options, notice);
   opened.rows.unreadable = std::move(unreadable);
+  opened.rows.narrowed = std::move(narrowed);
   return opened;
 }
 

@@ -111,6 +111,7 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& path, std::strin
   for (const auto& [key, value] : opened->rows.values) {
     store->values.insert_or_assign(key, Slot{value, false, true});
   }
+  for (std::string& line : opened->rows.narrowed) store->readProblems.push_back(std::move(line));
   for (auto& [key, shown] : opened->rows.unreadable) {
     store->unreadable.insert_or_assign(std::move(key), std::move(shown));
   }
@@ -129,7 +130,19 @@ std::filesystem::path Store::DefaultPath() {
 
 const Store::Slot* Store::Find(std::string_view key) const {
   auto found = values.find(key);
-  return found == values.end() ? nullptr : &found->second;
+  return found == values.end() || !found->second.present ? nullptr : &found->second;
+}
+
+Store::Map::value_type& Store::Placed(StoreKeyRef key) const {
+  if (key.index < placed.size() && placed[key.index]) return *placed[key.index];
+  auto found = values.find(key.name);
+  if (found == values.end()) {
+    found =
+        values.emplace(std::string(key.name), Slot{StoreValue::Int(0), false, false, false}).first;
+  }
+  if (key.index >= placed.size()) placed.resize(key.index + 1, nullptr);
+  placed[key.index] = &*found;
+  return *found;
 }
 
 template <typename T>
@@ -141,8 +154,8 @@ T Store::Unusable(std::string_view key, std::string stored, T defaultValue) cons
   return defaultValue;
 }
 
-int Store::GetInt(std::string_view key, int defaultValue) const {
-  const Slot* slot = Find(key);
+int Store::ReadInt(const Map::value_type* entry, std::string_view key, int defaultValue) const {
+  const Slot* slot = entry && entry->second.present ? &entry->second : nullptr;
   if (slot && slot->value.kind == StoreValue::Kind::Int) return slot->value.intValue;
   if (slot && !slot->loaded) return defaultValue;
   if (slot) {
@@ -154,8 +167,9 @@ int Store::GetInt(std::string_view key, int defaultValue) const {
   return odd == unreadable.end() ? defaultValue : Unusable(key, odd->second, defaultValue);
 }
 
-float Store::GetFloat(std::string_view key, float defaultValue) const {
-  const Slot* slot = Find(key);
+float Store::ReadFloat(const Map::value_type* entry, std::string_view key,
+                       float defaultValue) const {
+  const Slot* slot = entry && entry->second.present ? &entry->second : nullptr;
   if (slot && slot->value.kind == StoreValue::Kind::Float) return slot->value.floatValue;
   if (slot && !slot->loaded) return defaultValue;
   if (slot) {
@@ -167,8 +181,36 @@ float Store::GetFloat(std::string_view key, float defaultValue) const {
   return odd == unreadable.end() ? defaultValue : Unusable(key, odd->second, defaultValue);
 }
 
+bool Store::Holds(const Map::value_type* entry, std::string_view key) const {
+  if (entry && entry->second.present) return true;
+  return !unreadable.empty() && unreadable.find(key) != unreadable.end();
+}
+
+int Store::GetInt(std::string_view key, int defaultValue) const {
+  auto found = values.find(key);
+  return ReadInt(found == values.end() ? nullptr : &*found, key, defaultValue);
+}
+
+float Store::GetFloat(std::string_view key, float defaultValue) const {
+  auto found = values.find(key);
+  return ReadFloat(found == values.end() ? nullptr : &*found, key, defaultValue);
+}
+
 bool Store::HasKey(std::string_view key) const {
-  return Find(key) != nullptr || (!unreadable.empty() && unreadable.find(key) != unreadable.end());
+  auto found = values.find(key);
+  return Holds(found == values.end() ? nullptr : &*found, key);
+}
+
+int Store::GetInt(StoreKeyRef key, int defaultValue) const {
+  return ReadInt(&Placed(key), key.name, defaultValue);
+}
+
+float Store::GetFloat(StoreKeyRef key, float defaultValue) const {
+  return ReadFloat(&Placed(key), key.name, defaultValue);
+}
+
+bool Store::HasKey(StoreKeyRef key) const {
+  return Holds(&Placed(key), key.name);
 }
 
 void Store::SetInt(std::string_view key, int value) {
@@ -179,28 +221,57 @@ void Store::SetFloat(std::string_view key, float value) {
   Write(key, StoreValue::Float(value));
 }
 
+void Store::SetInt(StoreKeyRef key, int value) {
+  WriteSlot(Placed(key), StoreValue::Int(value));
+}
+
+void Store::SetFloat(StoreKeyRef key, float value) {
+  WriteSlot(Placed(key), StoreValue::Float(value));
+}
+
+namespace {
+
+int SaturatedSum(int value, int amount) {
+  long long sum = static_cast<long long>(value) + amount;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
 int Store::AddIntSaturating(std::string_view key, int amount) {
-  long long sum = static_cast<long long>(GetInt(key)) + amount;
-  int result = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+  int result = SaturatedSum(GetInt(key), amount);
+  SetInt(key, result);
+  return result;
+}
+
+int Store::AddIntSaturating(StoreKeyRef key, int amount) {
+  int result = SaturatedSum(GetInt(key, 0), amount);
   SetInt(key, result);
   return result;
 }
 
 void Store::Write(std::string_view key, StoreValue value) {
-  ++writes;
   auto found = values.find(key);
   if (found == values.end()) {
-    found = values.emplace(std::string(key), Slot{value, false, false}).first;
+    found = values.emplace(std::string(key), Slot{value, false, false, false}).first;
+  }
+  WriteSlot(*found, value);
+}
+
+void Store::WriteSlot(Map::value_type& entry, StoreValue value) {
+  ++writes;
+  if (!entry.second.present) {
+    entry.second.present = true;
     if (!unreadable.empty()) {
-      auto odd = unreadable.find(key);
+      auto odd = unreadable.find(entry.first);
       if (odd != unreadable.end()) unreadable.erase(odd);
     }
   }
-  found->second.value = value;
-  found->second.loaded = false;
-  if (!found->second.changed) {
-    found->second.changed = true;
-    changedSlots.push_back(&*found);
+  entry.second.value = value;
+  entry.second.loaded = false;
+  if (!entry.second.changed) {
+    entry.second.changed = true;
+    changedSlots.push_back(&entry);
   }
 }
 
@@ -221,7 +292,9 @@ void Store::Flush() {
 std::vector<std::pair<std::string, StoreValue>> Store::Entries() const {
   std::vector<std::pair<std::string, StoreValue>> entries;
   entries.reserve(values.size());
-  for (const auto& [key, slot] : values) entries.emplace_back(key, slot.value);
+  for (const auto& [key, slot] : values) {
+    if (slot.present) entries.emplace_back(key, slot.value);
+  }
   std::sort(entries.begin(), entries.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   return entries;

@@ -22,6 +22,15 @@ namespace platform {
 class SaveLock;
 class StoreWriter;
 
+// A key known by its place in the caller's fixed list of keys (the game's declared save
+// keys) as well as by name. The store keeps the key's slot at that place once it is first
+// used, so later reads and writes through it do not hash the name. One list per store: the
+// same index must always come with the same name.
+struct StoreKeyRef {
+  std::uint16_t index;
+  std::string_view name;
+};
+
 class Store {
  public:
   // A store with no file behind it (tests, benchmarks). Save and Flush do nothing.
@@ -60,6 +69,13 @@ class Store {
   void SetFloat(std::string_view key, float value);
   // Adds to an integer key, saturating at INT32_MAX and INT32_MIN; returns the new value.
   int AddIntSaturating(std::string_view key, int amount);
+  // The same through a key's fixed place: no hashing once the key has been used.
+  int GetInt(StoreKeyRef key, int defaultValue) const;
+  float GetFloat(StoreKeyRef key, float defaultValue) const;
+  bool HasKey(StoreKeyRef key) const;
+  void SetInt(StoreKeyRef key, int value);
+  void SetFloat(StoreKeyRef key, float value);
+  int AddIntSaturating(StoreKeyRef key, int amount);
   // Counts every write of this run, so a component that shows or checks stored
   // values reads them again only after one.
   std::uint64_t Writes() const { return writes; }
@@ -93,17 +109,28 @@ class Store {
     bool changed;
     // Read from the file and not written since: only such a value may be converted.
     bool loaded;
+    // False for the slot of a key looked up by its place but never stored.
+    bool present = true;
   };
   using Map = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
 
   Store();
   const Slot* Find(std::string_view key) const;
+  // The slot at `key`'s place, made (not present) on its first use.
+  Map::value_type& Placed(StoreKeyRef key) const;
+  int ReadInt(const Map::value_type* entry, std::string_view key, int defaultValue) const;
+  float ReadFloat(const Map::value_type* entry, std::string_view key, float defaultValue) const;
+  bool Holds(const Map::value_type* entry, std::string_view key) const;
   void Write(std::string_view key, StoreValue value);
+  void WriteSlot(Map::value_type& entry, StoreValue value);
   // The default for a read that found no usable value, reporting a stored one once.
   template <typename T>
   T Unusable(std::string_view key, std::string stored, T defaultValue) const;
 
-  Map values;
+  // Slots of keys used by place are made by reads too, so the map is mutable; a slot
+  // that is not present is skipped wherever keys are listed.
+  mutable Map values;
+  mutable std::vector<Map::value_type*> placed;
   std::uint64_t writes = 0;
   // Rows of a foreign file that hold no number (text, blobs), with how they looked.
   std::map<std::string, std::string, std::less<>> unreadable;

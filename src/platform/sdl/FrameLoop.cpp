@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FrameRate.h"
 #include "platform/core/QuitSignal.h"
 #include "platform/runner/Runner.h"
 #include "platform/sdl/ProcessInfo.h"
@@ -14,7 +15,6 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr int kDefaultFrameRate = 60;
 // How long the loop sleeps at a time while the game is in the background.
 constexpr int kBackgroundWaitMilliseconds = 100;
 
@@ -152,7 +152,7 @@ void FrameLoop::DrawAndPresent(const PointerSpace& space) {
 // Sleeps until the next frame is due. A frame that ran late moves the schedule
 // instead of making the next frames hurry.
 void FrameLoop::WaitForNextFrame() {
-  int rate = engine.screen.targetFrameRate > 0 ? engine.screen.targetFrameRate : kDefaultFrameRate;
+  int rate = engine.screen.targetFrameRate > 0 ? engine.screen.targetFrameRate : kFramesPerSecond;
   double period = 1.0 / rate;
   nextFrameDue += period;
   double now = Now();

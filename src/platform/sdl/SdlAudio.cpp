@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/AlsaMessages.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -32,6 +34,7 @@ SdlAudio::SdlAudio(Log& log, const SoundBank& sounds) : log(log), sounds(sounds)
 }
 
 bool SdlAudio::Open() {
+  AlsaMessagesHushed hushed;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.Info(std::string("Sound: no audio device (") + SDL_GetError() +
              "); the game plays silent.");

@@ -1,13 +1,16 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/data/AssetsDir.h"
+#include "platform/sdl/DisplayCheck.h"
 #include "platform/sdl/FontLookup.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -33,16 +36,31 @@ bool FontOpens(const FontFiles& fonts) {
   return font != nullptr;
 }
 
+// The desktop matches a window to its menu entry, and so to the entry's icon and
+// name, by the window's class (X11) or app id (Wayland): the entry's id. SDL reads
+// them from the environment; a value set by the player wins.
+void NameTheWindowAfterItsEntry() {
+  setenv("SDL_VIDEO_X11_WMCLASS", NOODLECART_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", NOODLECART_APP_ID, 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Noodle cart");
+}
+
 }  // namespace
 
 int Run(Engine& engine, Runner* runner, const WindowOptions& options) {
   std::optional<FontFiles> fonts = FindFonts();
   if (!fonts) return Fail(engine, kNoFontMessage, kNoFont);
+  NameTheWindowAfterItsEntry();
   SdlLibraries libraries;
   if (!libraries.Error().empty()) return Fail(engine, libraries.Error(), kNoWindow);
+  const std::string noDisplay = NoDisplayReason();
+  if (!noDisplay.empty()) return Fail(engine, noDisplay, kNoWindow);
   if (!FontOpens(*fonts)) return Fail(engine, kNoFontMessage, kNoFont);
   Window window("Noodle cart", options.width, options.height);
   if (!window.Error().empty()) return Fail(engine, window.Error(), kNoWindow);
+  if (!window.SetIcon(AssetsDir() / "sprites" / "icon_cart.svg")) {
+    engine.GetLog().Info("the window has no icon: " + std::string(IMG_GetError()));
+  }
   SceneRenderer renderer(window.Renderer(), AssetsDir() / "sprites", engine.GetLog(),
                          std::move(*fonts));
   FrameLoop loop(engine, runner, window, renderer, options.stats);

@@ -22,6 +22,18 @@ Window::~Window() {
   if (window) SDL_DestroyWindow(window);
 }
 
+bool Window::SetIcon(const std::filesystem::path& svg) {
+  // Large enough for a task switcher; the desktop scales it down for a title bar.
+  constexpr int kIconSize = 128;
+  SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb");
+  SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize) : nullptr;
+  if (file) SDL_RWclose(file);
+  if (!icon) return false;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+  return true;
+}
+
 void Window::ToggleFullscreen() {
   bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

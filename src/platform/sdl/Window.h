@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/sdl/Letterbox.h"
@@ -23,6 +24,9 @@ class Window {
   SDL_Renderer* Renderer() const { return renderer; }
   Uint32 Id() const { return window ? SDL_GetWindowID(window) : 0; }
 
+  // The picture the desktop shows for the window (title bar, task switcher), drawn
+  // from an SVG; false when it cannot be read.
+  bool SetIcon(const std::filesystem::path& svg);
   void ToggleFullscreen();
   // The sizes of the moment, for mapping pointer events and drawing.
   PointerSpace Space() const;

@@ -2,9 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
-
-#include "platform/save/SaveTransfer.h"
 #include "platform/save/Store.h"
 
 namespace platform::web {
@@ -16,9 +13,8 @@ constexpr const char* kExportFile = "/tmp/noodlecart-export.json";
 
 }  // namespace
 
-WebSaveFiles::WebSaveFiles(Store& store, std::filesystem::path save, std::string version,
-                           Import import)
-    : store(store), save(std::move(save)), version(std::move(version)), import(std::move(import)) {
+WebSaveFiles::WebSaveFiles(Store& store, Command exportTo, Command importFrom)
+    : store(store), exportTo(std::move(exportTo)), importFrom(std::move(importFrom)) {
   // The page reaches the import through this address (pre.js, Module.saveFiles).
   EM_ASM({ Module.saveFiles = $0; }, this);
 }
@@ -26,11 +22,7 @@ WebSaveFiles::WebSaveFiles(Store& store, std::filesystem::path save, std::string
 void WebSaveFiles::OfferExport() {
   // Everything played so far into the file first, as quitting would.
   store.Flush();
-  SaveTransferResult result = SaveTransfer::Export(save, kExportFile, version);
-  if (result.outcome != SaveTransferResult::Outcome::Done) {
-    std::fprintf(stderr, "noodlecart: error: %s\n", result.message.c_str());
-    return;
-  }
+  if (exportTo(kExportFile) != 0) return;  // the command said why
   EM_ASM({ Module.downloadSave(UTF8ToString($0)); }, kExportFile);
 }
 
@@ -42,7 +34,7 @@ int WebSaveFiles::ImportFile(const std::filesystem::path& file) {
   // The import reads the save's file: everything played so far goes in first, so that the
   // copy kept beside it is the whole game being replaced.
   store.Flush();
-  return import(file);
+  return importFrom(file);
 }
 
 }  // namespace platform::web

@@ -1,12 +1,11 @@
-// Export and import of the save in the browser: the export is a download of the JSON that
+// Export and import of the save in the browser: the export is a download of the file that
 // --export-save writes, the import a file picker whose file gets the checks of --import-save
-// (the caller's `import`, which runs that command), the replaced save kept beside it and
-// copied to IndexedDB with the new one before the page starts the game again.
+// (the caller's commands run those two), the replaced save kept beside it and copied to
+// IndexedDB with the new one before the page starts the game again.
 #pragma once
 
 #include <filesystem>
 #include <functional>
-#include <string>
 
 #include "platform/save/SaveFiles.h"
 
@@ -18,10 +17,10 @@ namespace platform::web {
 
 class WebSaveFiles : public SaveFiles {
  public:
-  // Runs --import-save on `file`; returns its exit status (0 done).
-  using Import = std::function<int(const std::filesystem::path& file)>;
+  // Runs --export-save or --import-save with `file`; returns its exit status (0 done).
+  using Command = std::function<int(const std::filesystem::path& file)>;
 
-  WebSaveFiles(Store& store, std::filesystem::path save, std::string version, Import import);
+  WebSaveFiles(Store& store, Command exportTo, Command importFrom);
 
   void OfferExport() override;
   void AskImport() override;
@@ -30,9 +29,8 @@ class WebSaveFiles : public SaveFiles {
 
  private:
   Store& store;
-  std::filesystem::path save;
-  std::string version;
-  Import import;
+  Command exportTo;
+  Command importFrom;
 };
 
 }  // namespace platform::web

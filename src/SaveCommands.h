@@ -7,22 +7,18 @@
 
 #include "platform/data/Localization.h"
 
-namespace scenes {
+namespace app {
 
 struct SaveCommand {
   enum class Kind { None, Export, Import, Reset } kind = Kind::None;
-  std::string file;
+  std::string file;  // "-": standard output for an export, standard input for an import
 };
 
-// Reads the save command at argv[i] (and its value, moving i past it). False when argv[i] is
-// not one; `error` gets one line when it is one but used wrongly (no value, a second command).
-bool ParseSaveCommand(int argc, char** argv, int& i, SaveCommand& command, std::string& error);
-
 // Runs the command on the save at `save`, checking an import against the game's ranges (the
-// scene values are read from the assets). Prints what it did, or why not, and returns the exit
-// status: 0 done, 1 refused (the game runs on the save, no save, the disk), 2 a file that
-// cannot become a save.
+// scene values are read from the assets) and its version. Prints what it did, or why not, and
+// returns the exit status: 0 done, 1 refused (the game runs on the save, no save, the disk, a
+// target that is not a regular file), 2 a file that cannot become a save.
 int RunSaveCommand(const SaveCommand& command, const std::filesystem::path& save,
                    const platform::Localization& localization, std::string_view version);
 
-}  // namespace scenes
+}  // namespace app
