@@ -9,7 +9,7 @@ namespace platform::web {
 namespace {
 
 // In the page's memory only; the page reads it out and lets it go.
-constexpr const char* kExportFile = "/tmp/noodlecart-export.json";
+constexpr const char* kExportFile = "/noodlecart-export.json";
 
 }  // namespace
 

@@ -473,7 +473,7 @@ Module.importSaveFile = function (file) {
     return Module.tellImport('The file is larger than a save can be (4 MiB); nothing was changed.');
   }
   file.arrayBuffer().then(function (buffer) {
-    var path = '/tmp/noodlecart-import.json';
+    var path = '/noodlecart-import.json';
     FS.writeFile(path, new Uint8Array(buffer));
     var status = ccall('noodlecart_import_save', 'number', ['number', 'string'],
                        [Module.saveFiles, path]);
