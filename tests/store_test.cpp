@@ -435,18 +435,27 @@ TEST(StoreDamage, WithoutUsableBackupPlayStartsEmptyAndSaysSo) {
     c.spoilBackup(scene.backup);
     WriteBytes(scene.path, "not a database");
 
+    std::string backupBytes = fs::exists(scene.backup) ? ReadBytes(scene.backup) : "";
+
     std::string notice;
     std::unique_ptr<Store> store = Store::Open(scene.path, notice);
     ASSERT_TRUE(store) << notice;
-    std::vector<fs::path> aside = CorruptFiles(scene.folder.Path());
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadBytes(aside[0]), "not a database");
-    EXPECT_THAT(notice, HasSubstr(aside[0].string()));
+    // The damaged backup is kept beside the damaged save, each under its own name.
+    std::vector<std::string> kept;
+    for (const fs::path& file : CorruptFiles(scene.folder.Path())) {
+      kept.push_back(ReadBytes(file));
+      EXPECT_THAT(notice, HasSubstr(file.string()));
+    }
+    if (backupBytes.empty()) {
+      EXPECT_THAT(kept, testing::ElementsAre("not a database"));
+    } else {
+      EXPECT_THAT(kept, testing::UnorderedElementsAre("not a database", backupBytes));
+    }
     EXPECT_THAT(notice, HasSubstr("no usable backup"));
     EXPECT_THAT(notice, HasSubstr("empty save"));
     EXPECT_TRUE(store->Entries().empty());
 
-    // The next flush replaces an unusable backup at once.
+    // The next flush writes a backup at once.
     store->SetInt("Uang", 9);
     store->Flush();
     EXPECT_EQ(testsupport::ProbeSave(scene.backup).rows["Uang"].intValue, 9);
@@ -517,19 +526,28 @@ TEST_F(StoreFullDisk, FailedCommitKeepsTheOldFileReportsOnceAndRetriesLater) {
   for (int i = 0; i < 40; ++i) EXPECT_EQ(onDisk.rows[NewKey(i)].intValue, i);
 }
 
-// The browser's copy of the save failing reaches the player by the same sentence as a full
-// disk, so the game shows one notice for both.
+// The browser's copy of the save failing reaches the player as a full disk does: a line in
+// the log that starts as the disk's does, and the notice that progress is not being saved
+// (full when the browser's space ran out).
 TEST_F(StoreFullDisk, AFailedCopyElsewhereIsToldAsAFailedCommit) {
+  using Kind = platform::SaveNotice::Kind;
   std::unique_ptr<Store> store = OpenQuietly(path, Capped());
   for (int i = 0; i < 40; ++i) store->SetInt(NewKey(i), i);
   store->Flush();
-  std::vector<std::string> full = store->TakeProblems();
-  ASSERT_EQ(full.size(), 1u);
-  store->ReportNotSaving("the browser's storage did not answer");
+  std::vector<std::string> disk = store->TakeProblems();
+  ASSERT_EQ(disk.size(), 1u);
+  const std::size_t shownBefore = store->Notices().size();
+  store->ReportNotSaving("the browser's storage did not answer", false);
+  store->ReportNotSaving("the browser's storage is full", true);
   std::vector<std::string> copy = store->TakeProblems();
-  ASSERT_EQ(copy.size(), 1u);
-  EXPECT_THAT(copy[0], HasSubstr("Progress is not being saved (the browser's storage did not"));
-  EXPECT_EQ(full[0].substr(0, full[0].find('(')), copy[0].substr(0, copy[0].find('(')));
+  ASSERT_EQ(copy.size(), 2u);
+  EXPECT_THAT(copy[0], HasSubstr("the browser's storage did not answer"));
+  const std::string opening = "Progress is not being saved: ";
+  EXPECT_EQ(disk[0].substr(0, opening.size()), opening);
+  EXPECT_EQ(copy[0].substr(0, opening.size()), opening);
+  ASSERT_EQ(store->Notices().size(), shownBefore + 2);
+  EXPECT_EQ(store->Notices()[shownBefore].kind, Kind::NotSavingDiskFailing);
+  EXPECT_EQ(store->Notices()[shownBefore + 1].kind, Kind::NotSavingDiskFull);
 }
 
 TEST_F(StoreFile, NotANumberStaysInMemoryAndDoesNotBlockOtherKeys) {

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/data/AssetsDir.h"
 #include "scenes/LoadingValues.h"
+#include "scenes/TextEntries.h"
 #include "scenes/UiFactory.h"
 
 namespace scenes {
@@ -30,7 +31,9 @@ void LanguageButton(UiFactory& ui, platform::GameObject& panel, const LoadingVal
 LoadingScene::LoadingScene() = default;
 LoadingScene::~LoadingScene() = default;
 
+// The first scene to be prepared checks the text tables for every screen after it.
 void LoadingScene::Prepare() {
+  CheckTextEntries(platform::AssetsDir());
   values = std::make_unique<LoadingValues>(
       ReadLoadingValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/loading.json")));
 }

@@ -271,7 +271,11 @@ async function stuckCopy(page, lines) {
   check('a copy to IndexedDB that never finishes is given up, and later copies land', later,
         later ? '' : 'the save in IndexedDB stays behind the game\'s');
   const told = lines.slice(before).find((line) => /Progress is not being saved/.test(line));
-  check('the player is told that progress is not being saved', !!told, told);
+  const notice = shown(await dump(page), 'saveNotice');
+  check('the player is told that progress is not being saved, on screen too',
+        !!told && !!notice, `${told} | on screen: ${notice ? notice.path : 'no saveNotice'}`);
+  // The notice stays until it is tapped.
+  if (notice) await tap(page, 'saveNotice');
 }
 
 // The site's data cleared with the tab open: the connection is opened again,

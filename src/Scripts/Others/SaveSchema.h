@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "Scripts/MiniGames/SlotMachine.h"
 #include "Scripts/Others/HargaMieAyam.h"
@@ -219,12 +220,15 @@ consteval std::uint16_t Named(std::string_view name) {
 
 namespace detail {
 
-inline int Read(const platform::Store& store, platform::StoreKeyRef key, int defaultValue) {
-  return store.GetInt(key, defaultValue);
+template <typename T>
+T Read(const platform::Store& store, platform::StoreKeyRef key, T defaultValue) {
+  if constexpr (std::is_same_v<T, int>) {
+    return store.GetInt(key, defaultValue);
+  } else {
+    return store.GetFloat(key, defaultValue);
+  }
 }
-inline float Read(const platform::Store& store, platform::StoreKeyRef key, float defaultValue) {
-  return store.GetFloat(key, defaultValue);
-}
+
 inline void Write(platform::Store& store, platform::StoreKeyRef key, int value) {
   store.SetInt(key, value);
 }

@@ -172,8 +172,8 @@ void PageLoop::Back() {
   scripted.push_back(back);
 }
 
-void PageLoop::SaveNotCopied(const std::string& reason) {
-  engine.GetStore().ReportNotSaving(reason);
+void PageLoop::SaveNotCopied(const std::string& reason, bool full) {
+  engine.GetStore().ReportNotSaving(reason, full);
 }
 
 void PageLoop::Finish() {
@@ -210,8 +210,8 @@ EMSCRIPTEN_KEEPALIVE void noodlecart_back(platform::web::PageLoop* loop) {
 }
 
 EMSCRIPTEN_KEEPALIVE void noodlecart_save_not_copied(platform::web::PageLoop* loop,
-                                                     const char* reason) {
-  loop->SaveNotCopied(reason);
+                                                     const char* reason, int full) {
+  loop->SaveNotCopied(reason, full != 0);
 }
 
 }  // extern "C"

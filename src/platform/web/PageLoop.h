@@ -54,8 +54,9 @@ class PageLoop {
   // The phone's back button (the page's history going back): the back key in
   // the next frame.
   void Back();
-  // The browser's copy of the save failed; told as a failed save is.
-  void SaveNotCopied(const std::string& reason);
+  // The browser's copy of the save failed (`full`: its storage is full); told as a failed
+  // save is.
+  void SaveNotCopied(const std::string& reason, bool full);
 
  private:
   static void FrameCallback(void* self);

@@ -276,7 +276,10 @@ function copyFailed(error) {
 Module.untold = [];
 Module.tellNotSaving = function (reason) {
   if (!Module.pageLoop) return Module.untold.push(reason);
-  ccall('noodlecart_save_not_copied', null, ['number', 'string'], [Module.pageLoop, reason]);
+  // The browser's quota is the page's full disk.
+  var full = /quota/i.test(reason) ? 1 : 0;
+  ccall('noodlecart_save_not_copied', null, ['number', 'string', 'number'],
+        [Module.pageLoop, reason, full]);
 };
 
 // A page being closed gets no later turn for a copy that first asks IndexedDB
