@@ -442,7 +442,8 @@ async function phonePurchaseAndGame(page) {
   await tapAndWait(page, 'bukaMemory', 'the memory match', `!!${isShown}(Module.dump(), 'Mulai')`);
   // The street goes on meanwhile, so the money is read as the game starts.
   const paying = stored(await dump(page), 'Uang');
-  const started = await tapAndWait(page, 'Mulai', 'the game to start', `${money()} < ${paying}`);
+  const started = await tapAndWait(page, 'Mulai', 'the game to start', `!${isShown}(Module.dump(), 'Mulai')`);
+  await sleep(200);
   const paid = paying - stored(await dump(page), 'Uang');
   const time = async () => shown(await dump(page), 'waktu')?.text;
   const clockAtStart = await time();
