@@ -85,6 +85,8 @@ const std::vector<TextTableEntries>& TextEntriesShown() {
         "keluar",
         "tetapmain",
         "pengaturan",
+        "eksporsimpanan",
+        "imporsimpanan",
         "bahasa",
         "stokMenipis",
         "starterPack",

@@ -431,6 +431,8 @@ async function phonePurchaseAndGame(page) {
   state = await dump(page);
   const before = stored(state, 'Uang') ?? 0;
   await tapAndWait(page, 'bukaTokoMeja', 'the table shop', `!!${isShown}(Module.dump(), 'BeliMeja1')`);
+  // A panel grows into place; its buttons are where the dump says once it has.
+  await sleep(600);
   const bought = await tapAndWait(page, 'BeliMeja1', 'the table', `${money()} < ${before}`);
   state = await dump(page);
   check('a table bought with taps in landscape', bought && stored(state, 'Meja1') === 1 &&
@@ -440,6 +442,7 @@ async function phonePurchaseAndGame(page) {
 
   await tapAndWait(page, 'bukaMiniGame', 'the mini-games', `!!${isShown}(Module.dump(), 'bukaMemory')`);
   await tapAndWait(page, 'bukaMemory', 'the memory match', `!!${isShown}(Module.dump(), 'Mulai')`);
+  await sleep(600);
   // The street goes on meanwhile, so the money is read as the game starts.
   const paying = stored(await dump(page), 'Uang');
   const started = await tapAndWait(page, 'Mulai', 'the game to start', `!${isShown}(Module.dump(), 'Mulai')`);
