@@ -52,9 +52,9 @@ bool MayBeSeen(const Rect& rect, const Rect& canvas) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log,
-                             FontFiles fontFiles)
+                             FontFiles fontFiles, RasterCache rasters)
     : renderer(renderer),
-      sprites(renderer, std::move(spritesDir), log),
+      sprites(renderer, std::move(spritesDir), log, std::move(rasters)),
       fonts(std::move(fontFiles)),
       labels(renderer, fonts),
       fills(renderer) {}
@@ -147,7 +147,8 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& rect, const UiLook
 }
 
 void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& look) {
-  int pixelSize = static_cast<int>(std::lround(text.fontSize * letterbox.scale));
+  const float uiScale = text.GetScene().GetUiScale();
+  int pixelSize = static_cast<int>(std::lround(text.fontSize * uiScale * letterbox.scale));
   int boxWidth = static_cast<int>(std::lround(rect.width));
   int boxHeight = static_cast<int>(std::lround(rect.height));
   Color colour = look.Apply(text.color);
