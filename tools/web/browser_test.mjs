@@ -90,17 +90,20 @@ async function waitFor(page, what, test, seconds, arg) {
 
 const dump = (page) => page.evaluate(() => Module.dump());
 
-// Where a dump object sits on the page: the canvas shows the 1920 x 1080
-// reference canvas letterboxed, as the game draws it.
+// Where a dump object sits on the page, as the game draws its view on the canvas.
 async function pagePoint(page, object) {
   const box = await page.evaluate(() => {
     const r = Module.canvas.getBoundingClientRect();
     return {x: r.left, y: r.top, width: r.width, height: r.height};
   });
-  const scale = Math.min(box.width / kReference.width, box.height / kReference.height);
+  // The view is 1080 reference pixels high and takes the canvas's shape from 4:3 to 64:27,
+  // bars beyond those.
+  const aspect = Math.min(Math.max(box.width / box.height, 4 / 3), 64 / 27);
+  const view = {width: kReference.height * aspect, height: kReference.height};
+  const scale = Math.min(box.width / view.width, box.height / view.height);
   return {
-    x: box.x + (box.width - kReference.width * scale) / 2 + object.pos[0] * scale,
-    y: box.y + (box.height - kReference.height * scale) / 2 + object.pos[1] * scale,
+    x: box.x + (box.width - view.width * scale) / 2 + object.pos[0] * scale,
+    y: box.y + (box.height - view.height * scale) / 2 + object.pos[1] * scale,
   };
 }
 
