@@ -2,8 +2,10 @@
 //
 // One frame (RunFrame), in this order:
 //   1 time: dt = min(real step, 0.1 s) x timeScale; game time advances by dt
-//   2 input for this frame, then the main-thread queue: calls that services
-//     working on other threads (advertising) posted for components
+//   2 input for this frame (keys and pad buttons move the focus, and a focus
+//     press becomes a press at the control's centre), then the main-thread
+//     queue: calls that services working on other threads (advertising) posted
+//     for components
 //   3 trigger contact starts
 //   4 pointer: the UI first (topmost element that takes input), else a tap on
 //     the topmost tap area
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/Focus.h"
 #include "platform/core/FrameRate.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -104,6 +107,15 @@ class Engine {
 
   const Input& GetInput() const { return input; }
   ScreenSettings screen;
+  // How the game names the controls that keys and pads reach directly.
+  FocusNames focusNames;
+  // The device of the latest input; the focus ring and the pad's button
+  // pictures show only after keys or a pad.
+  InputDevice LastDevice() const { return lastDevice; }
+  bool PadShapes() const { return padShapes; }
+  bool FocusShown() const {
+    return lastDevice == InputDevice::Keyboard || lastDevice == InputDevice::Pad;
+  }
 
   Store& GetStore() const { return *services.store; }
   Localization& GetLocalization() const { return *services.localization; }
@@ -128,6 +140,8 @@ class Engine {
   std::shared_ptr<MainThreadQueue> mainThreadQueue = std::make_shared<MainThreadQueue>();
   std::unique_ptr<Scene> scene;
   Input input;
+  InputDevice lastDevice = InputDevice::None;
+  bool padShapes = false;
   double time = 0.0;
   float deltaTime = 0.0f;
   float unscaledDeltaTime = 0.0f;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Focus.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scheduler.h"
@@ -96,6 +97,9 @@ class Scene {
   // that reads the pointer itself can tell a press on the UI from one on the
   // street.
   bool PressTakenByUi() const { return pressTakenByUi; }
+  // What keys and a pad act on; a scene starts with nothing focused.
+  Focus& GetFocus() { return focus; }
+  const Focus& GetFocus() const { return focus; }
 
   // Called by GameObject.
   void ActiveChanged(const std::vector<GameObject*>& changed, bool nowActive);
@@ -184,6 +188,7 @@ class Scene {
   ObjectRef pressedUi;
   UiElement* pressedComponent = nullptr;  // valid while pressedUi resolves
   bool pressTakenByUi = false;
+  Focus focus;
   int instantiating = 0;
   std::uint64_t nextId = 1;
   bool started = false;
