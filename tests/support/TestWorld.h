@@ -36,6 +36,8 @@ class TestWorld {
   void Tap(platform::Vec2 screenPoint);
   void TapWorld(platform::Vec2 worldPoint);
   void Back();
+  // One frame with this input (a key's or a pad button's meaning, say).
+  void Frame(const platform::Input& input);
 
   platform::Engine& GetEngine() { return *engine; }
   platform::Scene& GetScene() { return engine->CurrentScene(); }
@@ -48,8 +50,6 @@ class TestWorld {
   platform::SimulatedAdService& GetAds() { return ads; }
 
  private:
-  void Frame(const platform::Input& input);
-
   std::unique_ptr<platform::Store> store;
   platform::ScriptedRandom random;
   platform::Random* randomSource = &random;

@@ -216,11 +216,12 @@ void Focus::Settle(const std::vector<Candidate>& candidates, GameObject* topPane
   } else if (IndexOf(candidates, focused.Get()) >= 0) {
     return;
   }
+  bool targetWent = hasFocus && !panelChanged;
   focused = {};
   hasFocus = !candidates.empty();
   if (candidates.empty()) return;
   int index = ReadingOrder(candidates).front();
-  if (!panelChanged) {
+  if (targetWent) {
     // The target went: the nearest one takes its place.
     for (std::size_t i = 0; i < candidates.size(); ++i) {
       if (DistanceSquared(candidates[i].centre, lastCentre) <

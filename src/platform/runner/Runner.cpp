@@ -266,15 +266,15 @@ void Runner::RunPad(const ScriptCommand& command, Engine&, double) {
   SendDevice(Device::Pad, *FindPadButton(command.args[0]), command.args[0], false);
 }
 
-// Headless the key's meaning goes straight into one frame. The window reads its
-// own event in the loop's next poll, which comes before the frame after this
-// one: two frames pass before the next command, as a press takes two.
+// Headless the key's meaning goes straight into a frame, and one more lets the
+// focus settle after what the key did. The window reads its own event in the
+// loop's next poll, which comes before the frame after this one, so it takes
+// one frame more.
 void Runner::SendDevice(Device device, const InputBinding& binding, const std::string& name,
                         bool shift) {
   if (deviceEvent) {
     deviceEvent(device, name, shift);
-    injected.push_back({});
-    injected.push_back({});
+    injected.insert(injected.end(), 3, Input{});
     return;
   }
   Input input;

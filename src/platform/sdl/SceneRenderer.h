@@ -55,6 +55,12 @@ class SceneRenderer {
   // Whether the first sprite drawn hides the whole canvas.
   bool CoversCanvas(const std::vector<WorldSprite>& world);
   void DrawUiObject(const GameObject& object);
+  // What keys and a pad need to see: the ring around the focused control or
+  // target, and while a pad drives, its button pictures on the controls it reaches.
+  void DrawFocusRing(const Scene& scene);
+  void DrawPadBadges(const Scene& scene);
+  void DrawBadge(Vec2 centre, const std::string& label);
+  void DrawDisc(Vec2 centre, float radius, Color color);
   void DrawImage(const Image& image, const Rect& rect, const UiLook& look);
   void DrawText(const Text& text, const Rect& rect, const UiLook& look);
   void DrawSlider(const Slider& slider, const Rect& rect);
