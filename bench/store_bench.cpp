@@ -1,4 +1,5 @@
-// Save store figures: a read on the frame thread, a busy frame with its Save, the writer's
+// Save store figures: a read on the frame thread, the store reads and writes of a busy frame
+// with its Save, the writer's
 // commit of 50 changed keys beside rewriting the whole store as one file, with and without
 // fsync, and opening a save with its full integrity check.
 #include <benchmark/benchmark.h>
@@ -112,9 +113,10 @@ void BM_GetIntAcrossAllKeys(benchmark::State& state) {
 BENCHMARK(BM_GetIntAcrossAllKeys);
 
 // Target: under 20 us, so the save costs the frame nothing it would notice.
-// What the frame thread pays on a busy frame of a file-backed store: the HUD, shops and quest
-// checks reading, a sale and a clock minute writing, one Save handed to the writer.
-void BM_BusyFrame(benchmark::State& state) {
+// What the frame thread pays the store on a busy frame of a file-backed store (no frame is
+// run, only its store calls): the HUD, shops and quest checks reading, a sale and a clock
+// minute writing, one Save handed to the writer.
+void BM_StoreReadsAndWritesOfABusyFrame(benchmark::State& state) {
   BenchFolder folder;
   std::string notice;
   std::unique_ptr<Store> store = Store::Open(folder / "save.db", notice);
@@ -140,7 +142,7 @@ void BM_BusyFrame(benchmark::State& state) {
     store->Save();
   }
 }
-BENCHMARK(BM_BusyFrame);
+BENCHMARK(BM_StoreReadsAndWritesOfABusyFrame);
 
 // The whole store as one text file, written to a new file and renamed over the
 // old, with or without an fsync before the rename.

@@ -1,5 +1,5 @@
-// The street's costs: one frame of a busy live street, and a whole game day
-// headless, both on the real save store.
+// The street's costs: the logic step of one frame of a busy live street, and a
+// whole game day headless, both on the real save store.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -57,8 +57,10 @@ struct StreetWorld {
 // A live street at full speed: all four tables bought, the fastest arrivals,
 // the best rating, stock that never runs out. A minute of play fills it; then
 // every measured frame walks, spawns, seats, sells and saves as in play. The
-// 20,000 measured frames end well before closing time.
-void BM_BusyStreetFrame(benchmark::State& state) {
+// 20,000 measured frames end well before closing time. Only the logic step is
+// timed (contacts, taps, updates, routines, removals, the store's Save): nothing
+// is drawn, as headless.
+void BM_BusyStreetLogicStep(benchmark::State& state) {
   StreetWorld world;
   platform::Store& store = *world.store;
   for (const char* key : {"StokMie", "StokBumbu", "StokAyam", "StokSawi"}) {
@@ -79,7 +81,7 @@ void BM_BusyStreetFrame(benchmark::State& state) {
   state.counters["customers_at_end"] = world.Customers();
   state.counters["sold_while_measured"] = store.GetInt("Terjual") - soldBefore;
 }
-BENCHMARK(BM_BusyStreetFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_BusyStreetLogicStep)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 // Target: under 2 s for the day (54,000 frames).
 // 07:00 to 22:00 at one second per game minute, starter pack given, customers

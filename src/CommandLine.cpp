@@ -15,6 +15,9 @@ constexpr const char* kForms =
     "       noodlecart --headless --script FILE [--save PATH] [--seed N] [--ads MODE]\n"
     "       noodlecart --simulate DAYS [--bot steady|idle|greedy] [--seed N] [--save PATH]\n"
     "                  [--report FILE.svg] [--csv FILE]\n"
+    "       noodlecart --simulate DAYS --seeds A-B [--jobs N] [--shard K/N] [--compare DIR]\n"
+    "                  [--bot NAME] [--report FILE.svg] [--csv FILE]\n"
+    "       noodlecart --merge CSV... [--bot NAME] [--report FILE.svg] [--csv FILE]\n"
     "       noodlecart --export-save FILE | --import-save FILE | --reset-save [--save PATH]\n"
     "       noodlecart --help | --version\n";
 
@@ -27,7 +30,8 @@ constexpr const char* kEnvironment =
     "  NOODLECART_ASSETS  a folder of game data to use instead of the installed one\n"
     "  LANG               before the first choice of language: Indonesian when it starts\n"
     "                     with \"id\", else English\n"
-    "  TMPDIR             where --simulate keeps its save when --save is not given\n"
+    "  TMPDIR             where --simulate keeps its save when --save is not given, and\n"
+    "                     --seeds the save of each seed\n"
     "  DISPLAY, WAYLAND_DISPLAY\n"
     "                     the display the window opens on; with neither the window refuses\n"
     "                     to start\n"
@@ -42,9 +46,11 @@ constexpr const char* kExitStatuses =
     "  0  done\n"
     "  1  a line of the script failed; the save is in use by a running copy of the game, or\n"
     "     missing for an export; a file or standard output cannot be written, or an export's\n"
-    "     target is not a regular file; the window cannot open (no display)\n"
-    "  2  a wrong option, a broken data file, a script that cannot be read, a file that\n"
-    "     --import-save refuses, or no font for the window\n";
+    "     target is not a regular file; the window cannot open (no display); a simulated\n"
+    "     bot got stuck\n"
+    "  2  a wrong option, a broken data file (also in the folder of --compare), a script\n"
+    "     that cannot be read, a table that --merge cannot read, a file that --import-save\n"
+    "     refuses, or no font for the window\n";
 
 constexpr std::uint32_t kMostSimulatedDays = 100000;
 
@@ -58,6 +64,8 @@ struct OptionForm {
   const char* missing;  // what "needs" when the value is left out
   std::string help;
   std::string (*read)(Options& options, const std::string& value);
+  // Takes every following word up to the next option ("--merge a.csv b.csv").
+  bool many = false;
 };
 
 std::string NotA(const std::string& name, const std::string& what, const std::string& value) {
@@ -92,6 +100,22 @@ std::string ReadBot(Options& options, const std::string& value) {
   sim::Bot bot = sim::Bot::Steady;
   if (!sim::ParseBot(value, bot)) return NotA("--bot", "steady, idle or greedy", value);
   options.bot = bot;
+  return "";
+}
+
+// A lab option's reader, on the lab's part of the options.
+template <std::string (*kRead)(sim::LabOptions&, const std::string&)>
+std::string ReadLab(Options& options, const std::string& value) {
+  return kRead(options.lab, value);
+}
+
+std::string SetCompare(Options& options, const std::string& folder) {
+  options.lab.compare = folder;
+  return "";
+}
+
+std::string AddMerged(Options& options, const std::string& table) {
+  options.lab.merge.push_back(table);
   return "";
 }
 
@@ -145,6 +169,21 @@ const OptionForm kOptions[] = {
     {"--report", "FILE", "a value", "write a chart of money and bowls per day as SVG",
      SetFile<&Options::report>},
     {"--csv", "FILE", "a value", "write the day figures as CSV", SetFile<&Options::csv>},
+    {"--seeds", "A-B", "a value",
+     "play every seed from A to B, each on a fresh save, and print the\n"
+     "milestones; --report draws median and 10-90 % bands and --csv\n"
+     "holds every seed's days with the seed first",
+     ReadLab<sim::ReadSeeds>},
+    {"--jobs", "N", "a value", "seeds played at once (default: one per core)",
+     ReadLab<sim::ReadJobs>},
+    {"--shard", "K/N", "a value", "play only the K-th of N equal slices of the seeds",
+     ReadLab<sim::ReadShard>},
+    {"--compare", "DIR", "a data folder",
+     "play the same seeds on the data folder DIR too and show both\n"
+     "(its table goes to FILE-compare.csv)",
+     SetCompare},
+    {"--merge", "CSV...", "one or more CSV files",
+     "report on the tables of slices as if one run had played them", AddMerged, true},
     {"--export-save", "FILE", "a file",
      "write the save's values to FILE as JSON (- for standard output);\n"
      "FILE must be a regular file that may be written, or not exist yet",
@@ -171,18 +210,25 @@ const OptionForm* FindOption(std::string_view name) {
 bool CheckTogether(Options& options, std::string& error) {
   const bool simulating = options.simulateDays > 0;
   const bool saveCommand = options.saveCommand.kind != SaveCommand::Kind::None;
-  if (!simulating && (options.bot || !options.report.empty() || !options.csv.empty())) {
+  const bool merging = options.lab.Merging();
+  const std::string lab = sim::LabConflict(
+      options.lab,
+      {simulating, options.seed.has_value(), !options.save.empty(), !options.csv.empty()});
+  if (!lab.empty()) {
+    error = lab;
+  } else if (!simulating && !merging &&
+             (options.bot || !options.report.empty() || !options.csv.empty())) {
     error = "--bot, --report and --csv go with --simulate DAYS";
   } else if (simulating && (options.headless || !options.script.empty())) {
     error = "--simulate plays by itself: leave out --headless and --script";
-  } else if (options.headless && options.script.empty() && !simulating) {
+  } else if (options.headless && options.script.empty() && !simulating && !merging) {
     error = "--headless needs --script FILE";
   } else if (saveCommand && simulating) {
     error = "a save command does not play; leave out --simulate";
   } else if (saveCommand && !options.script.empty()) {
     error = "a save command does not play a script; leave out --script";
   }
-  if (simulating) options.headless = true;
+  if (simulating || merging) options.headless = true;
   return error.empty();
 }
 
@@ -236,6 +282,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     std::string value;
     if (form->value && !TakeValue(argc, argv, i, *form, value, error)) return false;
     error = form->read(options, value);
+    while (error.empty() && form->many && i + 1 < argc &&
+           !std::string_view(argv[i + 1]).starts_with("--")) {
+      error = form->read(options, argv[++i]);
+    }
     if (!error.empty()) return false;
   }
   return CheckTogether(options, error);

@@ -8,6 +8,7 @@
 
 #include "SaveCommands.h"
 #include "platform/ads/SimulatedAdService.h"
+#include "sim/LabOptions.h"
 #include "sim/Simulator.h"
 
 namespace app {
@@ -31,6 +32,7 @@ struct Options {
   std::optional<sim::Bot> bot;
   std::string report;
   std::string csv;
+  sim::LabOptions lab;
 };
 
 // Reads the options; on a mistake returns false with one line saying what.

@@ -15,14 +15,22 @@ namespace {
 constexpr int kBadFile = 2;
 constexpr int kRefused = 1;
 
-platform::SaveTransferResult Import(const std::filesystem::path& save,
-                                    const std::filesystem::path& file,
-                                    const platform::Localization& localization,
-                                    std::string_view version) {
+// Export and import hold the save to the schema's bounds under the shipped scene data.
+platform::SaveTransferResult Transfer(const SaveCommand& command, const std::filesystem::path& save,
+                                      const platform::Localization& localization,
+                                      std::string_view version) {
+  if (command.kind == SaveCommand::Kind::Reset) return platform::SaveTransfer::Reset(save);
   const scenes::MainSceneValues values = scenes::MainSceneValues::Read(
       platform::LoadDataFile(platform::AssetsDir(), "scenes/main.json"));
+  if (command.kind == SaveCommand::Kind::Export) {
+    return platform::SaveTransfer::Export(
+        save, command.file, version,
+        [&](const platform::StoreBatch& entries, std::vector<std::string>& changes) {
+          return scenes::AsTheGameKeepsThem(entries, localization, values, changes);
+        });
+  }
   return platform::SaveTransfer::Import(
-      save, file, version, [&](const platform::StoreBatch& entries) {
+      save, command.file, version, [&](const platform::StoreBatch& entries) {
         return scenes::ValuesOutOfRange(entries, localization, values);
       });
 }
@@ -31,20 +39,8 @@ platform::SaveTransferResult Import(const std::filesystem::path& save,
 
 int RunSaveCommand(const SaveCommand& command, const std::filesystem::path& save,
                    const platform::Localization& localization, std::string_view version) {
-  platform::SaveTransferResult result{};
-  switch (command.kind) {
-    case SaveCommand::Kind::Export:
-      result = platform::SaveTransfer::Export(save, command.file, version);
-      break;
-    case SaveCommand::Kind::Import:
-      result = Import(save, command.file, localization, version);
-      break;
-    case SaveCommand::Kind::Reset:
-      result = platform::SaveTransfer::Reset(save);
-      break;
-    case SaveCommand::Kind::None:
-      return 0;
-  }
+  if (command.kind == SaveCommand::Kind::None) return 0;
+  const platform::SaveTransferResult result = Transfer(command, save, localization, version);
   using Outcome = platform::SaveTransferResult::Outcome;
   // An export to standard output keeps it for the JSON alone.
   const bool toStandardOutput = command.kind == SaveCommand::Kind::Export &&

@@ -25,6 +25,7 @@
 #include "platform/runner/Runner.h"
 #include "platform/runner/Script.h"
 #include "scenes/SceneList.h"
+#include "sim/BalanceLab.h"
 #include "sim/Simulator.h"
 
 #ifdef NOODLECART_HAS_WINDOW
@@ -183,17 +184,20 @@ std::unique_ptr<platform::Store> OpenStore(const std::string& path, bool simulat
   return store;
 }
 
+// The simulator's part of the options, for one run or a sweep of seeds.
+sim::SimOptions SimulationOf(const Options& options) {
+  sim::SimOptions simOptions;
+  simOptions.days = options.simulateDays;
+  simOptions.bot = options.bot.value_or(sim::Bot::Steady);
+  simOptions.report = options.report;
+  simOptions.csv = options.csv;
+  return simOptions;
+}
+
 // Plays the booted engine: the simulator, the script headless, the page or the window.
 int Play(platform::Engine& engine, const Options& options,
          std::optional<platform::Runner>& runner) {
-  if (options.simulateDays > 0) {
-    sim::SimOptions simOptions;
-    simOptions.days = options.simulateDays;
-    simOptions.bot = options.bot.value_or(sim::Bot::Steady);
-    simOptions.report = options.report;
-    simOptions.csv = options.csv;
-    return sim::Simulate(engine, simOptions);
-  }
+  if (options.simulateDays > 0) return sim::Simulate(engine, SimulationOf(options));
   if (options.headless) return platform::headless::Run(engine, *runner);
 #if defined(NOODLECART_HAS_WEB)
   return platform::web::Run(engine);
@@ -249,6 +253,10 @@ int main(int argc, char** argv) {
   auto sceneList = scenes::MakeSceneList();
   platform::SimulatedAdSettings adSettings;
   if (!LoadData(localization, sceneList, adSettings)) return kExitBadArguments;
+  // A sweep of seeds, or the report of sweeps' tables: each seed boots a game of its own.
+  if (options.lab.Active()) {
+    return sim::RunLab(options.lab, SimulationOf(options), options.ads, options.bot.has_value());
+  }
   // A simulation without --save plays on a fresh save of its own, never the player's.
   TempSave tempSave;
   const std::string savePath = ChooseSavePath(options, tempSave);

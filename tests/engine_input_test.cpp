@@ -2,6 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SpriteRenderer.h"
@@ -85,6 +92,117 @@ TEST(EngineContacts, CircleCornersAndObjectsMadeThisFrameWaitForTheNextStep) {
   journal.clear();
   world.Frames(1);
   EXPECT_THAT(journal, ElementsAre("box contact late", "late contact box"));
+}
+
+TEST(EngineContacts, AStackOfAreasIsToldPairByPairInCreationOrderWhateverTheirPlaces) {
+  Journal journal;
+  TestWorld world;
+  std::vector<GameObject*> stack;
+  world.Start([&](Scene& scene) {
+    // Made left to right in reverse, so the order along x is not that of creation.
+    for (int i = 0; i < 4; ++i)
+      stack.push_back(&Area(scene, journal, "s" + std::to_string(i), 9.0f - 2.0f * i));
+  });
+  world.Frames(1);
+  journal.clear();
+  for (std::size_t i = 0; i < stack.size(); ++i) {
+    stack[i]->SetPosition({0.1f * static_cast<float>(3 - i), 0.2f * static_cast<float>(i), 0.0f});
+  }
+  world.Frames(1);
+  EXPECT_THAT(journal,
+              ElementsAre("s0 contact s1", "s1 contact s0", "s0 contact s2", "s2 contact s0",
+                          "s0 contact s3", "s3 contact s0", "s1 contact s2", "s2 contact s1",
+                          "s1 contact s3", "s3 contact s1", "s2 contact s3", "s3 contact s2"));
+}
+
+// Boxes of every size, spread, stacked in a column, piled on one spot, on the
+// grid's likely cell edges, far larger than the rest, or of no size, moved and
+// hidden at random: each step tells exactly the pairs whose boxes touch now and
+// did not at the last step, in the pairs' creation order, as testing every pair
+// against every other would. A few dozen areas and a few hundred take
+// different ways to the pairs.
+void ExpectEveryPairThatStartsToTouchIsTold(int count) {
+  SCOPED_TRACE(std::to_string(count) + " areas");
+  Journal journal;
+  TestWorld world;
+  std::vector<GameObject*> objects;
+  world.Start([&](Scene& scene) {
+    for (int i = 0; i < count; ++i)
+      objects.push_back(&Area(scene, journal, "o" + std::to_string(i), 0.0f));
+  });
+  std::mt19937 random(5);
+  auto between = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  struct Box {
+    float x, y, width, height;
+    bool shown;
+  };
+  std::vector<Box> boxes(count);
+  std::set<std::pair<int, int>> touching;
+  for (int round = 0; round < 40; ++round) {
+    for (int i = 0; i < count; ++i) {
+      Box& box = boxes[static_cast<std::size_t>(i)];
+      float side = between(0.5f, 1.5f);
+      box = {between(-20.0f, 20.0f), between(-20.0f, 20.0f), side, side, between(0, 1) > 0.1f};
+      switch (i % 6) {
+        case 1:
+          box.x = between(-0.2f, 0.2f);
+          break;
+        case 2:
+          box.x = between(3.0f, 3.3f);
+          box.y = between(3.0f, 3.3f);
+          break;
+        case 3:
+          box.width = box.height = i % 12 == 3 ? 0.0f : 0.05f;
+          break;
+        case 4:
+          if (i % 24 == 4) box.width = between(15.0f, 40.0f);
+          break;
+        case 5:
+          box.x = std::round(box.x) / 2.0f;
+          box.y = std::round(box.y) / 2.0f;
+          break;
+      }
+      // Now and then all of them on one spot.
+      if (round % 13 == 12) box.x = box.y = 0.0f;
+      GameObject& object = *objects[static_cast<std::size_t>(i)];
+      object.SetPosition({box.x, box.y, 0.0f});
+      TriggerArea area;
+      area.size = {box.width, box.height};
+      object.SetTrigger(area);
+      object.SetActive(box.shown);
+    }
+    journal.clear();
+    world.Frames(1);
+    std::set<std::pair<int, int>> now;
+    Journal expected;
+    for (int a = 0; a < count; ++a) {
+      for (int b = a + 1; b < count; ++b) {
+        const Box& p = boxes[static_cast<std::size_t>(a)];
+        const Box& q = boxes[static_cast<std::size_t>(b)];
+        bool touch = p.shown && q.shown && p.x - p.width / 2.0f <= q.x + q.width / 2.0f &&
+                     q.x - q.width / 2.0f <= p.x + p.width / 2.0f &&
+                     p.y - p.height / 2.0f <= q.y + q.height / 2.0f &&
+                     q.y - q.height / 2.0f <= p.y + p.height / 2.0f;
+        if (!touch) continue;
+        now.insert({a, b});
+        if (touching.count({a, b})) continue;
+        expected.push_back("o" + std::to_string(a) + " contact o" + std::to_string(b));
+        expected.push_back("o" + std::to_string(b) + " contact o" + std::to_string(a));
+      }
+    }
+    // Shown again, an object is shown: the journal's shown lines are not contacts.
+    std::erase_if(journal, [](const std::string& line) {
+      return line.find(" contact ") == std::string::npos;
+    });
+    ASSERT_EQ(journal, expected) << "round " << round;
+    touching = std::move(now);
+  }
+}
+
+TEST(EngineContacts, EveryPairThatStartsToTouchIsToldHoweverTheAreasCrowd) {
+  for (int count : {40, 240}) ExpectEveryPairThatStartsToTouchIsTold(count);
 }
 
 TEST(EngineInput, APressGoesToTheTopmostShownUiElementElseToTheTopmostTapArea) {

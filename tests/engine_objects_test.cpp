@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
@@ -159,6 +162,69 @@ class Switcher : public platform::Component {
 // A frame visits only the Updates of shown objects, kept in a list as they come and go: one
 // shown by an Update runs in that very frame when it comes later in creation order, from the
 // next when it came earlier; one hidden is passed over at once.
+// Hides another object inside its own shown call, and notes what the tag
+// lookup answers there.
+class TagWatcher : public platform::Component {
+ public:
+  GameObject* toHide = nullptr;
+  std::vector<std::size_t> seen;
+  void OnShow() override {
+    if (toHide) toHide->SetActive(false);
+    seen.push_back(GetScene().FindAllWithTag("Kursi").size());
+  }
+};
+
+// Whatever changes an object's tag or whether it is shown, the tag lookups give
+// what a walk over every object would.
+TEST(EngineObjects, TagLookupsFollowShowingReparentingRetaggingAndRemoval) {
+  TestWorld world;
+  GameObject* row = nullptr;
+  GameObject* spare = nullptr;
+  std::vector<GameObject*> chairs;
+  TagWatcher* watcher = nullptr;
+  world.Start([&](Scene& scene) {
+    row = &scene.CreateObject("row");
+    spare = &scene.CreateObject("spare");
+    spare->SetActive(false);
+    for (int i = 0; i < 5; ++i) {
+      GameObject& chair = scene.CreateObject("c" + std::to_string(i), i % 2 ? row : nullptr);
+      chair.SetTag("Kursi");
+      chairs.push_back(&chair);
+    }
+    watcher = &row->AddComponent<TagWatcher>();
+  });
+  Scene& scene = world.GetScene();
+  auto expectWalked = [&](const char* when) {
+    for (const char* tag : {"Kursi", "Meja"}) {
+      std::vector<GameObject*> walked;
+      for (GameObject* object : scene.Objects()) {
+        if (object->Tag() == tag && object->ActiveInHierarchy()) walked.push_back(object);
+      }
+      EXPECT_EQ(scene.FindAllWithTag(tag), walked) << when << ", " << tag;
+      EXPECT_EQ(scene.FindWithTag(tag), walked.empty() ? nullptr : walked.front()) << when;
+    }
+  };
+  expectWalked("at the start");
+  row->SetActive(false);
+  expectWalked("the row hidden");
+  chairs[1]->SetParent(nullptr);
+  chairs[2]->SetParent(spare);
+  expectWalked("moved under a shown root and a hidden one");
+  // Shown again, the row's shown call hides a chair of its own and counts first.
+  watcher->toHide = chairs[3];
+  watcher->seen.clear();
+  row->SetActive(true);
+  EXPECT_EQ(watcher->seen, std::vector<std::size_t>{3});
+  expectWalked("a chair hidden inside the row's shown call");
+  chairs[0]->SetTag("Meja");
+  spare->SetActive(true);
+  chairs[2]->SetTag("Meja");
+  expectWalked("retagged, one under a root just shown");
+  scene.Remove(*row);
+  world.Frames(1);
+  expectWalked("the row removed with its chairs");
+}
+
 TEST(EngineObjects, ShownAndHiddenObjectsJoinAndLeaveTheFramesUpdatesInCreationOrder) {
   for (const bool later : {false, true}) {
     Journal journal;

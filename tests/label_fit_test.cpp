@@ -155,6 +155,27 @@ TEST_P(LabelFit, EveryPanelOfTheStreetAfterTheTutorial) {
   EXPECT_GT(measured, 100);
 }
 
+// Each of the save's notices, with the widest time its placeholder takes.
+TEST_P(LabelFit, EverySaveNotice) {
+  using Kind = platform::SaveNotice::Kind;
+  for (Kind kind : {Kind::Restored, Kind::RestoredMissing, Kind::StartedAfresh,
+                    Kind::NotSavingDiskFull, Kind::NotSavingReadOnly, Kind::NotSavingDiskFailing}) {
+    world.GetStore().Notify({kind, {{"waktu", "2088-12-28 23:58"}}});
+  }
+  Start(1, true);
+  ASSERT_NE(world.GetScene().Find("Canvas/saveNotice"), nullptr);
+  GameObject& notice = *world.GetScene().Find("Canvas/saveNotice");
+  for (int shown = 0; shown < 6; ++shown) {
+    ASSERT_TRUE(notice.ActiveInHierarchy());
+    EXPECT_NE(notice.FindChild("label")->GetComponent<Text>()->text, "");
+    ExpectShownFit(notice);
+    world.GetStore().DismissNotice();
+    world.Frames(1);
+  }
+  EXPECT_FALSE(notice.ActiveInHierarchy());
+  EXPECT_EQ(measured, 12);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LabelFit, ::testing::Values(0, 1), [](const auto& info) {
   return info.param == 0 ? "English" : "Indonesian";
 });

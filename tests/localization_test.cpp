@@ -1,5 +1,6 @@
 // The shipped text tables are complete in both languages and fit the way the
 // screens join them to numbers; lookups fall back as promised.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,8 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/data/DataError.h"
 #include "platform/data/DataFile.h"
 #include "platform/data/Localization.h"
+#include "scenes/TextEntries.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -173,7 +181,7 @@ TEST(Localization, QuestListNamesItsEntriesInOrder) {
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), used) << "entries no quest uses";
 }
 
-TEST(Localization, MissingTextFallsBackToTheOtherLanguageThenTheKey) {
+TEST(Localization, AnEntryOrTableThatIsNotThereGivesTheKey) {
   Localization words = Fixture("text_fallback");
   struct Case {
     int locale;
@@ -185,10 +193,7 @@ TEST(Localization, MissingTextFallsBackToTheOtherLanguageThenTheKey) {
       {kEnglish, "Words", "both", "both in English"},
       {kIndonesian, "Words", "both", "keduanya dalam bahasa Indonesia"},
       {kEnglish, "Other", "both", "the other table"},
-      {kEnglish, "Words", "onlyIndonesian", "hanya bahasa Indonesia"},
-      {kIndonesian, "Words", "onlyEnglish", "English only"},
-      {kIndonesian, "Words", "neither", "neither"},
-      {kEnglish, "Words", "absent", "absent"},
+      {kIndonesian, "Words", "absent", "absent"},
       {kEnglish, "Absent", "both", "both"},
   };
   for (const Case& c : cases) {
@@ -196,7 +201,7 @@ TEST(Localization, MissingTextFallsBackToTheOtherLanguageThenTheKey) {
     words.SelectLocale(c.locale);
     EXPECT_EQ(words.Get(c.table, c.key), c.text);
   }
-  EXPECT_FALSE(words.Find("Words", "onlyIndonesian", kEnglish).has_value());
+  EXPECT_FALSE(words.Find("Words", "absent", kEnglish).has_value());
   EXPECT_EQ(words.TableNames(), (std::vector<std::string>{"Other", "Words"}));
 }
 
@@ -221,6 +226,13 @@ TEST(Localization, BadTableStopsTheLoadAndKeepsTheTablesBefore) {
        "broken/duplicate.json: at /tables/1/juta: expected each key once in an object, "
        "found \"juta\" again"},
       {"no_such_folder", "no_such_folder: expected a folder of text tables, found none"},
+      // Without its English text the money label would read "12.5" for 12.5 thousand.
+      {"text_one_language",
+       "text_one_language/Words.json: at /onlyEnglish: expected a text in each of en and id, "
+       "found none in id"},
+      {"text_no_language",
+       "text_no_language/Words.json: at /neither: expected a text in each of en and id, "
+       "found none in en"},
   };
   for (const auto& [folder, message] : cases) {
     SCOPED_TRACE(folder);
@@ -231,6 +243,51 @@ TEST(Localization, BadTableStopsTheLoadAndKeepsTheTablesBefore) {
       EXPECT_EQ(error.Message(), message);
     }
     EXPECT_EQ(words.Get("Words", "both"), "both in English");
+  }
+}
+
+// The shipped tables with one of them replaced by `table`, loaded and checked as
+// the game does before it opens the save; the message, or "" when accepted.
+std::string LoadWith(const std::string& name, const nlohmann::ordered_json& table) {
+  testsupport::TempFolder folder;
+  std::filesystem::copy(std::string(NOODLECART_SOURCE_ASSETS) + "/text", folder / "text");
+  std::ofstream(folder / "text" / (name + ".json")) << table.dump(2);
+  try {
+    Localization localization;
+    localization.Load(folder / "text");
+    scenes::CheckTextEntries(folder.Path());
+  } catch (const platform::DataError& error) {
+    return error.Message();
+  }
+  return "";
+}
+
+// Every shipped entry is one the game shows, and is shown in both languages:
+// taking out the entry or either text stops the load, naming the entry.
+TEST(Localization, EachEntryOrTextTakenOutStopsTheLoadNamingIt) {
+  const Localization shipped = ShippedTables();
+  ASSERT_EQ(LoadWith("Text", nlohmann::ordered_json::parse(std::ifstream(
+                                 std::string(NOODLECART_SOURCE_ASSETS) + "/text/Text.json"))),
+            "");
+  for (const scenes::TextTableEntries& shown : scenes::TextEntriesShown()) {
+    const std::string name = shown.table;
+    const std::string file = "text/" + name + ".json";
+    const auto table = nlohmann::ordered_json::parse(
+        std::ifstream(std::string(NOODLECART_SOURCE_ASSETS) + "/" + file));
+    EXPECT_EQ(shipped.Keys(name).size(), shown.entries.size()) << name << " has entries unshown";
+    for (const auto& [key, texts] : table.items()) {
+      SCOPED_TRACE(file + " " + key);
+      const std::string place = file + ": at /" + key + ": expected ";
+      nlohmann::ordered_json without = table;
+      without.erase(key);
+      EXPECT_THAT(LoadWith(name, without), testing::StartsWith(place + "an entry the game shows"));
+      for (const char* locale : {"en", "id"}) {
+        nlohmann::ordered_json oneLanguage = table;
+        oneLanguage[key].erase(locale);
+        EXPECT_EQ(LoadWith(name, oneLanguage),
+                  place + "a text in each of en and id, found none in " + locale);
+      }
+    }
   }
 }
 

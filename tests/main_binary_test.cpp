@@ -38,10 +38,16 @@ TEST(MainBinary, HelpAndBadArguments) {
 TEST(MainBinary, ABrokenSceneFileStopsTheGameBeforeTheSaveIsOpened) {
   struct Case {
     const char* file;
-    const char* pointer;
+    const char* pointer;  // taken out
+    const char* place;    // named in the message
   };
-  for (Case c : {Case{"scenes/hud.json", "/panelQuit/quit"}, Case{"scenes/loading.json", "/logo"},
-                 Case{"scenes/main.json", "/street/patience/maxLevel"}}) {
+  for (Case c :
+       {Case{"scenes/hud.json", "/panelQuit/quit", "/panelQuit/quit"},
+        Case{"scenes/loading.json", "/logo", "/logo"},
+        Case{"scenes/main.json", "/street/patience/maxLevel", "/street/patience/maxLevel"},
+        Case{"scenes/main.json", "/bungkusan/x", "/bungkusan/x"},
+        Case{"scenes/minigames.json", "/slot/gambar/3", "/slot/gambar"},
+        Case{"text/Text.json", "/ribu/en", "/ribu"}, Case{"text/UI.json", "/klaim", "/klaim"}}) {
     SCOPED_TRACE(c.file);
     testsupport::TempFolder folder;
     std::filesystem::copy(platform::AssetsDir(), folder / "assets",
@@ -50,7 +56,12 @@ TEST(MainBinary, ABrokenSceneFileStopsTheGameBeforeTheSaveIsOpened) {
     nlohmann::ordered_json values = nlohmann::ordered_json::parse(in);
     in.close();
     nlohmann::ordered_json::json_pointer place(c.pointer);
-    values[place.parent_pointer()].erase(place.back());
+    nlohmann::ordered_json& parent = values[place.parent_pointer()];
+    if (parent.is_array()) {
+      parent.erase(std::stoul(place.back()));
+    } else {
+      parent.erase(place.back());
+    }
     std::ofstream(folder / "assets" / c.file) << values.dump(2);
     std::ofstream(folder / "script.txt") << "frames 10\n";
 
@@ -63,7 +74,7 @@ TEST(MainBinary, ABrokenSceneFileStopsTheGameBeforeTheSaveIsOpened) {
     err << std::ifstream(folder / "err.txt").rdbuf();
     EXPECT_EQ(WEXITSTATUS(status), 2) << err.str();
     EXPECT_THAT(err.str(), testing::HasSubstr(std::string("noodlecart: bad data file: ") + c.file +
-                                              ": at " + c.pointer + ": expected "));
+                                              ": at " + c.place + ": expected "));
     EXPECT_FALSE(std::filesystem::exists(folder / "save.db"));
   }
 }

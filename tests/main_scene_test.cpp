@@ -11,6 +11,7 @@
 #include "Scripts/GameManager/GameManager.h"
 #include "Scripts/GameManager/MejaManager.h"
 #include "Scripts/GameManager/PembeliManager.h"
+#include "Scripts/GameManager/PesanSimpanan.h"
 #include "Scripts/GameManager/WaktuManager.h"
 #include "Scripts/Others/HargaMieAyam.h"
 #include "Scripts/Others/Kursi.h"
@@ -20,10 +21,13 @@
 #include "platform/core/Camera.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataFile.h"
+#include "platform/save/Store.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/MainSceneValues.h"
 #include "scenes/SceneList.h"
+#include "support/GameRun.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -197,6 +201,88 @@ TEST(MainSceneValues, BadValuesStopTheLoadWithTheirPlace) {
       EXPECT_THAT(error.Message(), HasSubstr(c.where)) << c.to;
     }
   }
+}
+
+// What the store has to tell about the save reaches the screen: a restored backup, over the
+// street in the player's language with the backup's time and without the file's path (which
+// the log keeps), until tapped; then the next notice, until tapped too.
+TEST(SaveNotice, ShowsEachOfTheStoresNoticesUntilTapped) {
+  for (int locale : {0, 1}) {
+    SCOPED_TRACE(locale == 0 ? "English" : "Indonesian");
+    testsupport::TempFolder folder;
+    const std::filesystem::path save = folder / "save.db";
+    // The first flush of a save writes its backup.
+    ASSERT_TRUE(testsupport::PrepareSave(save, {{"Tutorial", 1}, {"Uang", 5}}));
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << "not a database";
+    std::string line;
+    std::unique_ptr<platform::Store> store = platform::Store::Open(save, line);
+    ASSERT_TRUE(store) << line;
+    EXPECT_THAT(line, HasSubstr(folder.Path().string()));
+    const std::string from = "restored the backup from ";
+    ASSERT_NE(line.find(from), std::string::npos) << line;
+    const std::string time = line.substr(line.find(from) + from.size(), 16);
+    store->Notify({platform::SaveNotice::Kind::NotSavingDiskFull, {}});
+
+    TestWorld world;
+    world.UseStore(std::move(store));
+    world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+    world.GetLocalization().SelectLocale(locale);
+    world.StartList(scenes::MakeSceneList(), 1);
+    world.Frames(30);
+    GameObject* notice = world.GetScene().Find("Canvas/saveNotice");
+    ASSERT_NE(notice, nullptr);
+    const platform::Text& label =
+        *world.GetScene().Find("saveNotice/label")->GetComponent<platform::Text>();
+    EXPECT_TRUE(notice->ActiveInHierarchy());
+    EXPECT_THAT(label.text, HasSubstr(time));
+    EXPECT_THAT(label.text, testing::Not(HasSubstr(folder.Path().string())));
+    EXPECT_THAT(label.text, testing::Not(testing::ContainsRegex("[{}/]")));
+    const std::string restored = label.text;
+    // The back key's quit panel still comes over it, and takes its own taps.
+    world.Back();
+    world.Frames(2);
+    GameObject* quit = world.GetScene().Find("Canvas/panelQuit");
+    ASSERT_TRUE(quit->ActiveInHierarchy());
+    world.Tap(world.GetScene().Find("panelQuit/Tutup")->ScreenRect().Centre());
+    world.Frames(2);
+    EXPECT_FALSE(quit->ActiveInHierarchy());
+    EXPECT_EQ(label.text, restored) << "the tap on the quit panel reached the notice";
+
+    world.Tap(notice->ScreenRect().Centre());
+    world.Frames(2);
+    EXPECT_TRUE(notice->ActiveInHierarchy()) << "the second notice went with the first";
+    EXPECT_NE(label.text, restored);
+    EXPECT_EQ(label.text, world.GetLocalization().Get("UI", "simpananDiskPenuh"));
+    world.Tap(notice->ScreenRect().Centre());
+    world.Frames(2);
+    EXPECT_FALSE(notice->ActiveInHierarchy());
+    EXPECT_TRUE(world.GetStore().Notices().empty());
+    EXPECT_EQ(world.GetStore().GetInt("Uang"), 5) << "the backup's state is the one played";
+  }
+}
+
+// docs/store.md quotes each notice as the English player reads it, and names its entry, so
+// the table of cases stays what the game shows.
+TEST(SaveNotice, TheStoreDocumentQuotesEachNoticeAsThePlayerReadsIt) {
+  platform::Localization words;
+  words.Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+  const std::string doc =
+      testsupport::Read(std::filesystem::path(NOODLECART_SOURCE_ASSETS) / "../docs/store.md");
+  ASSERT_FALSE(doc.empty());
+  using Kind = platform::SaveNotice::Kind;
+  for (Kind kind : {Kind::Restored, Kind::RestoredMissing, Kind::StartedAfresh,
+                    Kind::NotSavingDiskFull, Kind::NotSavingReadOnly, Kind::NotSavingDiskFailing}) {
+    const std::string entry = PesanSimpanan::Entri(kind);
+    SCOPED_TRACE(entry);
+    for (int locale : {0, 1}) {
+      ASSERT_TRUE(words.Find("UI", entry, locale)) << "locale " << locale;
+    }
+    EXPECT_THAT(doc, HasSubstr("| `" + entry + "` | \"" + words.Get("UI", entry) + "\" |"));
+  }
+  // What the checks cannot see is said, not left for a player to find.
+  EXPECT_THAT(doc, HasSubstr("## What the file format cannot detect"));
+  EXPECT_THAT(doc, HasSubstr("A `-wal` copied from another save"));
+  EXPECT_THAT(doc, HasSubstr("A bit flipped inside a value"));
 }
 
 }  // namespace

@@ -169,8 +169,7 @@ TEST(QuestValues, BadDataStopsTheLoadWithItsPlace) {
       {"questpanels.json", "[0, 1,", "[-1, 1,", "at /cards/0: expected each quest position"},
       {"questpanels.json", "[0, 1,", "[1, 1,", "at /cards/1: expected each quest position"},
       {"questpanels.json", ", \"KoleksiSumpit\"", "",
-       "questpanels.json: at /album/itemNames: expected a store key for each of the 9 album/items, "
-       "found 8"},
+       "questpanels.json: at /album/itemNames: expected an array of 9 elements, found 8"},
   };
   const platform::DataNode hud = platform::LoadDataFile(platform::AssetsDir(), "scenes/hud.json");
   const platform::DataNode table = platform::LoadDataFile(platform::AssetsDir(), "text/Quest.json");

@@ -82,6 +82,14 @@ class SaveTransferTest : public testing::Test {
     });
   }
 
+  platform::SaveTransferResult ExportAsKept(const fs::path& file) {
+    return SaveTransfer::Export(
+        save, file, kVersion,
+        [this](const platform::StoreBatch& entries, std::vector<std::string>& changes) {
+          return scenes::AsTheGameKeepsThem(entries, localization, *values, changes);
+        });
+  }
+
   testsupport::TempFolder folder;
   fs::path save = folder / "save.db";
   platform::Localization localization;
@@ -428,6 +436,29 @@ TEST_F(SaveTransferTest, ARefusedExportExitsOne) {
   EXPECT_EQ(output, "noodlecart: cannot write '" + (folder / "link.json").string() +
                         "': it is a symbolic link\n");
   EXPECT_EQ(ReadText(folder / "kept.txt"), "kept");
+}
+
+}  // namespace
+
+namespace {
+
+// A save edited by another program still exports as the game would hold it, so the export
+// always imports again: its keys of nobody are left out, its values brought into bounds.
+TEST_F(SaveTransferTest, AnEditedSaveExportsAsTheGameKeepsItAndImportsAgain) {
+  WriteSave({{"Uangg", platform::StoreValue::Int(5)},
+             {"SpinCount", platform::StoreValue::Int(INT_MAX)},
+             {"Quest_0_Claimed", platform::StoreValue::Int(2)}});
+  const fs::path file = folder / "edited.json";
+  platform::SaveTransferResult exported = ExportAsKept(file);
+  ASSERT_EQ(exported.outcome, Outcome::Done) << exported.message;
+  EXPECT_THAT(exported.message, testing::HasSubstr("\"Uangg\" is not a key of the game"));
+  EXPECT_THAT(exported.message, testing::HasSubstr("\"SpinCount\" held 2147483647"));
+  platform::SaveTransferResult imported = Import(file);
+  ASSERT_EQ(imported.outcome, Outcome::Done) << imported.message;
+  EXPECT_FALSE(Rows().count("Uangg"));
+  EXPECT_EQ(Rows()["SpinCount"].intValue, 429496);
+  EXPECT_EQ(Rows()["Quest_0_Claimed"].intValue, 1);
+  EXPECT_EQ(Rows()["Uang"].intValue, 123456);
 }
 
 }  // namespace

@@ -57,10 +57,9 @@ scenes::MainSceneValues ShippedMain() {
 
 std::vector<ValuesFile> Files() {
   return {
-      // A picture's offset may be "x", "y" or "dx", "dy", or none.
       {"scenes/main.json",
        [](const platform::DataNode& node) { scenes::MainSceneValues::Read(node); },
-       {"/bungkusan/x", "/bungkusan/y", "/emotMarah/x", "/emotMarah/y", "/chair/dx", "/chair/dy"}},
+       {}},
       {"scenes/shops.json",
        [](const platform::DataNode& node) { scenes::ReadShopValues(node, ShippedMain()); },
        {}},
@@ -119,6 +118,18 @@ void Members(const Json& value, const std::string& at, std::vector<std::string>&
   }
 }
 
+// Every array, at any depth, as a JSON pointer.
+void Arrays(const Json& value, const std::string& at, std::vector<std::string>& out) {
+  if (value.is_array()) out.push_back(at);
+  if (value.is_object()) {
+    for (const auto& [key, member] : value.items()) Arrays(member, at + "/" + key, out);
+  } else if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      Arrays(value[i], at + "/" + std::to_string(i), out);
+    }
+  }
+}
+
 // A value of another kind than `value`.
 Json Broken(const Json& value) {
   if (value.is_string()) return 7;
@@ -165,6 +176,30 @@ TEST(SceneValues, EachDeletedOrBrokenKeyStopsTheLoadNamingItsPlace) {
       }
       EXPECT_THAT(LoadMessage(file, broken), testing::StartsWith(prefix + pointer))
           << "broke " << pointer;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A list one element short would quietly move what follows it (a slot picture
+// paying what the next one should) or leave out a page, a seat or a path.
+TEST(SceneValues, EachShortenedArrayStopsTheLoadNamingIt) {
+  for (const ValuesFile& file : Files()) {
+    SCOPED_TRACE(file.file);
+    std::ifstream in(platform::AssetsDir() / file.file);
+    const Json shipped = Json::parse(in);
+    std::vector<std::string> arrays;
+    Arrays(shipped, "", arrays);
+    for (const std::string& pointer : arrays) {
+      Json::json_pointer place(pointer);
+      Json shorter = shipped;
+      shorter[place].erase(shorter[place].size() - 1);
+      std::string prefix = std::string(file.file) + ": at " + pointer;
+      EXPECT_THAT(LoadMessage(file, shorter), testing::StartsWith(prefix))
+          << "shortened " << pointer;
     }
   }
 }

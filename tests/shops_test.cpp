@@ -186,6 +186,29 @@ TEST(IngredientShop, AnOrderPaysThePacksAndFillsUpToTheCap) {
   }
 }
 
+// A pack holds its record's units, so each plus button stops where its own
+// packs no longer fit whole under the cap of 130.
+TEST(IngredientShop, APackHoldsTheUnitsItsRecordGives) {
+  ShopFixture toko;
+  const Empat packSizes{10, 5, 25, 1};
+  for (int i = 0; i < 4; ++i) toko.kitchen.listBahan[i].jumlahPerPembelian = packSizes[i];
+  toko.world.GetStore().SetInt("Uang", 100000);
+  SetStocks(toko.world.GetStore(), {0, 120, 100, 129});
+  toko.Start();
+  toko.Press("bukaTokoBahan");
+  const char* tambah[] = {"TambahMie", "TambahBumbu", "TambahAyam", "TambahSawi"};
+  for (int i = 0; i < 4; ++i) {
+    for (int n = 0; n < 20 && toko.Interactable(tambah[i]); ++n) toko.Press(tambah[i]);
+  }
+  EXPECT_EQ(toko.TextOf("mieText"), "13");
+  EXPECT_EQ(toko.TextOf("bumbuText"), "2");
+  EXPECT_EQ(toko.TextOf("ayamText"), "1");
+  EXPECT_EQ(toko.TextOf("sawiText"), "1");
+  toko.Press("Order");
+  EXPECT_EQ(Stocks(toko.world.GetStore()), (Empat{130, 130, 125, 130}));
+  EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 100000 - (13 * 1000 + 2 * 500 + 2000 + 800));
+}
+
 // The money against the order's price, at the price and one unit below it.
 TEST(IngredientShop, AnOrderIsPaidOnlyWhenTheMoneyCoversItsPrice) {
   struct Case {

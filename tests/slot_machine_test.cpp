@@ -311,7 +311,9 @@ TEST(SlotMachine, ABatchLeftMidwayKeepsWhatIsOwedAndContinues) {
   mesin.SetBatch(10);
   mesin.QueueLosingSpins(4);
   mesin.Press("autoSpinButton");
-  EXPECT_EQ(mesin.store().GetInt("SpinCount"), 9);
+  // The first spin has begun; the store counts it off only with its result.
+  EXPECT_EQ(mesin.slot().autoSpinCount, 9);
+  EXPECT_EQ(mesin.store().GetInt("SpinCount"), 10);
   EXPECT_EQ(mesin.Uang(), 50000);
   ASSERT_TRUE(mesin.UntilStored(7));
   // Three have finished and the fourth has just started.
@@ -503,8 +505,8 @@ TEST(SlotMachine, NoSpinStartsWhileAnotherIsAlive) {
   }
   EXPECT_TRUE(mesin.Shown("panelHadiah"));
   ASSERT_TRUE(mesin.UntilStored(0));
+  ASSERT_TRUE(mesin.world.FramesUntil([&] { return !mesin.slot().SpinBerjalan(); }, 5 * kSecond));
   EXPECT_EQ(mesin.Uang(), 200000);
-  EXPECT_FALSE(mesin.slot().SpinBerjalan());
   EXPECT_EQ(mesin.world.GetRandom().Failures(), "");
 }
 

@@ -216,3 +216,74 @@ TEST(StoreLock, ASecondCopyIsTurnedAwayWithoutTouchingTheSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every other name of a running save is the same save: a second copy and the save commands
+// through a symbolic or a hard link are turned away, and so they are through a hard link to
+// the file the running copy put in place when it restored its backup.
+TEST(StoreLock, EveryNameOfARunningSaveIsTurnedAway) {
+  testsupport::TempFolder folder;
+  const fs::path save = folder / "save.db";
+  ASSERT_TRUE(testsupport::PrepareSave(save, {{"Uang", 5}}));
+  ASSERT_EQ(testsupport::RunGame(folder.Path(), "--export-save " + (folder / "in.json").string() +
+                                                    " --save " + save.string()),
+            0)
+      << testsupport::Read(folder / "err.txt");
+  fs::create_directory(folder / "elsewhere");
+  const fs::path symbolic = folder / "elsewhere" / "symbolic.db";
+  const fs::path hard = folder / "elsewhere" / "hard.db";
+  fs::create_symlink(save, symbolic);
+  std::ofstream(folder / "empty.txt").close();
+
+  struct Case {
+    const char* name;
+    bool damagedAtStart;  // the running copy restores the backup: a new file takes the name
+    fs::path runsOn;
+    fs::path secondOn;
+  };
+  const Case cases[] = {
+      {"symbolic link beside a running save", false, save, symbolic},
+      {"running through a symbolic link", false, symbolic, save},
+      {"hard link", false, save, hard},
+      {"hard link to the file a restore put in place", true, save, hard},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(hard);
+    if (c.damagedAtStart) {
+      std::string opened;
+      std::unique_ptr<platform::Store> store = platform::Store::Open(save, opened);
+      ASSERT_TRUE(store) << opened;
+      store->Flush();  // a first backup
+      store.reset();
+      std::ofstream(save, std::ios::binary | std::ios::trunc) << "not a database";
+    }
+    CrashChild first(c.runsOn, "hold");
+    ASSERT_TRUE(first.Started());
+    ASSERT_EQ(first.ReadLine(), "ready");
+    fs::create_hard_link(save, hard);
+    const std::string before = ReadBytes(save);
+
+    std::string notice;
+    EXPECT_EQ(platform::Store::Open(c.secondOn, notice), nullptr);
+    EXPECT_THAT(notice, testing::HasSubstr("in use by another running copy"));
+    const std::string commands[] = {"--headless --script " + (folder / "empty.txt").string(),
+                                    "--export-save " + (folder / "out.json").string(),
+                                    "--import-save " + (folder / "in.json").string(),
+                                    "--reset-save"};
+    for (const std::string& command : commands) {
+      SCOPED_TRACE(command);
+      EXPECT_EQ(testsupport::RunGame(folder.Path(), command + " --save " + c.secondOn.string()), 1);
+      EXPECT_THAT(ReadBytes(folder / "err.txt"), testing::HasSubstr("in use by"));
+    }
+    EXPECT_TRUE(ReadBytes(save) == before) << "a second copy touched the save";
+    EXPECT_TRUE(fs::is_symlink(symbolic));
+    EXPECT_FALSE(fs::exists(folder / "out.json"));
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+      EXPECT_THAT(entry.path().string(), testing::Not(testing::HasSubstr(".before-")));
+    }
+  }
+}
+
+}  // namespace

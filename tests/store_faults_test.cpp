@@ -20,11 +20,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::SaveNotice;
 using platform::Store;
 using platform::StoreOptions;
 using platform::StoreValue;
 using testing::HasSubstr;
 using testsupport::Damage;
+using Shown = SaveNotice::Kind;
 
 // The game's table as the save format has it, written out rather than taken from the code.
 constexpr const char* kGameTable =
@@ -46,12 +48,22 @@ std::vector<std::string> Describe(const std::vector<std::pair<std::string, Store
   return lines;
 }
 
-std::vector<fs::path> FilesEndingIn(const fs::path& folder, const std::string& ending) {
+// Files set aside with this ending: the save's own ("save.db.<stamp>.corrupt"), or with
+// `backups` those of its backups ("save.db.bak.<stamp>.corrupt").
+std::vector<fs::path> FilesEndingIn(const fs::path& folder, const std::string& ending,
+                                    bool backups = false) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() == ending) found.push_back(entry.path());
+    bool ofBackup = entry.path().filename().string().starts_with("save.db.bak.");
+    if (entry.path().extension() == ending && ofBackup == backups) found.push_back(entry.path());
   }
   return found;
+}
+
+std::vector<Shown> KindsOf(const std::vector<SaveNotice>& notices) {
+  std::vector<Shown> kinds;
+  for (const SaveNotice& notice : notices) kinds.push_back(notice.kind);
+  return kinds;
 }
 
 using Entries = std::vector<std::pair<std::string, StoreValue>>;
@@ -70,14 +82,15 @@ std::string FirstDifference(const Entries& actual, const Entries& expected) {
 }
 
 // A save with a past: save.db holds generation 2, save.db.bak generation 1 and save.db.bak.1
-// generation 0, so the store's contents show which one it came back with. Enough keys for the
-// key index to span several pages.
+// generation 0, so the store's contents show which one it came back with (kEmpty: none).
+// Enough keys for the key index to span several pages.
 struct History {
+  static constexpr int kEmpty = 3;
   testsupport::TempFolder folder;
   fs::path save = folder / "save.db";
   fs::path backup = folder / "save.db.bak";
   fs::path older = folder / "save.db.bak.1";
-  Entries generation[3];
+  Entries generation[4];
 
   History() {
     StoreOptions often;
@@ -110,53 +123,172 @@ void Spoil(const fs::path& file, Damage damage, std::uint32_t seed) {
   }
 }
 
-enum class Fault { None, FullAtStart, ReadOnlyAtStart, FullDuringPlay };
+// FullAtStartShm: the disk cannot even make the -shm that reading the save needs. BlockedCopy:
+// the backup cannot be copied beside the save (a folder stands at the copy's name).
+enum class Fault {
+  None,
+  FullAtStart,
+  FullAtStartShm,
+  ReadOnlyAtStart,
+  FullDuringPlay,
+  BlockedCopy
+};
 
 struct Case {
   std::string name;
   std::function<void(History&)> arrange;
   Fault fault;
-  int restored;        // the generation the store must hold
-  bool saveSetAside;   // save.db goes aside as .corrupt, bytes unchanged
-  std::string notice;  // a part of the player's line; empty: no line at all
+  int restored;              // the generation the store must hold
+  bool saveSetAside;         // save.db goes aside as .corrupt, bytes unchanged
+  std::string notice;        // a part of the log's line; empty: no line at all
+  std::vector<Shown> shown;  // what the player sees, after the Saves of play
+  int backupsSetAside;       // damaged backups kept as .corrupt, bytes unchanged
 };
 
 std::vector<Case> Cases() {
+  const std::vector<Shown> none;
   std::vector<Case> cases = {
-      {"sound save", [](History&) {}, Fault::None, 2, false, ""},
-      {"missing save", [](History& h) { fs::remove(h.save); }, Fault::None, 1, false,
-       "was missing; restored the backup from "},
-      {"0-byte save", [](History& h) { fs::resize_file(h.save, 0); }, Fault::None, 1, true,
-       "restored the backup from "},
+      {"sound save", [](History&) {}, Fault::None, 2, false, "", none, 0},
+      {"missing save",
+       [](History& h) { fs::remove(h.save); },
+       Fault::None,
+       1,
+       false,
+       "was missing; restored the backup from ",
+       {Shown::RestoredMissing},
+       0},
+      {"0-byte save",
+       [](History& h) { fs::resize_file(h.save, 0); },
+       Fault::None,
+       1,
+       true,
+       "restored the backup from ",
+       {Shown::Restored},
+       0},
       {"damaged save and damaged backup",
        [](History& h) {
          Spoil(h.save, Damage::FlippedKeyBit, 7);
          Spoil(h.backup, Damage::CopiedIndexPage, 7);
        },
-       Fault::None, 0, true, "restored the older backup from "},
+       Fault::None,
+       0,
+       true,
+       "restored the older backup from ",
+       {Shown::Restored},
+       1},
       {"missing save and damaged backup",
        [](History& h) {
          fs::remove(h.save);
          Spoil(h.backup, Damage::ZeroedPage, 3);
        },
-       Fault::None, 0, false, "restored the older backup from "},
-      {"full disk at start", [](History&) {}, Fault::FullAtStart, 2, false, ""},
-      {"read-only disk at start", [](History&) {}, Fault::ReadOnlyAtStart, 2, false,
-       "Progress is not being saved"},
-      {"missing save on a full disk", [](History& h) { fs::remove(h.save); }, Fault::FullAtStart, 1,
-       false, "Progress is not being saved"},
-      {"damaged save on a full disk", [](History& h) { Spoil(h.save, Damage::FlippedKeyBit, 11); },
-       Fault::FullAtStart, 1, true, "Progress is not being saved"},
+       Fault::None,
+       0,
+       false,
+       "restored the older backup from ",
+       {Shown::RestoredMissing},
+       1},
+      {"missing save and its only backup damaged",
+       [](History& h) {
+         fs::remove(h.save);
+         fs::remove(h.older);
+         Spoil(h.backup, Damage::GarbledHeader, 5);
+       },
+       Fault::None,
+       History::kEmpty,
+       false,
+       "no usable backup, so play starts from an empty save",
+       {Shown::StartedAfresh},
+       1},
+      {"damaged save and both backups damaged",
+       [](History& h) {
+         Spoil(h.save, Damage::ZeroedIndexLeaves, 2);
+         Spoil(h.backup, Damage::Truncated, 2);
+         Spoil(h.older, Damage::GarbledHeader, 2);
+       },
+       Fault::None,
+       History::kEmpty,
+       true,
+       "no usable backup",
+       {Shown::StartedAfresh},
+       2},
+      {"full disk at start",
+       [](History&) {},
+       Fault::FullAtStart,
+       2,
+       false,
+       "",
+       {Shown::NotSavingDiskFull},
+       0},
+      {"full disk at start that cannot make the -shm",
+       [](History&) {},
+       Fault::FullAtStartShm,
+       2,
+       false,
+       "Progress is not being saved: the disk is full",
+       {Shown::NotSavingDiskFull},
+       0},
+      {"read-only disk at start",
+       [](History&) {},
+       Fault::ReadOnlyAtStart,
+       2,
+       false,
+       "Progress is not being saved",
+       {Shown::NotSavingReadOnly},
+       0},
+      {"missing save on a full disk",
+       [](History& h) { fs::remove(h.save); },
+       Fault::FullAtStart,
+       1,
+       false,
+       "Progress is not being saved: the disk is full",
+       {Shown::RestoredMissing, Shown::NotSavingDiskFull},
+       0},
+      {"damaged save on a full disk",
+       [](History& h) { Spoil(h.save, Damage::FlippedKeyBit, 11); },
+       Fault::FullAtStart,
+       1,
+       true,
+       "Progress is not being saved: the disk is full",
+       {Shown::Restored, Shown::NotSavingDiskFull},
+       0},
       {"damaged save on a read-only disk",
-       [](History& h) { Spoil(h.save, Damage::CopiedIndexPage, 11); }, Fault::ReadOnlyAtStart, 1,
-       true, "Progress is not being saved"},
-      {"disk fills during play", [](History&) {}, Fault::FullDuringPlay, 2, false, ""},
+       [](History& h) { Spoil(h.save, Damage::CopiedIndexPage, 11); },
+       Fault::ReadOnlyAtStart,
+       1,
+       true,
+       "Progress is not being saved: the disk or the save's folder is read-only",
+       {Shown::Restored, Shown::NotSavingReadOnly},
+       0},
+      {"missing save whose backup cannot be copied into place",
+       [](History& h) {
+         fs::remove(h.save);
+         fs::create_directory(h.folder / "save.db.restore");
+       },
+       Fault::BlockedCopy,
+       1,
+       false,
+       "was missing; playing from the backup from ",
+       {Shown::RestoredMissing, Shown::NotSavingDiskFailing},
+       0},
+      {"disk fills during play",
+       [](History&) {},
+       Fault::FullDuringPlay,
+       2,
+       false,
+       "",
+       {Shown::NotSavingDiskFull},
+       0},
   };
   for (Damage damage : testsupport::AllDamage()) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
       cases.push_back({testsupport::DamageName(damage) + ", seed " + std::to_string(seed),
-                       [=](History& h) { Spoil(h.save, damage, seed); }, Fault::None, 1, true,
-                       "restored the backup from "});
+                       [=](History& h) { Spoil(h.save, damage, seed); },
+                       Fault::None,
+                       1,
+                       true,
+                       "restored the backup from ",
+                       {Shown::Restored},
+                       0});
     }
   }
   return cases;
@@ -168,10 +300,17 @@ void RunCase(const Case& c) {
   History history;
   c.arrange(history);
   std::string damagedBytes = ReadBytes(history.save);
+  std::vector<std::string> damagedBackups;
+  for (const fs::path& file : {history.backup, history.older}) {
+    if (fs::exists(file) && testsupport::CheckSave(file, false) != "ok") {
+      damagedBackups.push_back(ReadBytes(file));
+    }
+  }
   std::string notice;
   {
     testsupport::FaultyDisk disk;
-    if (c.fault == Fault::FullAtStart) disk.FillAfter(0);
+    if (c.fault == Fault::FullAtStart || c.fault == Fault::FullAtStartShm) disk.FillAfter(0);
+    if (c.fault == Fault::FullAtStartShm) disk.FillSharedMemory();
     if (c.fault == Fault::ReadOnlyAtStart) disk.MakeReadOnly();
     std::unique_ptr<Store> store = Store::Open(history.save, notice);
     ASSERT_TRUE(store) << notice;
@@ -179,6 +318,10 @@ void RunCase(const Case& c) {
       EXPECT_EQ(notice, "");
     } else {
       EXPECT_THAT(notice, HasSubstr(c.notice));
+    }
+    // Playing from a backup that stays where it is restored nothing.
+    if (notice.find("restored") != std::string::npos) {
+      EXPECT_THAT(notice, testing::Not(HasSubstr("could not")));
     }
     // A full disk shows itself at open or at the first commit; either way the player is told
     // once.
@@ -190,6 +333,13 @@ void RunCase(const Case& c) {
     if (c.saveSetAside) {
       EXPECT_TRUE(ReadBytes(aside[0]) == damagedBytes) << "the damaged file was changed";
       EXPECT_THAT(notice, HasSubstr(aside[0].string()));
+    }
+    std::vector<fs::path> backupsAside = FilesEndingIn(history.folder.Path(), ".corrupt", true);
+    ASSERT_EQ(backupsAside.size(), static_cast<std::size_t>(c.backupsSetAside));
+    for (const fs::path& file : backupsAside) {
+      EXPECT_THAT(damagedBackups, testing::Contains(ReadBytes(file)))
+          << "a damaged backup was changed";
+      EXPECT_THAT(notice, HasSubstr(file.string()));
     }
     EXPECT_TRUE(!fs::exists(history.save) || fs::file_size(history.save) > 0)
         << "an empty file stands in place of the save";
@@ -209,10 +359,12 @@ void RunCase(const Case& c) {
       ++toldNotSaving;
     }
     EXPECT_EQ(toldNotSaving, c.fault == Fault::None ? 0 : 1);
-    if (c.fault != Fault::None && fs::exists(history.save)) {
+    EXPECT_EQ(KindsOf(store->Notices()), c.shown);
+    if (c.fault != Fault::None && c.fault != Fault::BlockedCopy && fs::exists(history.save)) {
       EXPECT_NE(testsupport::ProbeSave(history.save).rows["Uang"].intValue, 777);
     }
-    if (c.fault == Fault::FullAtStart || c.fault == Fault::FullDuringPlay) {
+    if (c.fault == Fault::FullAtStart || c.fault == Fault::FullAtStartShm ||
+        c.fault == Fault::FullDuringPlay) {
       EXPECT_GT(disk.RefusedWrites(), 0);
     }
     disk.Heal();
@@ -220,11 +372,15 @@ void RunCase(const Case& c) {
     EXPECT_THAT(store->TakeProblems(), testing::IsEmpty());
   }
   EXPECT_EQ(FilesEndingIn(history.folder.Path(), ".corrupt").size(), c.saveSetAside ? 1u : 0u);
+  // No later backup replaced a damaged one.
+  EXPECT_EQ(FilesEndingIn(history.folder.Path(), ".corrupt", true).size(),
+            static_cast<std::size_t>(c.backupsSetAside));
   EXPECT_EQ(testsupport::CheckSave(history.save, false), "ok");
   Entries expected = history.generation[c.restored];
   for (auto& [key, value] : expected) {
     if (key == "Uang") value = StoreValue::Int(777);
   }
+  if (c.restored == History::kEmpty) expected = {{"Uang", StoreValue::Int(777)}};
   std::unique_ptr<Store> reopened = Store::Open(history.save, notice);
   ASSERT_TRUE(reopened);
   EXPECT_EQ(notice, "");
@@ -293,16 +449,88 @@ TEST(StoreFaults, ABackupIsWrittenOnlyFromACheckedFileAndKeepsTwoGenerations) {
   EXPECT_EQ(testsupport::ProbeSave(history.older).rows["Uang"].intValue, 200);
 }
 
+// A backup that fails its check when the next one is written is kept, never renamed over:
+// save.db.bak would otherwise be replaced, and save.db.bak.1 replaced by the rotation.
+TEST(StoreFaults, ABackupThatFailsItsCheckIsSetAsideNotReplaced) {
+  for (bool older : {false, true}) {
+    SCOPED_TRACE(older ? "save.db.bak.1" : "save.db.bak");
+    History history;
+    const fs::path& spoilt = older ? history.older : history.backup;
+    Spoil(spoilt, Damage::GarbledHeader, 8);
+    const std::string damagedBytes = ReadBytes(spoilt);
+    StoreOptions often;
+    often.backupInterval = std::chrono::seconds(0);
+    std::string notice;
+    std::unique_ptr<Store> store = Store::Open(history.save, notice, often);
+    ASSERT_TRUE(store) << notice;
+    EXPECT_EQ(notice, "") << "the save itself is sound";
+    store->Flush();
+    std::vector<fs::path> kept = FilesEndingIn(history.folder.Path(), ".corrupt", true);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(ReadBytes(kept[0]) == damagedBytes);
+    std::vector<std::string> problems = store->TakeProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_THAT(problems[0], HasSubstr(kept[0].string()));
+    EXPECT_THAT(problems[0], HasSubstr("failed its check"));
+    EXPECT_EQ(testsupport::ProbeSave(history.backup).rows["Uang"].intValue, 300);
+    EXPECT_EQ(testsupport::CheckSave(history.older, false), "ok");
+  }
+}
+
+// A restored backup is the state play goes on from, so the first backup after the restore
+// replaces it rather than pushing it over the older generation: the two stay distinct good
+// copies until a newer checked one moves down.
+TEST(StoreFaults, ARestoreKeepsTheOlderGenerationUntilANewerBackupMovesDown) {
+  const std::pair<const char*, std::function<void(History&)>> restores[] = {
+      {"damaged save", [](History& h) { Spoil(h.save, Damage::ZeroedPage, 6); }},
+      {"missing save", [](History& h) { fs::remove(h.save); }},
+  };
+  for (const auto& [name, arrange] : restores) {
+    SCOPED_TRACE(name);
+    History history;
+    arrange(history);
+    auto age = [&] {
+      for (const fs::path& file : {history.backup, history.older}) {
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(10));
+      }
+    };
+    age();
+    std::string notice;
+    std::unique_ptr<Store> store = Store::Open(history.save, notice);
+    ASSERT_TRUE(store) << notice;
+    ASSERT_EQ(store->GetInt("Uang"), 200) << "not restored from save.db.bak";
+    store->SetInt("Uang", 555);
+    store->Flush();
+    EXPECT_EQ(testsupport::ProbeSave(history.backup).rows["Uang"].intValue, 555);
+    EXPECT_EQ(testsupport::ProbeSave(history.older).rows["Uang"].intValue, 100)
+        << "the older good backup was replaced by the restored state";
+
+    age();
+    store->SetInt("Uang", 556);
+    store->Flush();
+    EXPECT_EQ(testsupport::ProbeSave(history.backup).rows["Uang"].intValue, 556);
+    EXPECT_EQ(testsupport::ProbeSave(history.older).rows["Uang"].intValue, 555);
+  }
+}
+
 // Foreign shapes: rows are read (the last row of a key wins), the original is kept, and the
 // save gets the game's own shape.
 TEST(StoreFaults, AFileOfAnotherShapeIsMovedIntoTheGamesShapeAndKept) {
-  const char* shapes[] = {
-      "CREATE TABLE prefs(key TEXT, value)",
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value ANY, note TEXT) STRICT",
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
+  const std::string own = kGameTable;
+  // The table, and objects of the file's own made once its rows are in: only the game's table
+  // may be in a save, since a trigger, view or index would run or answer in its place.
+  const std::pair<std::string, std::string> shapes[] = {
+      {"CREATE TABLE prefs(key TEXT, value)", ""},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value ANY, note TEXT) STRICT", ""},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", ""},
+      {own, "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END"},
+      {own, "CREATE TRIGGER grow AFTER INSERT ON prefs BEGIN UPDATE prefs SET value = 0; END"},
+      {own, "CREATE VIEW rich AS SELECT * FROM prefs WHERE value > 1000"},
+      {own, "CREATE INDEX byValue ON prefs(value)"},
+      {own, "CREATE TABLE notes(text)"},
   };
-  for (const char* shape : shapes) {
-    SCOPED_TRACE(shape);
+  for (const auto& [shape, extra] : shapes) {
+    SCOPED_TRACE(shape + "; " + extra);
     testsupport::TempFolder folder;
     fs::path save = folder / "save.db";
     // A good backup beside it must not be what the player gets: the file itself is readable.
@@ -310,13 +538,12 @@ TEST(StoreFaults, AFileOfAnotherShapeIsMovedIntoTheGamesShapeAndKept) {
                             std::string(kGameTable) + "; INSERT INTO prefs VALUES('Uang', 1)",
                             true);
     testsupport::ExecOnSave(
-        save,
-        std::string(shape) + "; INSERT INTO prefs(key, value) VALUES('Uang', 5000), ('Terjual', 7)",
-        true);
+        save, shape + "; INSERT INTO prefs(key, value) VALUES('Uang', 5000), ('Terjual', 7)", true);
     // Only the table without a primary key can hold a key twice.
-    bool keyed = std::string(shape).find("PRIMARY KEY") != std::string::npos;
+    bool keyed = shape.find("PRIMARY KEY") != std::string::npos;
     testsupport::ExecOnSave(save, keyed ? "UPDATE prefs SET value = 6000 WHERE key = 'Uang'"
                                         : "INSERT INTO prefs(key, value) VALUES('Uang', 6000)");
+    if (!extra.empty()) testsupport::ExecOnSave(save, extra);
     std::string original = ReadBytes(save);
     std::string notice;
     std::unique_ptr<Store> store = Store::Open(save, notice);
@@ -329,11 +556,14 @@ TEST(StoreFaults, AFileOfAnotherShapeIsMovedIntoTheGamesShapeAndKept) {
     EXPECT_EQ(store->GetInt("Uang"), 6000);
     EXPECT_EQ(store->GetInt("Terjual"), 7);
     store->SetInt("Terjual", 8);
+    store->SetInt("Baru", 1);
     store.reset();
     testsupport::SaveProbe probe = testsupport::ProbeSave(save);
     EXPECT_EQ(probe.schema, kGameTable);
+    EXPECT_EQ(probe.objects, 2) << "the table and its key index, nothing else";
     EXPECT_EQ(probe.rows["Uang"].intValue, 6000);
     EXPECT_EQ(probe.rows["Terjual"].intValue, 8);
+    EXPECT_EQ(probe.rows["Baru"].intValue, 1);
   }
 }
 

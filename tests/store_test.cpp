@@ -435,18 +435,27 @@ TEST(StoreDamage, WithoutUsableBackupPlayStartsEmptyAndSaysSo) {
     c.spoilBackup(scene.backup);
     WriteBytes(scene.path, "not a database");
 
+    std::string backupBytes = fs::exists(scene.backup) ? ReadBytes(scene.backup) : "";
+
     std::string notice;
     std::unique_ptr<Store> store = Store::Open(scene.path, notice);
     ASSERT_TRUE(store) << notice;
-    std::vector<fs::path> aside = CorruptFiles(scene.folder.Path());
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadBytes(aside[0]), "not a database");
-    EXPECT_THAT(notice, HasSubstr(aside[0].string()));
+    // The damaged backup is kept beside the damaged save, each under its own name.
+    std::vector<std::string> kept;
+    for (const fs::path& file : CorruptFiles(scene.folder.Path())) {
+      kept.push_back(ReadBytes(file));
+      EXPECT_THAT(notice, HasSubstr(file.string()));
+    }
+    if (backupBytes.empty()) {
+      EXPECT_THAT(kept, testing::ElementsAre("not a database"));
+    } else {
+      EXPECT_THAT(kept, testing::UnorderedElementsAre("not a database", backupBytes));
+    }
     EXPECT_THAT(notice, HasSubstr("no usable backup"));
     EXPECT_THAT(notice, HasSubstr("empty save"));
     EXPECT_TRUE(store->Entries().empty());
 
-    // The next flush replaces an unusable backup at once.
+    // The next flush writes a backup at once.
     store->SetInt("Uang", 9);
     store->Flush();
     EXPECT_EQ(testsupport::ProbeSave(scene.backup).rows["Uang"].intValue, 9);

@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/DataEdits.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -215,6 +216,15 @@ class SpriteCacheTest : public ::testing::Test {
     std::ofstream(dir / "dot.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
                                       "height=\"10\"><circle cx=\"5\" cy=\"5\" r=\"4\"/></svg>";
     std::ofstream(dir / "broken.svg") << "not a picture";
+    // A shipped sprite cut off halfway, as an interrupted copy leaves it.
+    std::string cart = testsupport::Shipped("sprites/cart.svg");
+    std::ofstream(dir / "truncated.svg") << cart.substr(0, cart.size() / 2);
+    std::ofstream(dir / "huge.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1e30\" height=\"1e30\">"
+           "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#808080\"/></svg>";
+    std::ofstream(dir / "flat.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"-5\" height=\"0\">"
+           "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#808080\"/></svg>";
     SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     IMG_SavePNG(photo, (dir / "photo.png").c_str());
     SDL_FreeSurface(photo);
@@ -285,11 +295,17 @@ TEST_F(SpriteCacheTest, MissingOrBrokenSpritesAreLoggedOnceAndDrawNothing) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(cache->Get("no_such_sprite", 10, 10), nullptr);
     EXPECT_EQ(cache->Get("broken", 10, 10 + i), nullptr);
+    EXPECT_EQ(cache->Get("truncated", 10, 10 + i), nullptr);
+    EXPECT_EQ(cache->Get("huge", 10, 10 + i), nullptr);
+    EXPECT_EQ(cache->Get("flat", 10, 10 + i), nullptr);
     Frames(platform::sdl::SpriteCache::kSettleFrames);
   }
   EXPECT_FALSE(cache->Has("also_missing"));
   EXPECT_EQ(LogLinesAbout("no_such_sprite"), 1);
   EXPECT_EQ(LogLinesAbout("broken"), 1);
+  EXPECT_EQ(LogLinesAbout("truncated.svg"), 1);
+  EXPECT_EQ(LogLinesAbout("huge.svg"), 1);
+  EXPECT_EQ(LogLinesAbout("flat.svg"), 1);
   EXPECT_EQ(LogLinesAbout("also_missing"), 0) << "asking whether a sprite exists never logs";
 }
 

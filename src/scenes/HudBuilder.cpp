@@ -6,6 +6,7 @@
 #include "Scripts/GameManager/PanahRating.h"
 #include "Scripts/GameManager/ScreenManager.h"
 #include "Scripts/GameManager/TampilanUang.h"
+#include "platform/core/Camera.h"
 #include "scenes/AdsBuilder.h"
 
 namespace scenes {
@@ -169,7 +170,7 @@ void BuildMoneyPlate(UiFactory& ui, GameObject& screen, const HudValues& values)
 HudParts BuildHud(UiFactory& ui, GameObject& canvas, const HudValues& values,
                   HargaMieAyam* hargaMieAyam) {
   HudParts parts;
-  GameObject& hud = ui.Image(canvas, "hud", {0, 0, 1920, 1080}, "", {1, 1, 1, 0});
+  GameObject& hud = ui.Image(canvas, "hud", platform::Camera::kReferenceCanvas, "", {1, 1, 1, 0});
   auto& manager = hud.AddComponent<CanvasManager>();
   hud.AddComponent<ScreenManager>();
   manager.hargaMieAyam = hargaMieAyam;

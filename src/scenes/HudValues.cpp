@@ -1,5 +1,6 @@
 #include "scenes/HudValues.h"
 
+#include <iterator>
 #include <string>
 
 #include "scenes/UiFactory.h"
@@ -10,6 +11,11 @@ namespace scenes {
 namespace {
 
 using platform::DataNode;
+
+// The tutorial explains the street, the stock, the buttons and the day, a page
+// each, with this many rows a page: a page or row left out would leave part of
+// the game unexplained, one more would run off its page.
+constexpr std::size_t kRowsPerTutorialPage[] = {4, 3, 8, 3};
 
 HudValues::Language ReadLanguage(const DataNode& node) {
   return {ReadRect(node, "button"), ReadRect(node, "tick")};
@@ -47,14 +53,12 @@ void ReadTutorial(const DataNode& node, HudValues::Tutorial& tutorial) {
   tutorial.back = ReadRect(node, "back");
   tutorial.next = ReadRect(node, "next");
   tutorial.button = ReadRect(node, "button");
-  std::vector<DataNode> pages = node.Array("pages");
-  if (pages.empty()) throw node.Error("pages", "at least one page, found none");
-  for (const DataNode& page : pages) {
+  std::vector<DataNode> pages = node.Array("pages", std::size(kRowsPerTutorialPage));
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const DataNode& page = pages[i];
     HudValues::TutorialPage out;
     out.columns = AtLeast(page, "columns", 1);
-    std::vector<DataNode> rows = page.Array("rows");
-    if (rows.empty()) throw page.Error("rows", "at least one row, found none");
-    for (const DataNode& row : rows) {
+    for (const DataNode& row : page.Array("rows", kRowsPerTutorialPage[i])) {
       std::string look = row.String("look");
       if (look != "plain" && look != "round" && look != "pack") {
         throw row.Error("look", "\"plain\", \"round\" or \"pack\", found \"" + look + "\"");

@@ -1,9 +1,11 @@
 #include "scenes/LoadingScene.h"
 
 #include "Scripts/Others/LoadingScreen.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/data/AssetsDir.h"
 #include "scenes/LoadingValues.h"
+#include "scenes/TextEntries.h"
 #include "scenes/UiFactory.h"
 
 namespace scenes {
@@ -29,7 +31,9 @@ void LanguageButton(UiFactory& ui, platform::GameObject& panel, const LoadingVal
 LoadingScene::LoadingScene() = default;
 LoadingScene::~LoadingScene() = default;
 
+// The first scene to be prepared checks the text tables for every screen after it.
 void LoadingScene::Prepare() {
+  CheckTextEntries(platform::AssetsDir());
   values = std::make_unique<LoadingValues>(
       ReadLoadingValues(platform::LoadDataFile(platform::AssetsDir(), "scenes/loading.json")));
 }
@@ -39,7 +43,8 @@ void LoadingScene::Build(platform::Scene& scene) {
   const LoadingValues& v = *values;
   UiFactory ui(scene);
   platform::GameObject& canvas = ui.Canvas();
-  ui.Image(canvas, "background", {0, 0, 1920, 1080}, v.backgroundSprite, v.backgroundTint);
+  ui.Image(canvas, "background", platform::Camera::kReferenceCanvas, v.backgroundSprite,
+           v.backgroundTint);
   ui.Image(canvas, "logo", v.logo, "ui_logo");
   ui.Image(canvas, "titlePlate", v.titlePlate, "ui_hud_bar");
   ui.Label(canvas, "title", v.title.rect, "judul", v.title.fontSize).bold = true;

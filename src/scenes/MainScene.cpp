@@ -7,6 +7,7 @@
 #include "Scripts/GameManager/GameManager.h"
 #include "Scripts/GameManager/MejaManager.h"
 #include "Scripts/GameManager/PembeliManager.h"
+#include "Scripts/GameManager/PesanSimpanan.h"
 #include "Scripts/GameManager/WaktuManager.h"
 #include "Scripts/Others/BarKesabaran.h"
 #include "Scripts/Others/HargaMieAyam.h"
@@ -179,8 +180,10 @@ class Builder {
               {bahanManager, questParts.koleksiManager, &audio});
     StreetTaps();
     DayChangePanel();
-    // The tutorial covers every screen, and the back key's quit panel covers the tutorial.
+    // The tutorial covers every screen, the save's notice covers the tutorial, and the back
+    // key's quit panel covers them all.
     parts.canvasManager->panelTutorial->SetAsLastSibling();
+    SaveNotice();
     parts.canvasManager->panelQuit->SetAsLastSibling();
     AddButtonSounds(scene, audio);
   }
@@ -398,6 +401,20 @@ class Builder {
     MakeVolumeSliders(*parts.panelSetting, audioValues,
                       {sliderX, area.y + sliderTop, sliderWidth, at.sliderHeight},
                       {sliderX, area.y + half + sliderTop, sliderWidth, at.sliderHeight});
+  }
+
+  // What the store has to tell about the save, over every screen until tapped away; a tap
+  // anywhere closes it, and nothing behind it is touched.
+  void SaveNotice() {
+    GameObject& notice =
+        ui.Image(*canvas, "saveNotice", {0, 0, 1920, 1080}, "", {0.1f, 0.07f, 0.05f, 0.55f}, true);
+    ui.Image(notice, "frame", layout.saveNoticeFrame, "ui_panel");
+    auto& pesan = canvas->AddComponent<PesanSimpanan>();
+    pesan.panel = &notice;
+    pesan.label = &ui.Label(notice, "label", layout.saveNoticeLabel, "", layout.saveNoticeFont);
+    ui.Label(notice, "hint", layout.saveNoticeHint, "simpananTutup", layout.saveNoticeHintFont);
+    notice.AddComponent<platform::Button>().AddListener([&pesan] { pesan.Tutup(); });
+    notice.SetActive(false);
   }
 
   void DayChangePanel() {

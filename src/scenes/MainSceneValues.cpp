@@ -21,6 +21,13 @@ using platform::DataNode;
 constexpr float kSecondsToCart = 10.0f;
 // At level 8 the spawn interval 4 - 0.5 x level reaches zero.
 constexpr int kHighestSpawnLevel = 7;
+// The street's lists as the game is laid out: customers come from either end of
+// the street, in three looks; each table seats two; visitors walk in from
+// either end. More is allowed, fewer would leave a side, a look or a chair out.
+constexpr std::size_t kSpawnPoints = 2;
+constexpr std::size_t kCustomerLooks = 3;
+constexpr std::size_t kSeatsPerTable = 2;
+constexpr std::size_t kVisitorPaths = 2;
 
 platform::Vec3 Point(const DataNode& node) {
   return {node.Float("x"), node.Float("y"), 0.0f};
@@ -31,20 +38,17 @@ platform::Vec2 Size(const DataNode& node, std::string_view path) {
   return {Positive(size, "w"), Positive(size, "h")};
 }
 
-Picture ReadPicture(const DataNode& node, std::string_view path) {
+// How a picture is placed: at the object's centre, at an offset "x", "y" from
+// it, or (a picture drawn beside its object) "dx", "dy" from it. Each picture
+// states its own, so a deleted offset is refused rather than read as zero.
+enum class Offset { None, Xy, Dxy };
+
+Picture ReadPicture(const DataNode& node, std::string_view path, Offset placed) {
   DataNode look = node.Child(path);
   platform::Vec2 offset;
-  if (look.Has("x")) offset = {look.Float("x"), look.Float("y")};
-  if (look.Has("dx")) offset = {look.Float("dx"), look.Float("dy")};
+  if (placed == Offset::Xy) offset = {look.Float("x"), look.Float("y")};
+  if (placed == Offset::Dxy) offset = {look.Float("dx"), look.Float("dy")};
   return {look.String("sprite"), offset, {Positive(look, "w"), Positive(look, "h")}};
-}
-
-// A picture whose offset must be given.
-Picture ReadOffsetPicture(const DataNode& node, std::string_view path) {
-  DataNode look = node.Child(path);
-  return {look.String("sprite"),
-          {look.Float("x"), look.Float("y")},
-          {Positive(look, "w"), Positive(look, "h")}};
 }
 
 Placement ReadPlacement(const DataNode& node, std::string_view path) {
@@ -52,17 +56,27 @@ Placement ReadPlacement(const DataNode& node, std::string_view path) {
   return {Point(box), {Positive(box, "w"), Positive(box, "h")}};
 }
 
-std::vector<platform::Vec3> Points(const DataNode& node, std::string_view path) {
-  std::vector<DataNode> points = node.Array(path);
-  if (points.empty()) throw node.Error(path, "at least one point, found none");
+// An array of at least `count` elements.
+std::vector<DataNode> AtLeastElements(const DataNode& node, std::string_view path,
+                                      std::size_t count, const char* what) {
+  std::vector<DataNode> elements = node.Array(path);
+  if (elements.size() < count) {
+    throw node.Error(path, "at least " + std::to_string(count) + " " + what + ", found " +
+                               std::to_string(elements.size()));
+  }
+  return elements;
+}
+
+std::vector<platform::Vec3> Points(const DataNode& node, std::string_view path, std::size_t count) {
+  std::vector<DataNode> points = AtLeastElements(node, path, count, "points");
   std::vector<platform::Vec3> out;
   for (const DataNode& point : points) out.push_back(Point(point));
   return out;
 }
 
-std::vector<SeatValues> ReadSeats(const DataNode& node, std::string_view path) {
+std::vector<SeatValues> ReadSeats(const DataNode& node, std::string_view path, std::size_t count) {
   std::vector<SeatValues> out;
-  for (const DataNode& seat : node.Array(path)) {
+  for (const DataNode& seat : AtLeastElements(node, path, count, "seats")) {
     out.push_back({Point(seat), {seat.Float("bowlX"), seat.Float("bowlY"), 0.0f}});
   }
   return out;
@@ -161,12 +175,11 @@ void ReadStreet(const DataNode& root, MainSceneValues& values) {
   values.queueOrigin = Point(street.Child("queueOrigin"));
   values.jarakAntrian = Positive(street, "jarakAntrian");
   values.waktuSpawn = Positive(street, "waktuSpawn");
-  values.spawnPoints = Points(street, "spawnPoints");
+  values.spawnPoints = Points(street, "spawnPoints", kSpawnPoints);
   values.spawnSpeed = ReadStoreCard(street.Child("spawnSpeed"), kHighestSpawnLevel);
   values.patience = ReadStoreCard(street.Child("patience"), std::numeric_limits<int>::max());
 
-  std::vector<DataNode> customers = root.Array("customers");
-  if (customers.empty()) throw root.Error("customers", "at least one customer, found none");
+  std::vector<DataNode> customers = AtLeastElements(root, "customers", kCustomerLooks, "customers");
   for (const DataNode& node : customers) {
     values.customers.push_back({node.String("name"),
                                 node.String("sprite"),
@@ -175,10 +188,10 @@ void ReadStreet(const DataNode& root, MainSceneValues& values) {
                                 {Positive(node, "w"), Positive(node, "h")}});
   }
   values.customerTrigger = Size(root, "customerTrigger");
-  values.bungkusan = ReadPicture(root, "bungkusan");
-  values.emotMarah = ReadPicture(root, "emotMarah");
-  values.moneyPopup = ReadPicture(root, "moneyPopup");
-  values.patienceBar = ReadOffsetPicture(root, "patienceBar");
+  values.bungkusan = ReadPicture(root, "bungkusan", Offset::Xy);
+  values.emotMarah = ReadPicture(root, "emotMarah", Offset::Xy);
+  values.moneyPopup = ReadPicture(root, "moneyPopup", Offset::None);
+  values.patienceBar = ReadPicture(root, "patienceBar", Offset::Xy);
 }
 
 // Every customer reaches the cart in time from every spawn point, and no queue
@@ -207,27 +220,25 @@ void CheckStreet(const DataNode& root, const MainSceneValues& values) {
 }
 
 void ReadTables(const DataNode& root, MainSceneValues& values) {
-  values.seats = ReadSeats(root, "seats");
+  // At least one chair in play before any table is bought.
+  values.seats = ReadSeats(root, "seats", 1);
   std::vector<DataNode> tables = root.Array("tables", MejaManager::kJumlahMeja);
   for (const DataNode& node : tables) {
     values.tables.push_back({AtLeast(node, "nomorMeja", 1), AtLeast(node, "hargaMeja", 0),
-                             Point(node), ReadSeats(node, "seats")});
-  }
-  if (values.seats.empty()) {
-    throw root.Error("seats", "at least one chair in play before any table is bought, found none");
+                             Point(node), ReadSeats(node, "seats", kSeatsPerTable)});
   }
   values.tableSize = Size(root, "tableSize");
-  values.chair = ReadPicture(root, "chair");
+  values.chair = ReadPicture(root, "chair", Offset::Dxy);
   values.bowlSize = Size(root, "bowlSize");
   values.dirtyBowlSize = Size(root, "dirtyBowlSize");
   values.bowlTap = Size(root, "bowlTap");
-  values.bowlHint = ReadPicture(root, "bowlHint");
+  values.bowlHint = ReadPicture(root, "bowlHint", Offset::None);
 }
 
 void ReadClock(const DataNode& root, MainSceneValues& values) {
   DataNode clock = root.Child("clock");
   values.waktu = Positive(clock, "waktu");
-  values.visitorSpawnPoints = Points(clock, "visitorSpawnPoints");
+  values.visitorSpawnPoints = Points(clock, "visitorSpawnPoints", kVisitorPaths);
 }
 
 MainSceneValues::Layout::PlateInsets ReadInsets(const DataNode& node) {
@@ -270,6 +281,11 @@ void ReadLayout(const DataNode& root, MainSceneValues::Layout& layout) {
   layout.peringatanHabisFont = Positive(ui, "peringatanHabis/fontSize");
   layout.peringatanHabisColor = ReadColor(ui, "peringatanHabis/color");
   layout.shopButtonRing = ReadRect(ui, "denyutTokoBahan");
+  layout.saveNoticeFrame = ReadRect(ui, "saveNotice/frame");
+  layout.saveNoticeLabel = ReadRect(ui, "saveNotice/label");
+  layout.saveNoticeFont = Positive(ui, "saveNotice/fontSize");
+  layout.saveNoticeHint = ReadRect(ui, "saveNotice/hint");
+  layout.saveNoticeHintFont = Positive(ui, "saveNotice/hintFontSize");
 }
 
 }  // namespace

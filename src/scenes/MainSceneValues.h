@@ -154,6 +154,12 @@ struct MainSceneValues {
     platform::Color peringatanHabisColor;
     // The pulsing ring on the ingredient-shop button, relative to the button.
     platform::Rect shopButtonRing;
+    // The save's notice over everything: its frame, its message and the tap hint, on the canvas.
+    platform::Rect saveNoticeFrame;
+    platform::Rect saveNoticeLabel;
+    float saveNoticeFont = 0.0f;
+    platform::Rect saveNoticeHint;
+    float saveNoticeHintFont = 0.0f;
   } layout;
 
   // Throws platform::DataError naming the place of the first bad value.

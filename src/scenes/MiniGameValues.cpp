@@ -16,10 +16,13 @@ using Label = MiniGameValues::Label;
 
 // The duel deals six cards a side, one button and one back each.
 constexpr int kKartuDuel = 6;
-// The slot machine's money, ingredients, jackpot and album item, then at least
-// one picture that pays nothing.
-constexpr std::size_t kGambarSlot = 5;
+// The slot machine's money, ingredients, jackpot and album item, then two
+// pictures that pay nothing: a position is what a picture pays, so one left out
+// would move every prize after it.
+constexpr std::size_t kGambarSlot = 6;
 constexpr std::size_t kKoleksiSlot = 3;
+// Three reels, all showing one picture to win.
+constexpr std::size_t kGulunganSlot = 3;
 
 platform::Vec2 ReadPair(const DataNode& node, std::string_view path) {
   std::vector<DataNode> values = node.Array(path, 2);
@@ -144,12 +147,7 @@ void ReadDuel(const DataNode& node, MiniGameValues::Duel& duel) {
 }
 
 void ReadGambar(const DataNode& node, MiniGameValues::Slot& slot) {
-  std::vector<DataNode> gambar = node.Array("gambar");
-  if (gambar.size() < kGambarSlot) {
-    throw node.Error("gambar",
-                     "at least 5 pictures (the four prizes, then one that pays nothing), found " +
-                         std::to_string(gambar.size()));
-  }
+  std::vector<DataNode> gambar = node.Array("gambar", kGambarSlot);
   std::set<std::string> seen;
   for (std::size_t i = 0; i < gambar.size(); ++i) {
     std::string name = gambar[i].String();
@@ -162,11 +160,8 @@ void ReadGambar(const DataNode& node, MiniGameValues::Slot& slot) {
 }
 
 void ReadPeluang(const DataNode& node, MiniGameValues::Slot& slot) {
-  std::vector<DataNode> peluang = node.Array("peluang");
-  if (peluang.size() < slot.gambar.size()) {
-    throw node.Error("peluang", "a weight for each of the " + std::to_string(slot.gambar.size()) +
-                                    " pictures, found " + std::to_string(peluang.size()));
-  }
+  // A weight for each picture.
+  std::vector<DataNode> peluang = node.Array("peluang", kGambarSlot);
   float total = 0.0f;
   for (std::size_t i = 0; i < peluang.size(); ++i) {
     float weight = peluang[i].Float();
@@ -214,8 +209,7 @@ void ReadSlot(const DataNode& node, MiniGameValues::Slot& slot) {
                      "a batch size from 0 to " + std::to_string(SlotMachine::kBatasSpinDibeli));
   }
   slot.machine = ReadRect(node, "machine");
-  std::vector<DataNode> reels = node.Array("slots");
-  if (reels.empty()) throw node.Error("slots", "at least one reel");
+  std::vector<DataNode> reels = node.Array("slots", kGulunganSlot);
   for (const DataNode& reel : reels) slot.slots.push_back(ReadRect(reel, {}));
   slot.reelInset = node.Float("reelInset");
   slot.spinButton = ReadStart(node, "spinButton");

@@ -13,6 +13,9 @@ namespace {
 using platform::DataNode;
 
 const char* const kLocales[] = {"en", "id"};
+// A page of the quest panel shows five cards; the album holds nine items.
+constexpr std::size_t kKartuPerHalaman = 5;
+constexpr std::size_t kItemAlbum = 9;
 
 // The tracker's checks address positions 0 to 17 directly.
 void CheckRecordCount(const DataNode& quests, std::size_t count) {
@@ -76,8 +79,7 @@ platform::Vec2 ReadPair(const DataNode& node, std::string_view path) {
 
 void ReadQuestPanel(const DataNode& node, QuestValues& values) {
   values.questPanel = ReadScreen(node);
-  std::vector<DataNode> slots = node.Array("slots");
-  if (slots.empty()) throw node.Error("slots", "at least one card place");
+  std::vector<DataNode> slots = node.Array("slots", kKartuPerHalaman);
   for (const DataNode& slot : slots) values.slots.push_back(ReadRect(slot, {}));
   DataNode card = node.Child("card");
   values.card = {ReadRect(card, "name"), ReadRect(card, "description"), ReadRect(card, "claim"),
@@ -90,10 +92,11 @@ void ReadQuestPanel(const DataNode& node, QuestValues& values) {
 
 void ReadAlbum(const DataNode& node, QuestValues& values) {
   values.album = ReadScreen(node);
-  for (const DataNode& item : node.Array("items")) {
+  for (const DataNode& item : node.Array("items", kItemAlbum)) {
     values.items.push_back({item.String("sprite"), item.String("name"), item.String("line")});
   }
-  const std::vector<DataNode> names = node.Array("itemNames");
+  // A store key of the album for each item.
+  const std::vector<DataNode> names = node.Array("itemNames", kItemAlbum);
   for (std::size_t i = 0; i < names.size(); ++i) {
     std::string name = names[i].String();
     if (!keys::KoleksiNamed(name)) {
@@ -102,11 +105,6 @@ void ReadAlbum(const DataNode& node, QuestValues& values) {
           "an album key of the save (such as \"KoleksiMangkok\"), found \"" + name + "\"");
     }
     values.itemNames.push_back(std::move(name));
-  }
-  if (values.itemNames.size() < values.items.size()) {
-    throw node.Error("itemNames", "a store key for each of the " +
-                                      std::to_string(values.items.size()) + " album/items, found " +
-                                      std::to_string(values.itemNames.size()));
   }
   values.gridOrigin = ReadPair(node, "grid/origin");
   values.gridCell = ReadPair(node, "grid/cell");

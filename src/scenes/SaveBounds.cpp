@@ -28,32 +28,56 @@ void BringSaveIntoRange(platform::Engine& engine, const MainSceneValues& values)
                          SaveLimits(values));
 }
 
-std::vector<std::string> ValuesOutOfRange(const platform::StoreBatch& entries,
-                                          const platform::Localization& localization,
-                                          const MainSceneValues& values) {
+namespace {
+
+bool KeyOfTheGame(const std::string& key) {
+  return keys::Find(key) || keys::IsOldLevelKey(key);
+}
+
+// The entries brought into the schema's bounds, with a line for each change ("\"Uang\" held
+// -5, out of range; using 0") and one for each key of nobody.
+platform::StoreBatch Kept(const platform::StoreBatch& entries,
+                          const platform::Localization& localization, const MainSceneValues& values,
+                          std::vector<std::string>& changes) {
   // Held as loaded, so a value of the other kind reads as the game would read it from the save.
   std::unique_ptr<platform::Store> store = platform::Store::InMemory(entries);
   platform::Log log;
   log.SetEcho(false);
   BatasSimpanan::Rapikan(*store, localization, log, SaveLimits(values));
-  std::vector<std::string> found;
   // Only the game's own keys reach a save: a key of nobody would be kept for ever.
   for (const auto& [key, value] : entries) {
-    if (!keys::Find(key) && !keys::IsOldLevelKey(key)) {
-      found.push_back("\"" + key + "\" is not a key of the game");
-    }
+    if (!KeyOfTheGame(key)) changes.push_back("\"" + key + "\" is not a key of the game");
   }
   for (const platform::LogLine& line : log.Lines()) {
     std::string text = line.text;
-    // The check's own lines read "save: "Uang" held -5, out of range; using 0".
     if (text.starts_with("save: ")) text.erase(0, 6);
-    found.push_back(text.substr(0, text.find("; using")));
+    changes.push_back(std::move(text));
   }
-  // A kept value the game cannot read as its kind ("Uang" as 5.5) reads as the default.
-  for (std::string& problem : store->TakeProblems()) {
-    found.push_back(problem.substr(0, problem.find("; using")));
+  // A kept value the game cannot read as its kind reads as the default.
+  for (std::string& problem : store->TakeProblems()) changes.push_back(std::move(problem));
+  platform::StoreBatch kept;
+  for (auto& [key, value] : store->Entries()) {
+    if (KeyOfTheGame(key)) kept.emplace_back(std::move(key), value);
   }
+  return kept;
+}
+
+}  // namespace
+
+std::vector<std::string> ValuesOutOfRange(const platform::StoreBatch& entries,
+                                          const platform::Localization& localization,
+                                          const MainSceneValues& values) {
+  std::vector<std::string> found;
+  Kept(entries, localization, values, found);
+  for (std::string& line : found) line = line.substr(0, line.find("; using"));
   return found;
+}
+
+platform::StoreBatch AsTheGameKeepsThem(const platform::StoreBatch& entries,
+                                        const platform::Localization& localization,
+                                        const MainSceneValues& values,
+                                        std::vector<std::string>& changes) {
+  return Kept(entries, localization, values, changes);
 }
 
 }  // namespace scenes

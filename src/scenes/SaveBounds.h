@@ -27,4 +27,11 @@ std::vector<std::string> ValuesOutOfRange(const platform::StoreBatch& entries,
                                           const platform::Localization& localization,
                                           const MainSceneValues& values);
 
+// The entries as the game would hold them after loading: only its own keys, each within its
+// bounds; `changes` receives a line for each key left out or value changed.
+platform::StoreBatch AsTheGameKeepsThem(const platform::StoreBatch& entries,
+                                        const platform::Localization& localization,
+                                        const MainSceneValues& values,
+                                        std::vector<std::string>& changes);
+
 }  // namespace scenes

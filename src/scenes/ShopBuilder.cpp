@@ -14,6 +14,7 @@
 #include "Scripts/TokoScript/UpgradeBahan.h"
 #include "Scripts/TokoScript/UpgradeBarang.h"
 #include "Scripts/TokoScript/UpgradeGerobak.h"
+#include "scenes/ShopNames.h"
 
 namespace scenes {
 
@@ -25,12 +26,12 @@ using platform::Rect;
 using platform::Text;
 
 constexpr platform::Color kClear{1, 1, 1, 0};
+static_assert(ShopValues::kPages == ShopNames::kPageCount);
 
 // One ingredient's line in the shop: the names of its objects and the members
 // they are bound to.
 struct IngredientLine {
-  const char* key;     // "mie": mieText, mieHargatext, mieLvl
-  const char* suffix;  // "Mie": TambahMie, KurangMie
+  const char* key;  // "mie": mieText, mieHargatext, mieLvl
   void (TokoBahan::*plus)();
   void (TokoBahan::*minus)();
   Text* TokoBahan::*jumlahText;
@@ -39,23 +40,19 @@ struct IngredientLine {
 };
 
 const IngredientLine kIngredientLines[ShopValues::kIngredients] = {
-    {"mie", "Mie", &TokoBahan::TambahMie, &TokoBahan::KurangMie, &TokoBahan::mieText,
+    {"mie", &TokoBahan::TambahMie, &TokoBahan::KurangMie, &TokoBahan::mieText,
      &TokoBahan::mieHargatext, &TokoBahan::mieLvl},
-    {"bumbu", "Bumbu", &TokoBahan::TambahBumbu, &TokoBahan::KurangBumbu, &TokoBahan::bumbuText,
+    {"bumbu", &TokoBahan::TambahBumbu, &TokoBahan::KurangBumbu, &TokoBahan::bumbuText,
      &TokoBahan::bumbuHargatext, &TokoBahan::bumbuLvl},
-    {"ayam", "Ayam", &TokoBahan::TambahAyam, &TokoBahan::KurangAyam, &TokoBahan::ayamText,
+    {"ayam", &TokoBahan::TambahAyam, &TokoBahan::KurangAyam, &TokoBahan::ayamText,
      &TokoBahan::ayamHargatext, &TokoBahan::ayamLvl},
-    {"sawi", "Sawi", &TokoBahan::TambahSawi, &TokoBahan::KurangSawi, &TokoBahan::sawiText,
+    {"sawi", &TokoBahan::TambahSawi, &TokoBahan::KurangSawi, &TokoBahan::sawiText,
      &TokoBahan::sawiHargatext, &TokoBahan::sawiLvl},
 };
 
 // Card names and icons by the record's position in its owner's list.
 const char* const kIngredientIcons[ShopValues::kIngredients] = {"ing_mie", "ing_bumbu", "ing_ayam",
                                                                 "ing_sawi"};
-const char* const kIngredientCards[ShopValues::kIngredients] = {"kartuMie", "kartuBumbu",
-                                                                "kartuAyam", "kartuSawi"};
-const char* const kEquipmentCards[ShopValues::kEquipment] = {"kartuMeja", "kartuBangku",
-                                                             "kartuAlatMakan"};
 const char* const kEquipmentIcons[ShopValues::kEquipment] = {"eq_meja", "eq_bangku",
                                                              "eq_alatmakan"};
 const char* const kTabEntries[ShopValues::kPages] = {"tabbahan", "tabperalatan", "tabgerobak",
@@ -70,7 +67,7 @@ GameObject& Screen(UiFactory& ui, GameObject& canvas, const std::string& name,
                    const ShopValues::Fonts& fonts) {
   GameObject& panel = ui.Panel(canvas, name, layout.frame);
   ui.Label(panel, "title", Within(layout.frame, layout.title), title, fonts.title).bold = true;
-  ui.IconButton(panel, "Tutup", Within(layout.frame, layout.close), "icon_close",
+  ui.IconButton(panel, ShopNames::kClose, Within(layout.frame, layout.close), "icon_close",
                 [&panel] { panel.SetActive(false); });
   return panel;
 }
@@ -89,7 +86,7 @@ GameObject& NoMoneyPanel(UiFactory& ui, GameObject& screen, const ShopValues& va
       &ui.Label(panel, "kurangText", Within(frame, values.noMoneyMissing), "",
                 values.fonts.noMoneyMissing, Text::Align::Centre, Terjangkau::kWarnaKurang);
   missing.kurangText->bold = true;
-  ui.Button(panel, "Tutup", Within(frame, values.noMoney.close), "ui_button", "mengerti",
+  ui.Button(panel, ShopNames::kClose, Within(frame, values.noMoney.close), "ui_button", "mengerti",
             [&panel] { panel.SetActive(false); });
   panel.SetActive(false);
   return panel;
@@ -101,7 +98,7 @@ void IngredientRow(UiFactory& ui, GameObject& panel, const ShopValues& values, i
   const ShopValues::IngredientRowLayout& at = values.ingredientRow;
   std::string key = line.key;
   GameObject& row =
-      ui.Image(panel, "baris" + std::string(line.suffix),
+      ui.Image(panel, "baris" + std::string(ShopNames::kIngredientSuffixes[i]),
                Within(values.ingredientShop.frame, values.ingredientRows[i]), "ui_card");
   ui.Image(row, "icon", at.icon, kIngredientIcons[i]);
   shop.*line.lvlText =
@@ -112,19 +109,19 @@ void IngredientRow(UiFactory& ui, GameObject& panel, const ShopValues& values, i
       &ui.Label(row, key + "Hargatext", at.price, "", values.fonts.rowPrice, Text::Align::Left);
   auto plus = line.plus;
   auto minus = line.minus;
-  ui.IconButton(row, std::string("Kurang") + line.suffix, at.minus, "icon_minus",
+  ui.IconButton(row, ShopNames::MinusButton(i), at.minus, "icon_minus",
                 [&shop, minus] { (shop.*minus)(); });
   shop.*line.jumlahText = &ui.Label(row, key + "Text", at.quantity, "", values.fonts.rowQuantity);
   (shop.*line.jumlahText)->bold = true;
-  shop.tombolTambah[i] = &ui.IconButton(row, std::string("Tambah") + line.suffix, at.plus,
-                                        "icon_plus", [&shop, plus] { (shop.*plus)(); });
+  shop.tombolTambah[i] = &ui.IconButton(row, ShopNames::PlusButton(i), at.plus, "icon_plus",
+                                        [&shop, plus] { (shop.*plus)(); });
 }
 
 GameObject& IngredientShop(UiFactory& ui, GameObject& canvas, const ShopValues& values,
                            const StreetRefs& street, ShopParts& parts) {
   const Rect& frame = values.ingredientShop.frame;
-  GameObject& panel =
-      Screen(ui, canvas, "panelTokoBahan", values.ingredientShop, "tokobahan", values.fonts);
+  GameObject& panel = Screen(ui, canvas, ShopNames::kIngredientShop, values.ingredientShop,
+                             "tokobahan", values.fonts);
   auto& shop = panel.AddComponent<TokoBahan>();
   shop.bahanManager = street.bahanManager;
   shop.hargaMieAyam = street.hargaMieAyam;
@@ -135,7 +132,7 @@ GameObject& IngredientShop(UiFactory& ui, GameObject& canvas, const ShopValues& 
                                        "", values.fonts.total, Text::Align::Left);
   shop.totalPembayaranText->bold = true;
   shop.tombolOrder = &ui.Button(
-      panel, "Order", Within(frame, values.order), "ui_button_green", "pesanbahan",
+      panel, ShopNames::kOrder, Within(frame, values.order), "ui_button_green", "pesanbahan",
       [&shop] { shop.Order(); }, values.fonts.order);
   shop.paneltidakckupUang = &NoMoneyPanel(ui, panel, values);
   parts.tokoBahan = &shop;
@@ -158,7 +155,7 @@ TokoMeja& TableRow(UiFactory& ui, GameObject& panel, const ShopValues& values, i
   shop.uang = &ui.Image(row, "uang", at.money, "icon_money");
   shop.harga = &ui.Label(row, "harga", at.price, "", values.fonts.tablePrice, Text::Align::Left);
   auto buy = kBeliMeja[rowValues.index];
-  shop.buyButton = &ui.Button(row, "BeliMeja" + std::to_string(number), at.buy, "ui_button_green",
+  shop.buyButton = &ui.Button(row, ShopNames::BuyTableButton(number), at.buy, "ui_button_green",
                               "belimeja", [&shop, buy] { (shop.*buy)(); });
   shop.telahDibeli = &ui.Label(row, "telahDibeli", at.opened, "", values.fonts.tableOpened);
   shop.telahDibeli->bold = true;
@@ -168,7 +165,7 @@ TokoMeja& TableRow(UiFactory& ui, GameObject& panel, const ShopValues& values, i
 GameObject& TableShop(UiFactory& ui, GameObject& canvas, const ShopValues& values,
                       const StreetRefs& street, ShopParts& parts) {
   GameObject& panel =
-      Screen(ui, canvas, "panelTokoMeja", values.tableShop, "tokomeja", values.fonts);
+      Screen(ui, canvas, ShopNames::kTableShop, values.tableShop, "tokomeja", values.fonts);
   for (int slot = 0; slot < MejaManager::kJumlahMeja; ++slot) {
     parts.tokoMeja[slot] = &TableRow(ui, panel, values, slot, street.mejaManager);
   }
@@ -218,12 +215,13 @@ CardParts Card(UiFactory& ui, GameObject& page, const std::string& objectName,
 }
 
 constexpr CardNames kIngredientNames{"namaBahandanLevel", "hargaUpgradeBahan", "LevelMax",
-                                     "Upgrade"};
+                                     ShopNames::kIngredientUpgrade};
 constexpr CardNames kEquipmentNames{"namaPeralatandanLevel", "hargaUpgradePeralatan",
-                                    "levelMaximal", "UpgradePeralatan"};
+                                    "levelMaximal", ShopNames::kEquipmentUpgrade};
 constexpr CardNames kCartNames{"namaPeralatandanLevel", "hargaUpgradePeralatan", "levelMaximal",
-                               "UpgradeGrobak"};
-constexpr CardNames kStoreCardNames{"namaLevel", "hargaText", "levelMax", "UpgradeJam"};
+                               ShopNames::kCartUpgrade};
+constexpr CardNames kStoreCardNames{"namaLevel", "hargaText", "levelMax",
+                                    ShopNames::kStoreCardUpgrade};
 
 void BindRecordCard(KartuRekaman& component, const CardParts& card, int levelMax) {
   component.levelMax = levelMax;
@@ -247,9 +245,9 @@ void BindStoreCard(KartuLevelToko& component, const CardParts& card,
 // The record cards of one page, in card order; `bind` sets what differs by kind.
 template <class Kind, std::size_t N, class Bind>
 void RecordCards(UiFactory& ui, GameObject& page, const ShopValues& values,
-                 const std::array<ShopValues::Card, N>& cards, const char* const (&objectNames)[N],
-                 const char* const (&icons)[N], const CardNames& names, std::array<Kind*, N>& out,
-                 Bind bind) {
+                 const std::array<ShopValues::Card, N>& cards,
+                 const std::array<const char*, N>& objectNames, const char* const (&icons)[N],
+                 const CardNames& names, std::array<Kind*, N>& out, Bind bind) {
   for (std::size_t i = 0; i < N; ++i) {
     const ShopValues::Card& cardValues = cards[i];
     CardParts card = Card(ui, page, objectNames[cardValues.index], cardValues,
@@ -263,8 +261,8 @@ void RecordCards(UiFactory& ui, GameObject& page, const ShopValues& values,
 
 void IngredientCards(UiFactory& ui, GameObject& page, const ShopValues& values,
                      const StreetRefs& street, ShopParts& parts) {
-  RecordCards(ui, page, values, values.ingredientCards, kIngredientCards, kIngredientIcons,
-              kIngredientNames, parts.upgradeBahan,
+  RecordCards(ui, page, values, values.ingredientCards, ShopNames::kIngredientCards,
+              kIngredientIcons, kIngredientNames, parts.upgradeBahan,
               [&](UpgradeBahan& component, const CardParts& card, int index) {
                 component.hargaMieAyam = street.hargaMieAyam;
                 component.indexBahan = index;
@@ -277,7 +275,7 @@ void IngredientCards(UiFactory& ui, GameObject& page, const ShopValues& values,
 
 void EquipmentCards(UiFactory& ui, GameObject& page, const ShopValues& values,
                     const StreetRefs& street, ShopParts& parts) {
-  RecordCards(ui, page, values, values.equipmentCards, kEquipmentCards, kEquipmentIcons,
+  RecordCards(ui, page, values, values.equipmentCards, ShopNames::kEquipmentCards, kEquipmentIcons,
               kEquipmentNames, parts.upgradeBarang,
               [&](UpgradeBarang& component, const CardParts& card, int index) {
                 component.waktuMakanPembeli = street.waktuMakanPembeli;
@@ -291,7 +289,8 @@ void EquipmentCards(UiFactory& ui, GameObject& page, const ShopValues& values,
 
 void CartCard(UiFactory& ui, GameObject& page, const ShopValues& values, const StreetRefs& street,
               ShopParts& parts) {
-  CardParts card = Card(ui, page, "kartuGerobak", values.cartCard, "icon_cart", kCartNames, values);
+  CardParts card =
+      Card(ui, page, ShopNames::kCartCard, values.cartCard, "icon_cart", kCartNames, values);
   auto& component = card.card->AddComponent<UpgradeGerobak>();
   BindRecordCard(component, card, values.cartCard.levelMax);
   component.bahanManager = street.bahanManager;
@@ -303,15 +302,15 @@ void CartCard(UiFactory& ui, GameObject& page, const ShopValues& values, const S
 }
 
 void CustomerCards(UiFactory& ui, GameObject& page, const ShopValues& values, ShopParts& parts) {
-  CardParts patience = Card(ui, page, "kartuKesabaran", values.patienceCard, "icon_patience",
-                            kStoreCardNames, values);
+  CardParts patience = Card(ui, page, ShopNames::kPatienceCard, values.patienceCard,
+                            "icon_patience", kStoreCardNames, values);
   auto& kesabaran = patience.card->AddComponent<KesabaranPembeli>();
   BindStoreCard(kesabaran, patience, values.patienceCard);
   patience.upgradeButton->AddListener([&kesabaran] { kesabaran.UpgradeJam(); });
   parts.kesabaranPembeli = &kesabaran;
 
-  CardParts spawnSpeed =
-      Card(ui, page, "kartuJampasir", values.spawnCard, "icon_hourglass", kStoreCardNames, values);
+  CardParts spawnSpeed = Card(ui, page, ShopNames::kSpawnCard, values.spawnCard, "icon_hourglass",
+                              kStoreCardNames, values);
   auto& spawn = spawnSpeed.card->AddComponent<SpawnPembeli>();
   BindStoreCard(spawn, spawnSpeed, values.spawnCard);
   spawnSpeed.upgradeButton->AddListener([&spawn] { spawn.UpgradeJam(); });
@@ -334,11 +333,11 @@ GameObject& UpgradeScreen(UiFactory& ui, GameObject& canvas, const ShopValues& v
                           const StreetRefs& street, ShopParts& parts) {
   const Rect& frame = values.upgrades.frame;
   GameObject& panel =
-      Screen(ui, canvas, "panelUpgrade", values.upgrades, "peningkatan", values.fonts);
+      Screen(ui, canvas, ShopNames::kUpgrades, values.upgrades, "peningkatan", values.fonts);
   auto& tabs = panel.AddComponent<PanelUpgrade>();
   for (int i = 0; i < static_cast<int>(ShopValues::kPages); ++i) {
-    tabs.buttons.push_back(&ui.Button(panel, "ShowContent[" + std::to_string(i) + "]",
-                                      Within(frame, values.tabs[i]), "ui_tab", kTabEntries[i],
+    tabs.buttons.push_back(&ui.Button(panel, ShopNames::PageTab(i), Within(frame, values.tabs[i]),
+                                      "ui_tab", kTabEntries[i],
                                       [&tabs, i] { tabs.ShowContent(i); }));
     // Light words would fade into the pale tab behind them.
     tabs.buttons.back()->Object().FindChild("caption")->GetComponent<Text>()->color =
@@ -346,10 +345,10 @@ GameObject& UpgradeScreen(UiFactory& ui, GameObject& canvas, const ShopValues& v
   }
   for (int i = 0; i < static_cast<int>(ShopValues::kPages); ++i)
     tabs.contents.push_back(&Page(ui, panel, values, i));
-  IngredientCards(ui, *tabs.contents[0], values, street, parts);
-  EquipmentCards(ui, *tabs.contents[1], values, street, parts);
-  CartCard(ui, *tabs.contents[2], values, street, parts);
-  CustomerCards(ui, *tabs.contents[3], values, parts);
+  IngredientCards(ui, *tabs.contents[ShopNames::kIngredientPage], values, street, parts);
+  EquipmentCards(ui, *tabs.contents[ShopNames::kEquipmentPage], values, street, parts);
+  CartCard(ui, *tabs.contents[ShopNames::kCartPage], values, street, parts);
+  CustomerCards(ui, *tabs.contents[ShopNames::kCustomerPage], values, parts);
 
   GameObject& noMoney = NoMoneyPanel(ui, panel, values);
   for (UpgradeBahan* component : parts.upgradeBahan) component->paneltidakckupUang = &noMoney;
@@ -374,10 +373,12 @@ ShopParts BuildShops(UiFactory& ui, GameObject& canvas, GameObject& hud, const S
   parts.panelTokoBahan = &IngredientShop(ui, canvas, values, street, parts);
   parts.panelTokoMeja = &TableShop(ui, canvas, values, street, parts);
   parts.panelUpgrade = &UpgradeScreen(ui, canvas, values, street, parts);
-  OpenButton(ui, hud, "bukaTokoBahan", values.openIngredientShop, "icon_shop",
+  OpenButton(ui, hud, ShopNames::kOpenIngredientShop, values.openIngredientShop, "icon_shop",
              *parts.panelTokoBahan);
-  OpenButton(ui, hud, "bukaTokoMeja", values.openTableShop, "icon_table", *parts.panelTokoMeja);
-  OpenButton(ui, hud, "bukaUpgrade", values.openUpgrades, "icon_upgrade", *parts.panelUpgrade);
+  OpenButton(ui, hud, ShopNames::kOpenTableShop, values.openTableShop, "icon_table",
+             *parts.panelTokoMeja);
+  OpenButton(ui, hud, ShopNames::kOpenUpgrades, values.openUpgrades, "icon_upgrade",
+             *parts.panelUpgrade);
   for (GameObject* panel : {parts.panelTokoBahan, parts.panelTokoMeja, parts.panelUpgrade}) {
     panel->SetActive(false);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/core/Camera.h"
+
 namespace scenes {
 
 namespace {
@@ -36,7 +38,7 @@ platform::Rect Within(const platform::Rect& origin, const platform::Rect& rect) 
 }
 
 platform::GameObject& UiFactory::Canvas(const std::string& name) {
-  return scene.CreateUi(name, nullptr, {0, 0, 1920, 1080});
+  return scene.CreateUi(name, nullptr, platform::Camera::kReferenceCanvas);
 }
 
 platform::GameObject& UiFactory::Image(platform::GameObject& parent, const std::string& name,
@@ -52,8 +54,8 @@ platform::GameObject& UiFactory::Image(platform::GameObject& parent, const std::
 
 platform::GameObject& UiFactory::Panel(platform::GameObject& parent, const std::string& name,
                                        platform::Rect rect) {
-  platform::GameObject& dimmer =
-      Image(parent, name, {0, 0, 1920, 1080}, "", {0.1f, 0.07f, 0.05f, 0.55f}, true);
+  platform::GameObject& dimmer = Image(parent, name, platform::Camera::kReferenceCanvas, "",
+                                       {0.1f, 0.07f, 0.05f, 0.55f}, true);
   Image(dimmer, "frame", rect, "ui_panel");
   return dimmer;
 }

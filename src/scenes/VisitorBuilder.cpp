@@ -9,6 +9,7 @@
 #include "Scripts/Others/PengemisUang.h"
 #include "Scripts/Others/Tuyul.h"
 #include "platform/core/Animator.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SharedTint.h"
 #include "platform/core/SpriteRenderer.h"
@@ -89,7 +90,7 @@ platform::Template TuyulPrefab(const VisitorValues::Thief& thief) {
 }  // namespace
 
 GameObject& BuildStreetWords(Scene& scene, GameObject& canvas) {
-  return scene.CreateUi("streetWords", &canvas, {0, 0, 1920, 1080});
+  return scene.CreateUi("streetWords", &canvas, platform::Camera::kReferenceCanvas);
 }
 
 VisitorParts BuildVisitors(Scene& scene, const VisitorValues& values, GameObject& background,

@@ -25,10 +25,12 @@ Picture Look(const DataNode& node, std::string_view path) {
           {Positive(look, "w"), Positive(look, "h")}};
 }
 
+// A walk or a run is two steps, drawn in turn.
+constexpr std::size_t kLangkah = 2;
+
 std::vector<std::string> Frames(const DataNode& node, std::string_view path) {
   std::vector<std::string> frames;
-  for (const DataNode& frame : node.Array(path)) frames.push_back(frame.String());
-  if (frames.empty()) throw node.Error(path, "at least one sprite, found none");
+  for (const DataNode& frame : node.Array(path, kLangkah)) frames.push_back(frame.String());
   return frames;
 }
 

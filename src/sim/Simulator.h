@@ -20,6 +20,7 @@ inline constexpr std::chrono::milliseconds kCommitGap{50};
 
 // "steady", "idle" or "greedy"; false for any other word.
 bool ParseBot(const std::string& word, Bot& bot);
+const char* BotName(Bot bot);
 
 struct SimOptions {
   int days = 0;
@@ -69,6 +70,12 @@ int Simulate(platform::Engine& engine, const SimOptions& options);
 // The reports, also used by the tests.
 std::string DayLine(const DayFigures& day);
 std::string CsvText(const std::vector<DayFigures>& days);
+// The table's first line (no line end) and one day's row (no line end).
+std::string CsvHeader();
+std::string CsvRow(const DayFigures& day);
+// False with the system's reason ("No such file or directory") when the file
+// could not be written whole.
+bool WriteFile(const std::string& path, const std::string& text, std::string& reason);
 std::string SvgChart(const std::vector<DayFigures>& days, const std::string& title);
 
 }  // namespace sim

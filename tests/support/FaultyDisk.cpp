@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 namespace testsupport {
@@ -13,6 +14,7 @@ namespace {
 // The writer thread and the test thread both go through the layer.
 std::atomic<std::int64_t> writeBudget{-1};  // -1: no limit
 std::atomic<bool> readOnly{false};
+std::atomic<bool> sharedMemoryFull{false};
 std::atomic<std::int64_t> refused{0};
 sqlite3_vfs* real = nullptr;
 sqlite3_vfs faulty;
@@ -88,6 +90,12 @@ int DeviceCharacteristics(sqlite3_file* file) {
   return Inner(file)->pMethods->xDeviceCharacteristics(Inner(file));
 }
 int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** out) {
+  // What SQLite's own layer answers when the -shm cannot grow.
+  if (sharedMemoryFull && extend) {
+    ++refused;
+    errno = ENOSPC;
+    return SQLITE_IOERR_SHMSIZE;
+  }
   return Inner(file)->pMethods->xShmMap(Inner(file), region, size, extend, out);
 }
 int ShmLock(sqlite3_file* file, int offset, int n, int flags) {
@@ -138,6 +146,8 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   if (readOnly && (flags & SQLITE_OPEN_READWRITE)) {
     int exists = 0;
     if (name) real->xAccess(real, name, SQLITE_ACCESS_EXISTS, &exists);
+    // What read-only media answer.
+    errno = EROFS;
     if (!exists) return SQLITE_CANTOPEN;
     flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
   }
@@ -223,6 +233,10 @@ void FaultyDisk::FillAfter(std::int64_t bytes) {
   writeBudget = bytes;
 }
 
+void FaultyDisk::FillSharedMemory() {
+  sharedMemoryFull = true;
+}
+
 void FaultyDisk::MakeReadOnly() {
   readOnly = true;
 }
@@ -230,6 +244,7 @@ void FaultyDisk::MakeReadOnly() {
 void FaultyDisk::Heal() {
   writeBudget = -1;
   readOnly = false;
+  sharedMemoryFull = false;
   refused = 0;
 }
 

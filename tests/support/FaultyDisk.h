@@ -18,6 +18,9 @@ class FaultyDisk {
 
   // Writes fail with SQLITE_FULL once `bytes` more have been written (0: at once).
   void FillAfter(std::int64_t bytes);
+  // The disk is full for the -shm too, as a real one is: it cannot grow (ENOSPC), so even
+  // reading a WAL file without its -shm fails.
+  void FillSharedMemory();
   // Files open read-only, and a file that does not exist cannot be made, as on read-only media.
   void MakeReadOnly();
   // The disk takes writes again.

@@ -54,6 +54,7 @@ SaveProbe ProbeSave(const std::filesystem::path& path) {
   probe.schema =
       FirstText(db.get(), "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
   if (probe.schema.empty()) return probe;
+  probe.objects = std::stoi(FirstText(db.get(), "SELECT count(*) FROM sqlite_schema"));
   sqlite3_stmt* select = nullptr;
   sqlite3_prepare_v2(db.get(), "SELECT key, typeof(value), value FROM prefs", -1, &select, nullptr);
   while (sqlite3_step(select) == SQLITE_ROW) {

@@ -18,6 +18,7 @@ struct SaveProbe {
   std::string quickCheck;   // "ok" for a sound file, else the first problem or the open error
   std::string journalMode;  // "wal" or "delete"
   std::string schema;       // the CREATE statement of prefs, empty without the table
+  int objects = 0;          // tables, indexes, views and triggers in the file
   std::map<std::string, SaveRow> rows;
 };
 

@@ -50,6 +50,7 @@ scenes::MainSceneValues ShopFixture::Kitchen() {
   for (int i = 0; i < 4; ++i) {
     Bahan bahan;
     bahan.namaBahan = HargaMieAyam::kEntriBahan[i];
+    bahan.jumlahPerPembelian = 10;
     bahan.hargaDasar = hargaDasar[i];
     bahan.hargaMentah = hargaDasar[i] / 10;
     bahan.hargaTambahanPerLevel = tambahan[i];

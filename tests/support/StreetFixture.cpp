@@ -28,6 +28,7 @@ HargaMieAyam& Dapur(GameObject& gameManager, const StreetOptions& options) {
     Bahan bahan;
     bahan.namaBahan = entri;
     bahan.hargaTambahanPerLevel = options.hargaTambahanPerLevel;
+    bahan.jumlahPerPembelian = 10;
     bahan.hargaDasar = 1000;
     bahan.hargaMentah = 100;
     harga.listBahan.push_back(bahan);

@@ -30,6 +30,7 @@ void TestWorld::StartList(std::vector<std::unique_ptr<platform::SceneBuilder>> s
 
 void TestWorld::Frame(const platform::Input& input) {
   engine->RunFrame(kFrame, input);
+  if (afterFrame) afterFrame();
 }
 
 void TestWorld::Frames(int count) {

@@ -49,6 +49,9 @@ class TestWorld {
   // Online, with the default delays, until a test says otherwise.
   platform::SimulatedAdService& GetAds() { return ads; }
 
+  // Called after every frame, however it was run (Frames, Tap, a fixture's press).
+  std::function<void()> afterFrame;
+
  private:
   std::unique_ptr<platform::Store> store;
   platform::ScriptedRandom random;

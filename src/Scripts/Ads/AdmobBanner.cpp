@@ -110,5 +110,6 @@ void AdmobBanner::BeriHadiah() {
   // Counts and money saturate rather than wrap.
   keys::IklanDitonton.Add(store, 1);
   keys::Uang.Add(store, kHadiah);
+  store.Save();
   LoadRewardedAd();
 }

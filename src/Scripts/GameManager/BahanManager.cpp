@@ -91,4 +91,5 @@ void BahanManager::StarterPack() {
   // Money earned before the pack is taken is kept: the pack adds to it.
   keys::Uang.Add(store, kUangStarterPack);
   keys::StarterPack.Set(store, 1);
+  store.Save();
 }

@@ -52,6 +52,7 @@ void MemoryMatch::Mulai() {
   StopAllRoutines();
   CancelInvoke("KurangiWaktu");
   keys::Uang.Set(store, uang - kBiayaMain);
+  store.Save();
   ResetCard();
   Terclaim = false;
   currentTime = timeLimit;
@@ -152,6 +153,7 @@ void MemoryMatch::Hadiah(int uang, const char* judul, int ribu) {
   // A prize never wraps the money round to a debt.
   if (!Terclaim) {
     keys::Uang.Add(GetEngine().GetStore(), uang);
+    GetEngine().GetStore().Save();
     Terclaim = true;
   }
   panelHadiah->SetActive(true);

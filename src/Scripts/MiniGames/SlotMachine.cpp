@@ -42,6 +42,7 @@ void SlotMachine::OnShow() {
 void SlotMachine::OnHide() {
   spinBerjalan = false;
   SaveAutoSpin();
+  GetEngine().GetStore().Save();
 }
 
 void SlotMachine::OnQuit() {
@@ -67,13 +68,18 @@ void SlotMachine::Spin() {
   if (spinBerjalan || Uang() < kHargaSpin) return;
   platform::Store& store = GetEngine().GetStore();
   keys::Uang.Set(store, keys::Uang.Get(store) - kHargaSpin);
+  store.Save();
   spinBerjalan = true;
   StartRoutine(Spinn());
 }
 
 platform::Routine SlotMachine::Spinn() {
   co_await SpinSlots();
-  if (CheckIfSame()) co_await TampilkanHadiah(false);
+  if (CheckIfSame()) {
+    GetHadiah(slots.front()->sprite);
+    GetEngine().GetStore().Save();
+    co_await TampilkanHadiah(false);
+  }
   lagiSpin = false;
   spinBerjalan = false;
 }
@@ -85,11 +91,12 @@ void SlotMachine::AutoSpin() {
   keys::Uang.Set(store, static_cast<int>(Uang() - harga));
   autoSpinCount = static_cast<int>(std::min<std::int64_t>(
       INT32_MAX, static_cast<std::int64_t>(autoSpinCount) + jumlahSpinDibeli));
+  // Stored with the money it cost, before the first spin is counted off: a spin
+  // leaves the owed count only with its result (AutoSpinLoop).
+  SaveAutoSpin();
+  store.Save();
   spinBerjalan = true;
   StartRoutine(AutoSpinLoop());
-  // Stored beside the money it cost (less the first spin, counted off as it
-  // began), so a quit or kill before the first result keeps what was paid for.
-  SaveAutoSpin();
 }
 
 void SlotMachine::LanjutAutoSpin() {
@@ -103,17 +110,22 @@ platform::Routine SlotMachine::AutoSpinLoop() {
   while (autoSpinCount > 0) {
     co_await AutoSpinSlots();
     co_await platform::WaitSeconds{kJedaAutoSpin};
-    if (CheckIfSame()) co_await TampilkanHadiah(true);
+    // The prize and the spin it came from leave together, in one commit: a kill
+    // during the prize display must not find the spin still owed.
+    const bool menang = CheckIfSame();
+    if (menang) GetHadiah(slots.front()->sprite);
     SaveAutoSpin();
+    GetEngine().GetStore().Save();
+    if (menang) co_await TampilkanHadiah(true);
   }
   lagiSpin = false;
   spinBerjalan = false;
 }
 
+// Shows the prize GetHadiah has paid.
 platform::Routine SlotMachine::TampilkanHadiah(bool otomatis) {
   panelHadiah->SetActive(true);
   if (otomatis && audioManager) audioManager->PlaySFX(audioManager->reward);
-  GetHadiah(slots.front()->sprite);
   co_await platform::WaitSeconds{kLamaHadiah};
   panelHadiah->SetActive(false);
 }

@@ -59,6 +59,7 @@ void SuitJepang::StartGame() {
   // The last duel's panel steps would otherwise land in this one.
   for (const char* panggilan : kPanggilan) CancelInvoke(panggilan);
   keys::Uang.Set(store, uang - kBiayaMain);
+  store.Save();
   for (std::size_t i = 0; i < kartuHandlers.size(); ++i) {
     tombolKartuPlayer[i]->RemoveListener(kartuHandlers[i]);
   }
@@ -204,6 +205,7 @@ void SuitJepang::GameSelesai() {
     textAkhir->text = lokalisasi.Get("Main Menu", "imbang");
     rewardText->text = platform::IntegerText(kHadiahImbang / 1000) + ribu;
   }
+  store.Save();
   for (platform::Button* tombol : tombolKartuPlayer) tombol->interactable = false;
   tombolSiap->interactable = false;
 }

@@ -16,6 +16,7 @@ struct Bahan {
   float hargaTambahan = 0.0f;
   int hargaTambahanPerLevel = 0;
   int hargaMentah = 0;
+  // Units in one pack of the ingredient shop.
   int jumlahPerPembelian = 0;
   int hargaDasar = 0;
   // What each level costs: the next level's price is level × this.

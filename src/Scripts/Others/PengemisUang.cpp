@@ -7,13 +7,14 @@
 #include "platform/core/Engine.h"
 
 void PengemisUang::OnTap() {
-  // Neither write saves: the next save of the clock or a sale carries them.
   platform::Store& store = GetEngine().GetStore();
   int uang = keys::Uang.Get(store);
   int sedekah = static_cast<int>(static_cast<float>(uang) * kBagianSedekah);
   keys::Uang.Set(store, uang - sedekah);
   float rating = keys::Rating.Get(store) + kRatingNaik;
   keys::Rating.Set(store, std::min(rating, maxRating));
+  // Saved at once: a kill must not hand the gift back.
+  store.Save();
   Object().SetActive(false);
   pengemis->Diberi();
 }

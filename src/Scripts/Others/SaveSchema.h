@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "Scripts/MiniGames/SlotMachine.h"
 #include "Scripts/Others/HargaMieAyam.h"
@@ -217,8 +218,28 @@ consteval std::uint16_t Named(std::string_view name) {
   throw "no such save key";
 }
 
+namespace detail {
+
+template <typename T>
+T Read(const platform::Store& store, platform::StoreKeyRef key, T defaultValue) {
+  if constexpr (std::is_same_v<T, int>) {
+    return store.GetInt(key, defaultValue);
+  } else {
+    return store.GetFloat(key, defaultValue);
+  }
+}
+
+inline void Write(platform::Store& store, platform::StoreKeyRef key, int value) {
+  store.SetInt(key, value);
+}
+inline void Write(platform::Store& store, platform::StoreKeyRef key, float value) {
+  store.SetFloat(key, value);
+}
+
+}  // namespace detail
+
 // A typed handle: the key's row, and through it its name and default.
-template <Kind K>
+template <typename T>
 struct Key {
   std::uint16_t index;
 
@@ -226,31 +247,23 @@ struct Key {
   constexpr std::string_view Name() const { return Def().name.View(); }
   platform::StoreKeyRef Ref() const { return {index, Name()}; }
   bool Has(const platform::Store& store) const { return store.HasKey(Ref()); }
+  T Get(const platform::Store& store) const {
+    return detail::Read(store, Ref(), static_cast<T>(Def().defaultValue));
+  }
+  T Get(const platform::Store& store, T defaultValue) const {
+    return detail::Read(store, Ref(), defaultValue);
+  }
+  void Set(platform::Store& store, T value) const { detail::Write(store, Ref(), value); }
 };
 
-struct IntKey : Key<Kind::Int> {
-  int Get(const platform::Store& store) const {
-    return store.GetInt(Ref(), static_cast<int>(Def().defaultValue));
-  }
-  int Get(const platform::Store& store, int defaultValue) const {
-    return store.GetInt(Ref(), defaultValue);
-  }
-  void Set(platform::Store& store, int value) const { store.SetInt(Ref(), value); }
+struct IntKey : Key<int> {
   // Saturates at the 32-bit limits; returns the new value.
   int Add(platform::Store& store, int amount) const {
     return store.AddIntSaturating(Ref(), amount);
   }
 };
 
-struct FloatKey : Key<Kind::Float> {
-  float Get(const platform::Store& store) const {
-    return store.GetFloat(Ref(), static_cast<float>(Def().defaultValue));
-  }
-  float Get(const platform::Store& store, float defaultValue) const {
-    return store.GetFloat(Ref(), defaultValue);
-  }
-  void Set(platform::Store& store, float value) const { store.SetFloat(Ref(), value); }
-};
+using FloatKey = Key<float>;
 
 consteval IntKey IntNamed(std::string_view name) {
   const std::uint16_t i = Named(name);
@@ -261,7 +274,7 @@ consteval IntKey IntNamed(std::string_view name) {
 consteval FloatKey FloatNamed(std::string_view name) {
   const std::uint16_t i = Named(name);
   if (kTable.rows[i].kind != Kind::Float) throw "the save key holds an integer";
-  return FloatKey{{i}};
+  return FloatKey{i};
 }
 
 inline constexpr IntKey Uang = IntNamed("Uang");

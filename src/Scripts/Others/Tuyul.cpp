@@ -30,11 +30,12 @@ void Tuyul::Update() {
 
 void Tuyul::OnTriggerStart(platform::GameObject& other) {
   if (other.Tag() != "Trigger Beli") return;
-  // Like the beggar's gift, the theft writes without a save.
   platform::Store& store = GetEngine().GetStore();
   int uang = keys::Uang.Get(store);
   int curian = static_cast<int>(static_cast<float>(uang) * kBagianCuri);
   keys::Uang.Set(store, uang - curian);
+  // Saved at once: a kill must not undo the theft.
+  store.Save();
   berhasilCuri = true;
   anim->SetBool("isJalan", false);
   anim->SetBool("isLari", true);

@@ -19,8 +19,8 @@ void KoleksiManager::UnlockItem(const std::string& itemName) {
   std::optional<keys::IntKey> kunci = keys::KoleksiNamed(itemName);
   if (!kunci) return;
   platform::Store& store = GetEngine().GetStore();
+  // The caller saves, with what the item was paid by (a claimed quest, a spin).
   kunci->Set(store, 1);
-  store.Save();
   for (std::size_t i = 0; i < itemNames.size(); ++i) {
     if (itemNames[i] != itemName) continue;
     if (i < itemButtons.size()) itemButtons[i]->interactable = true;

@@ -19,7 +19,7 @@ class KoleksiManager : public platform::Component {
 
   void OnCreate() override;
 
-  // Records the item (saved at once, listed in the album or not) and lights
-  // the first button whose key it is.
+  // Records the item (listed in the album or not) and lights the first button
+  // whose key it is. The caller saves, once it has also written what paid for it.
   void UnlockItem(const std::string& itemName);
 };

@@ -16,8 +16,9 @@ namespace {
 
 // The stock after an order: what the packs add, but never above the cap, which
 // also lowers a stock that already stood above it.
-int StokBaru(int stok, int jumlah, int batas) {
-  std::int64_t isi = static_cast<std::int64_t>(stok) + TokoBahan::kUnitPerPaket * jumlah;
+int StokBaru(int stok, int jumlah, const Bahan& bahan, int batas) {
+  std::int64_t isi = static_cast<std::int64_t>(stok) +
+                     static_cast<std::int64_t>(bahan.jumlahPerPembelian) * jumlah;
   return isi < batas ? static_cast<int>(isi) : batas;
 }
 
@@ -71,7 +72,8 @@ int TokoBahan::PaketMuat(int indexBahan) const {
   int stok = keys::Stok(indexBahan).Get(GetEngine().GetStore());
   std::int64_t ruang = static_cast<std::int64_t>(bahanManager->GetBatasStok()) - stok;
   if (ruang <= 0) return 0;
-  return static_cast<int>(std::min<std::int64_t>(ruang / kUnitPerPaket, jumlahMaks));
+  const int isiPaket = hargaMieAyam->listBahan[indexBahan].jumlahPerPembelian;
+  return static_cast<int>(std::min<std::int64_t>(ruang / isiPaket, jumlahMaks));
 }
 
 void TokoBahan::UpdateUI() {
@@ -95,7 +97,7 @@ void TokoBahan::Order() {
   std::array<Baris, 4> baris = SemuaBaris();
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
     const keys::IntKey kunci = keys::Stok(i);
-    kunci.Set(store, StokBaru(kunci.Get(store), *baris[i].jumlah, batas));
+    kunci.Set(store, StokBaru(kunci.Get(store), *baris[i].jumlah, *baris[i].bahan, batas));
     *baris[i].jumlah = 0;
   }
   store.Save();

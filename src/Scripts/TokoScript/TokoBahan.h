@@ -1,8 +1,9 @@
-// The ingredient shop: packs of ten units of the four ingredients, counted up
-// and down with plus and minus buttons and paid with one order button. An order
-// never fills a stock above the cart's cap; the plus button of an ingredient
-// takes no more packs than still fit under the cap, so the player does not pay
-// for units the cap would throw away.
+// The ingredient shop: packs of the four ingredients (a pack holds its record's
+// jumlahPerPembelian units), counted up and down with plus and minus buttons
+// and paid with one order button. An order never fills a stock above the
+// cart's cap; the plus button of an ingredient takes no more packs than still
+// fit under the cap, so the player does not pay for units the cap would throw
+// away.
 #pragma once
 
 #include <array>
@@ -19,8 +20,6 @@ struct Bahan;
 
 class TokoBahan : public platform::Component {
  public:
-  static constexpr int kUnitPerPaket = 10;
-
   BahanManager* bahanManager = nullptr;
   HargaMieAyam* hargaMieAyam = nullptr;
   platform::Text* mieText = nullptr;

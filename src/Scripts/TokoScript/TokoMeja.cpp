@@ -24,12 +24,12 @@ void TokoMeja::Update() {
                      meja->terbuka || Terjangkau::Cukup(GetEngine().GetStore(), meja->hargaMeja));
 }
 
-// No explicit save: the store keeps the flag and writes it at the next save or
-// at quit.
+// The table is saved with its price in one commit.
 void TokoMeja::Beli(int nomor) {
   platform::Store& store = GetEngine().GetStore();
   if (!Pembayaran::Bayar(store, meja->hargaMeja, *paneltidakckupUang)) return;
   keys::Meja(nomor).Set(store, 1);
+  store.Save();
   meja->terbuka = true;
 }
 

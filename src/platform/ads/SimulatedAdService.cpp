@@ -4,16 +4,13 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/ads/HouseAdCountdown.h"
+#include "platform/ads/HouseAdScreen.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Template.h"
 #include "platform/data/DataFile.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace platform {
 
@@ -24,51 +21,6 @@ constexpr const char* kDropped = "the network dropped the request";
 constexpr const char* kLimit = " (failed loads are answered at most once a second)";
 constexpr const char* kShowDropped = "the network dropped the advertisement as it opened";
 constexpr const char* kNotShowable = "the advertisement was already shown or let go";
-
-constexpr Color kInk{0.29f, 0.17f, 0.13f, 1.0f};
-constexpr Color kCream{1.0f, 0.95f, 0.84f, 1.0f};
-constexpr Color kOrange{0.95f, 0.6f, 0.23f, 1.0f};
-
-Image& AddImage(Scene& scene, GameObject& parent, const char* name, Rect rect,
-                const std::string& sprite, Color color = {}) {
-  GameObject& object = scene.CreateUi(name, &parent, rect);
-  auto& image = object.AddComponent<Image>();
-  image.sprite = {sprite};
-  image.color = color;
-  return image;
-}
-
-Text& AddLabel(Scene& scene, GameObject& parent, const char* name, Rect rect,
-               const std::string& entry, float fontSize, Color color = kInk) {
-  GameObject& object = scene.CreateUi(name, &parent, rect);
-  auto& text = object.AddComponent<Text>();
-  text.entry = entry;
-  text.fontSize = fontSize;
-  text.color = color;
-  text.bold = true;
-  return text;
-}
-
-// The banner's house advertisement: the cart's bowl beside a line about it, in
-// the HUD's plate, with a small badge that says it is an advertisement.
-Template BannerLook(Rect rect) {
-  return Template("banner", [rect](GameObject& root) {
-    Scene& scene = root.GetScene();
-    root.uiRect = rect;
-    auto& back = root.AddComponent<Image>();
-    back.sprite = {"ad_banner"};
-    // A press on the banner is the banner's, not the street's behind it.
-    back.blocksInput = true;
-    float h = rect.height;
-    AddImage(scene, root, "bowl", {h * 0.35f, h * 0.18f, h * 0.96f, h * 0.64f}, "bowl_full");
-    Rect badge{rect.width - h * 1.05f, h * 0.28f, h * 0.9f, h * 0.44f};
-    AddLabel(scene, root, "slogan", {h * 1.4f, 0, badge.x - h * 1.5f, h}, "iklanBanner", h * 0.26f);
-    Image& tanda = AddImage(scene, root, "badge", badge, "ui_button_green");
-    AddLabel(scene, tanda.Object(), "label", {0, 0, badge.width, badge.height}, "iklanTanda",
-             h * 0.22f, kCream);
-    root.SetActive(false);
-  });
-}
 
 // Hidden at once (its countdown stops), removed at the end of the frame.
 void TakeOffScreen(const ObjectRef& ref) {
@@ -110,12 +62,14 @@ SimulatedAdSettings ReadSimulatedAdSettings(const DataNode& node) {
   std::vector<DataNode> rect = node.Array("banner", 4);
   settings.banner = {rect[0].Float(), rect[1].Float(), rect[2].Float(), rect[3].Float()};
   const Rect& b = settings.banner;
-  bool onCanvas = b.x >= 0 && b.y >= 0 && b.width > 0 && b.height > 0 && b.x + b.width <= 1920 &&
-                  b.y + b.height <= 1080;
+  const Rect& canvas = Camera::kReferenceCanvas;
+  bool onCanvas = b.x >= 0 && b.y >= 0 && b.width > 0 && b.height > 0 &&
+                  b.x + b.width <= canvas.width && b.y + b.height <= canvas.height;
   if (!onCanvas) {
-    throw node.Error("banner", "[x, y, width, height] inside the 1920 x 1080 canvas, found [" +
-                                   Number(b.x) + ", " + Number(b.y) + ", " + Number(b.width) +
-                                   ", " + Number(b.height) + "]");
+    throw node.Error("banner", "[x, y, width, height] inside the " + Number(canvas.width) + " x " +
+                                   Number(canvas.height) + " canvas, found [" + Number(b.x) + ", " +
+                                   Number(b.y) + ", " + Number(b.width) + ", " + Number(b.height) +
+                                   "]");
   }
   settings.paid.value = node.Int("paid/value");
   if (settings.paid.value < 0) {
@@ -223,7 +177,7 @@ void SimulatedAdService::Initialize(Component& owner, std::function<void()> onCo
 BannerView SimulatedAdService::CreateBannerView(Component& owner, const std::string& unitId, AdSize,
                                                 AdPosition) {
   LetGoOfRemovedOwners();
-  GameObject& view = owner.GetScene().Instantiate(BannerLook(settings.banner), {});
+  GameObject& view = owner.GetScene().Instantiate(HouseBannerLook(settings.banner), {});
   BannerView handle{nextId++};
   banners[handle.id] = {owner.Object().Ref(), unitId, view.Ref()};
   return handle;
@@ -309,46 +263,16 @@ void SimulatedAdService::Show(RewardedAd handle, std::function<void(const AdRewa
 }
 
 void SimulatedAdService::ShowScreen(RewardedAd handle, Ad& ad) {
-  Scene& scene = ad.owner->GetScene();
-  double countdown = settings.countdown;
-  Template look("houseAd", [this, handle, countdown](GameObject& root) {
-    Scene& s = root.GetScene();
-    root.uiRect = Rect{0, 0, 1920, 1080};
-    auto& back = root.AddComponent<Image>();
-    back.sprite = {"ad_house"};
-    back.blocksInput = true;
-    GameObject& content = s.CreateUi("adContent", &root, {360, 150, 1200, 700});
-    content.AddComponent<Image>().sprite = {"ui_panel"};
-    content.AddComponent<Button>().AddListener([this, handle] {
-      Raise(handle, [](const RewardedAdEvents& events) {
-        if (events.clicked) events.clicked();
-      });
+  HouseAdCalls calls;
+  calls.clicked = [this, handle] {
+    Raise(handle, [](const RewardedAdEvents& events) {
+      if (events.clicked) events.clicked();
     });
-    AddImage(s, content, "logo", {300, 40, 600, 240}, "ui_logo");
-    AddImage(s, content, "cart", {120, 300, 300, 262}, "cart");
-    AddLabel(s, content, "headline", {440, 300, 720, 120}, "iklanJudul", 48);
-    AddLabel(s, content, "body", {440, 430, 720, 160}, "iklanIsi", 40);
-    Rect caption{260, 920, 1400, 100};
-    Text& watch = AddLabel(s, root, "watchCaption", caption, "iklanTonton", 48, kCream);
-    Text& earned = AddLabel(s, root, "earnedCaption", caption, "iklanDapat", 48, kCream);
-    earned.Object().SetActive(false);
-    Image& badge = AddImage(s, root, "countdownBadge", {1624, 36, 120, 120}, "ui_round_button");
-    Text& left = AddLabel(s, badge.Object(), "countdown", {0, 0, 120, 120}, "", 56, kOrange);
-    GameObject& tick = AddImage(s, badge.Object(), "tick", {20, 20, 80, 80}, "icon_tick").Object();
-    tick.SetActive(false);
-    GameObject& close = s.CreateUi("closeAd", &root, {1776, 36, 120, 120});
-    close.AddComponent<Image>().sprite = {"ui_round_button"};
-    close.AddComponent<Button>().AddListener([this, handle] { Close(handle); });
-    AddImage(s, close, "icon", {20, 20, 80, 80}, "icon_close");
-    auto& timer = root.AddComponent<HouseAdCountdown>();
-    timer.seconds = countdown;
-    timer.countdownText = &left;
-    timer.watchCaption = &watch.Object();
-    timer.earnedCaption = &earned.Object();
-    timer.earnedMark = &tick;
-    timer.onEnded = [this, handle] { CountdownEnded(handle); };
-  });
-  ad.screen = scene.Instantiate(look, {}).Ref();
+  };
+  calls.close = [this, handle] { Close(handle); };
+  calls.ended = [this, handle] { CountdownEnded(handle); };
+  Template look = HouseAdScreenLook(settings.countdown, std::move(calls));
+  ad.screen = ad.owner->GetScene().Instantiate(look, {}).Ref();
 }
 
 void SimulatedAdService::CountdownEnded(RewardedAd handle) {

@@ -12,6 +12,8 @@ struct Camera {
   static constexpr float kReferenceHeight = 1080.0f;
   static constexpr float kWorldHeight = 10.0f;
   static constexpr float kPixelsPerUnit = kReferenceHeight / kWorldHeight;
+  // The whole canvas, the rectangle of a full-screen UI root.
+  static constexpr Rect kReferenceCanvas{0.0f, 0.0f, kReferenceWidth, kReferenceHeight};
 
   static Vec2 WorldToScreen(Vec2 world) {
     return {kReferenceWidth / 2.0f + world.x * kPixelsPerUnit,

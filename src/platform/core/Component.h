@@ -87,6 +87,8 @@ class Component {
   bool listed = false;  // in the scene's list of components to update
 
   friend class Scene;
+  friend class Contacts;
+  friend class PointerRouter;
 };
 
 }  // namespace platform

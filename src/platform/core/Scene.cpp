@@ -1,68 +1,14 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SpriteRenderer.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UiElement.h"
 
 namespace platform {
 
 namespace {
 
 constexpr double kTimeTolerance = 1e-6;
-
-Vec2 AbsScale(const GameObject& object) {
-  Vec2 scale = object.WorldScale();
-  return {std::fabs(scale.x), std::fabs(scale.y)};
-}
-
-Vec2 AreaCentre(const GameObject& object, Vec2 offset) {
-  Vec3 position = object.Position();
-  Vec2 scale = object.WorldScale();
-  return {position.x + offset.x * scale.x, position.y + offset.y * scale.y};
-}
-
-Bounds TriggerBounds(const GameObject& object) {
-  const TriggerArea& area = *object.Trigger();
-  // One walk up the parents for both the position and the scale.
-  Vec3 position;
-  Vec2 scale;
-  object.WorldPositionAndScale(position, scale);
-  Vec2 centre{position.x + area.offset.x * scale.x, position.y + area.offset.y * scale.y};
-  scale = {std::fabs(scale.x), std::fabs(scale.y)};
-  Vec2 half = area.shape == TriggerArea::Shape::Box
-                  ? Vec2{area.size.x * scale.x / 2.0f, area.size.y * scale.y / 2.0f}
-                  : Vec2{area.radius * std::max(scale.x, scale.y),
-                         area.radius * std::max(scale.x, scale.y)};
-  return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
-}
-
-bool BoundsOverlap(const Bounds& a, const Bounds& b) {
-  return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
-}
-
-// Distance test of a circle against a box or another circle; two boxes are
-// decided by their bounds alone.
-bool CircleTouches(const Bounds& circle, const Bounds& other, bool otherIsCircle) {
-  float radius = (circle.maxX - circle.minX) / 2.0f;
-  float cx = circle.minX + radius;
-  float cy = circle.minY + radius;
-  if (otherIsCircle) {
-    float otherRadius = (other.maxX - other.minX) / 2.0f;
-    float dx = cx - (other.minX + otherRadius);
-    float dy = cy - (other.minY + otherRadius);
-    return dx * dx + dy * dy <= (radius + otherRadius) * (radius + otherRadius);
-  }
-  float nearestX = std::clamp(cx, other.minX, other.maxX);
-  float nearestY = std::clamp(cy, other.minY, other.maxY);
-  float dx = cx - nearestX;
-  float dy = cy - nearestY;
-  return dx * dx + dy * dy <= radius * radius;
-}
 
 }  // namespace
 
@@ -155,12 +101,7 @@ void Scene::UnlistUpdater(Component& component) {
 }
 
 void Scene::TriggerSet(GameObject& object) {
-  if (object.removed) return;
-  auto at =
-      std::lower_bound(triggered.begin(), triggered.end(), &object,
-                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
-  if (at != triggered.end() && *at == &object) return;
-  triggered.insert(at, &object);
+  if (!object.removed) contacts.Add(object);
 }
 
 void Scene::RunCreation(const std::vector<Component*>& made, bool showActive) {
@@ -181,11 +122,8 @@ void Scene::Remove(GameObject& object, double delay) {
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
   auto group = tagged.find(tag);
-  if (group == tagged.end()) return nullptr;
-  for (GameObject* object : group->second) {
-    if (object->ActiveInHierarchy()) return object;
-  }
-  return nullptr;
+  if (group == tagged.end() || group->second.active.empty()) return nullptr;
+  return group->second.active.front();
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
@@ -197,24 +135,52 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
 void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
   found.clear();
   auto group = tagged.find(tag);
+  if (group != tagged.end()) found = group->second.active;
+}
+
+namespace {
+
+void InsertById(std::vector<GameObject*>& list, GameObject& object) {
+  auto at =
+      std::lower_bound(list.begin(), list.end(), &object,
+                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
+  if (at == list.end() || *at != &object) list.insert(at, &object);
+}
+
+void EraseById(std::vector<GameObject*>& list, GameObject& object) {
+  auto at =
+      std::lower_bound(list.begin(), list.end(), &object,
+                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
+  if (at != list.end() && *at == &object) list.erase(at);
+}
+
+}  // namespace
+
+void Scene::Retag(GameObject& object, std::string tag) {
+  UnlistTagged(object);
+  object.tag = std::move(tag);
+  if (object.tag.empty() || object.removed) return;
+  InsertById(tagged[object.tag].all, object);
+  ListTagged(object);
+}
+
+void Scene::ListTagged(GameObject& object) {
+  if (object.tag.empty()) return;
+  auto group = tagged.find(object.tag);
   if (group == tagged.end()) return;
-  for (GameObject* object : group->second) {
-    if (object->ActiveInHierarchy()) found.push_back(object);
+  if (object.ActiveInHierarchy() && !object.removed) {
+    InsertById(group->second.active, object);
+  } else {
+    EraseById(group->second.active, object);
   }
 }
 
-void Scene::Retag(GameObject& object, std::string tag) {
-  if (!object.tag.empty()) {
-    auto group = tagged.find(object.tag);
-    if (group != tagged.end()) std::erase(group->second, &object);
-  }
-  object.tag = std::move(tag);
-  if (object.tag.empty() || object.removed) return;
-  std::vector<GameObject*>& group = tagged[object.tag];
-  auto at =
-      std::lower_bound(group.begin(), group.end(), &object,
-                       [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
-  group.insert(at, &object);
+void Scene::UnlistTagged(GameObject& object) {
+  if (object.tag.empty()) return;
+  auto group = tagged.find(object.tag);
+  if (group == tagged.end()) return;
+  EraseById(group->second.all, object);
+  EraseById(group->second.active, object);
 }
 
 void Scene::Rename(GameObject& object, std::string name) {
@@ -288,6 +254,8 @@ void Scene::Start() {
 }
 
 void Scene::ActiveChanged(const std::vector<GameObject*>& changed, bool nowActive) {
+  // Before any call, which may look the tag up or change an object back.
+  for (GameObject* object : changed) ListTagged(*object);
   if (!nowActive) {
     for (GameObject* object : changed) {
       for (auto& component : object->components) scheduler.EndRoutines(component.get());
@@ -316,149 +284,8 @@ void Scene::ActiveChanged(const std::vector<GameObject*>& changed, bool nowActiv
   }
 }
 
-bool Scene::Overlaps(const ContactEntry& a, const ContactEntry& b) const {
-  if (!BoundsOverlap(a.bounds, b.bounds)) return false;
-  bool circleA = a.object->trigger->shape == TriggerArea::Shape::Circle;
-  bool circleB = b.object->trigger->shape == TriggerArea::Shape::Circle;
-  if (circleA) return CircleTouches(a.bounds, b.bounds, circleB);
-  if (circleB) return CircleTouches(b.bounds, a.bounds, false);
-  return true;
-}
-
 void Scene::DeliverContacts() {
-  contactEntries.clear();
-  for (GameObject* object : triggered) {
-    if (!object->ActiveInHierarchy() || object->IsRemoved()) continue;
-    if (object->CreatedFrame() >= engine.Frame()) continue;
-    contactEntries.push_back({object, TriggerBounds(*object)});
-  }
-  // Sweep along x: only areas whose x ranges meet are tested.
-  std::sort(
-      contactEntries.begin(), contactEntries.end(),
-      [](const ContactEntry& a, const ContactEntry& b) { return a.bounds.minX < b.bounds.minX; });
-  touching.clear();
-  for (std::size_t i = 0; i < contactEntries.size(); ++i) {
-    for (std::size_t j = i + 1; j < contactEntries.size(); ++j) {
-      if (contactEntries[j].bounds.minX > contactEntries[i].bounds.maxX) break;
-      if (!Overlaps(contactEntries[i], contactEntries[j])) continue;
-      GameObject* a = contactEntries[i].object;
-      GameObject* b = contactEntries[j].object;
-      if (a->Id() > b->Id()) std::swap(a, b);
-      touching.push_back({a->Id(), b->Id(), a, b});
-    }
-  }
-  // Both lists sorted by their pairs' ids, the new contacts are those of this
-  // step missing from the last, found in one walk; they are reported in
-  // creation order of their pairs.
-  std::sort(touching.begin(), touching.end());
-  startedContacts.clear();
-  auto before = contacts.begin();
-  for (const Contact& contact : touching) {
-    while (before != contacts.end() && *before < contact.ids()) ++before;
-    if (before == contacts.end() || *before != contact.ids()) startedContacts.push_back(contact);
-  }
-  contacts.clear();
-  for (const Contact& contact : touching) contacts.push_back(contact.ids());
-  std::vector<std::pair<GameObject*, GameObject*>> started;
-  started.reserve(startedContacts.size());
-  for (const Contact& contact : startedContacts) started.push_back({contact.first, contact.second});
-  for (auto [a, b] : started) {
-    for (auto [self, other] : {std::pair(a, b), std::pair(b, a)}) {
-      if (!self->ActiveInHierarchy() || !other->ActiveInHierarchy()) continue;
-      for (std::size_t i = 0; i < self->components.size(); ++i) {
-        if (self->components[i]->created) self->components[i]->OnTriggerStart(*other);
-      }
-    }
-  }
-}
-
-// The draw order backwards, the last drawn first: the UI roots from the last made, and in
-// each tree the children from the last before their parent. A hidden object's whole tree is
-// hidden, so it is passed over without a look inside; a press costs what is shown.
-UiElement* Scene::TopUiTarget(Vec2 screenPoint) const {
-  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-    const GameObject* object = *it;
-    bool uiRoot = object->IsUi() && (!object->Parent() || !object->Parent()->IsUi());
-    if (!uiRoot) continue;
-    if (UiElement* hit = TopUiTargetIn(*object, screenPoint)) return hit;
-  }
-  return nullptr;
-}
-
-UiElement* Scene::TopUiTargetIn(const GameObject& object, Vec2 screenPoint) const {
-  if (!object.ActiveInHierarchy() || object.IsRemoved()) return nullptr;
-  for (auto it = object.children.rbegin(); it != object.children.rend(); ++it) {
-    if (UiElement* hit = TopUiTargetIn(**it, screenPoint)) return hit;
-  }
-  if (!object.IsUi() || !object.ScreenRect().Contains(screenPoint)) return nullptr;
-  UiElement* blocking = nullptr;
-  for (const auto& component : object.components) {
-    auto* element = dynamic_cast<UiElement*>(component.get());
-    if (!element || !element->TakesInput()) continue;
-    // A button or slider on a panel gets the press before the panel itself.
-    if (!dynamic_cast<Image*>(element)) return element;
-    blocking = element;
-  }
-  return blocking;
-}
-
-Vec2 Scene::TapCentre(const GameObject& object) {
-  return AreaCentre(object, object.tapArea->offset);
-}
-
-GameObject* Scene::TopTapTarget(Vec2 worldPoint) const {
-  GameObject* best = nullptr;
-  int bestOrder = 0;
-  float bestZ = 0.0f;
-  for (GameObject* object : objects) {
-    if (!object->tapArea || !object->ActiveInHierarchy() || object->IsRemoved()) continue;
-    Vec2 centre = AreaCentre(*object, object->tapArea->offset);
-    Vec2 scale = AbsScale(*object);
-    float halfWidth = object->tapArea->size.x * scale.x / 2.0f;
-    float halfHeight = object->tapArea->size.y * scale.y / 2.0f;
-    if (std::fabs(worldPoint.x - centre.x) > halfWidth ||
-        std::fabs(worldPoint.y - centre.y) > halfHeight) {
-      continue;
-    }
-    auto* renderer = object->GetComponent<SpriteRenderer>();
-    int order = renderer ? renderer->order : 0;
-    float z = object->Position().z;
-    // Later in creation order draws later among equals, so it wins ties.
-    if (!best || order > bestOrder || (order == bestOrder && z <= bestZ)) {
-      best = object;
-      bestOrder = order;
-      bestZ = z;
-    }
-  }
-  return best;
-}
-
-void Scene::RoutePointer(const Input& input) {
-  pressTakenByUi = false;
-  if (input.pointerDown) {
-    if (UiElement* element = TopUiTarget(input.pointerPosition)) {
-      pressTakenByUi = true;
-      pressedUi = element->Object().Ref();
-      pressedComponent = element;
-      element->OnPointerDown(input.pointerPosition);
-    } else if (GameObject* target = TopTapTarget(Camera::ScreenToWorld(input.pointerPosition))) {
-      for (std::size_t i = 0; i < target->components.size(); ++i) {
-        if (target->components[i]->created) target->components[i]->OnTap();
-      }
-    }
-  }
-  GameObject* pressed = pressedUi.Get();
-  if (!pressed || !pressed->ActiveInHierarchy()) {
-    pressedUi = {};
-    return;
-  }
-  if (input.pointerHeld && !input.pointerUp) pressedComponent->OnPointerDrag(input.pointerPosition);
-  if (input.pointerUp) {
-    bool inside = pressed->ScreenRect().Contains(input.pointerPosition);
-    UiElement* element = pressedComponent;
-    pressedUi = {};
-    element->OnPointerUp(input.pointerPosition, inside);
-  }
+  contacts.Deliver(engine.Frame());
 }
 
 // An object made during this frame, in the contact or tap step as much as in
@@ -567,7 +394,7 @@ void Scene::RemoveNow(GameObject& object) {
       scheduler.CancelAll(component.get());
       UnlistUpdater(*component);
     }
-    if (member->trigger) std::erase(triggered, member);
+    if (member->trigger) contacts.Forget(*member);
     auto group = named.find(member->name);
     if (group != named.end()) {
       std::erase(group->second, member);
@@ -577,10 +404,7 @@ void Scene::RemoveNow(GameObject& object) {
     member->activeInHierarchy = false;
     engine.Registry().Unregister(member->ref);
     justRemoved.push_back(member);
-    if (!member->tag.empty()) {
-      auto group = tagged.find(member->tag);
-      if (group != tagged.end()) std::erase(group->second, member);
-    }
+    UnlistTagged(*member);
   }
 }
 

@@ -1,5 +1,6 @@
-// One loaded scene: its objects in creation order, its components, its
-// scheduler, and the frame steps that walk them.
+// One loaded scene: its objects in creation order, their indexes by name and
+// tag, its components and the list of those to update, its scheduler, and the
+// frame steps that walk them (contacts and the pointer in rooms of their own).
 #pragma once
 
 #include <cstdint>
@@ -11,21 +12,17 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Contacts.h"
 #include "platform/core/Focus.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/PointerRouter.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Template.h"
 
 namespace platform {
 
 class Engine;
-class UiElement;
-
-// An axis-aligned box in world units.
-struct Bounds {
-  float minX, minY, maxX, maxY;
-};
 
 class Scene {
  public:
@@ -49,7 +46,7 @@ class Scene {
   void Remove(GameObject& object, double delay = 0.0);
 
   // The world point at the centre of the object's tap area (which it must have).
-  static Vec2 TapCentre(const GameObject& object);
+  static Vec2 TapCentre(const GameObject& object) { return PointerRouter::TapCentre(object); }
 
   // The first active object with the tag, in creation order, or null.
   GameObject* FindWithTag(std::string_view tag) const;
@@ -83,7 +80,7 @@ class Scene {
   // Frame steps, called by the engine in order.
   void Start();
   void DeliverContacts();
-  void RoutePointer(const Input& input);
+  void RoutePointer(const Input& input) { pointer.Route(input); }
   void UpdateComponents();
   void RunScheduled();
   void FlushRemovals();
@@ -96,7 +93,7 @@ class Scene {
   // UI element (a shown button or slider, or a blocking panel), so a component
   // that reads the pointer itself can tell a press on the UI from one on the
   // street.
-  bool PressTakenByUi() const { return pressTakenByUi; }
+  bool PressTakenByUi() const { return pointer.PressTakenByUi(); }
   // What keys and a pad act on; a scene starts with nothing focused.
   Focus& GetFocus() { return focus; }
   const Focus& GetFocus() const { return focus; }
@@ -122,26 +119,14 @@ class Scene {
   void DropRemoved();
   friend class GameObject;
   void Retag(GameObject& object, std::string tag);
+  // Brings the object's place in its tag's active list in line with its state.
+  void ListTagged(GameObject& object);
+  void UnlistTagged(GameObject& object);
   void TriggerSet(GameObject& object);
   void Rename(GameObject& object, std::string name);
   void ListUpdater(Component& component);
   static void InsertInOrder(std::vector<Component*>& list, Component* component);
   void UnlistUpdater(Component& component);
-  GameObject* TopTapTarget(Vec2 worldPoint) const;
-  UiElement* TopUiTarget(Vec2 screenPoint) const;
-  UiElement* TopUiTargetIn(const GameObject& object, Vec2 screenPoint) const;
-  struct ContactEntry {
-    GameObject* object;
-    Bounds bounds;
-  };
-  struct Contact {
-    std::uint64_t low, high;
-    GameObject* first;
-    GameObject* second;
-    std::pair<std::uint64_t, std::uint64_t> ids() const { return {low, high}; }
-    friend bool operator<(const Contact& a, const Contact& b) { return a.ids() < b.ids(); }
-  };
-  bool Overlaps(const ContactEntry& a, const ContactEntry& b) const;
 
   Engine& engine;
   int index;
@@ -154,8 +139,14 @@ class Scene {
       return std::hash<std::string_view>{}(name);
     }
   };
-  // The objects of each tag in creation order (ids grow with creation).
-  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> tagged;
+  // The objects of each tag in creation order (ids grow with creation), all of
+  // them and those active in the hierarchy, so a lookup asked every frame
+  // copies its answer and looks at nothing else.
+  struct TagGroup {
+    std::vector<GameObject*> all;
+    std::vector<GameObject*> active;
+  };
+  std::unordered_map<std::string, TagGroup, NameHash, std::equal_to<>> tagged;
   std::vector<Component*> components;  // creation order
   // The components with an Update on objects active in the hierarchy, in
   // creation order, so a frame visits only those. A shown object's components
@@ -173,21 +164,12 @@ class Scene {
   std::uint64_t nextOrder = 1;
   // The objects of each name in creation order, for lookups by name or path.
   std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> named;
-  // Objects with a trigger area, in creation order, for the contact step.
-  std::vector<GameObject*> triggered;
+  Contacts contacts;
   std::vector<std::unique_ptr<GameObject>> graveyard;
   // Removed in this step and still in `objects`, `components` and `owned` until DropRemoved.
   std::vector<GameObject*> justRemoved;
   std::vector<PendingRemoval> removals;
-  // Pairs (lower id, higher id) that touched in the last contact step, sorted.
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> contacts;
-  // Reused from frame to frame so the step allocates nothing in steady play.
-  std::vector<ContactEntry> contactEntries;
-  std::vector<Contact> touching;
-  std::vector<Contact> startedContacts;
-  ObjectRef pressedUi;
-  UiElement* pressedComponent = nullptr;  // valid while pressedUi resolves
-  bool pressTakenByUi = false;
+  PointerRouter pointer{objects};
   Focus focus;
   int instantiating = 0;
   std::uint64_t nextId = 1;

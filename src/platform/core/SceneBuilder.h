@@ -1,7 +1,9 @@
 // How a scene is made: Prepare reads data and decodes what is heavy (it may run
 // off the main thread during a background load); Build creates the objects and
 // wires their references on the main thread. The data does not change while the
-// game runs, so each scene is prepared once per run, however often it loads.
+// game runs, so the start and the loader thread prepare a scene only the first
+// time (PrepareOnce); a background load without threads (the browser build)
+// prepares it again on the main thread at every load.
 #pragma once
 
 namespace platform {

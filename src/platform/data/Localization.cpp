@@ -9,10 +9,10 @@ namespace platform {
 
 namespace {
 
-std::string LocaleChoice(const std::vector<std::string>& locales) {
+std::string LocaleChoice(const std::vector<std::string>& locales, const char* last = " or ") {
   std::string choice;
   for (std::size_t i = 0; i < locales.size(); ++i) {
-    if (i > 0) choice += i + 1 == locales.size() ? " or " : ", ";
+    if (i > 0) choice += i + 1 == locales.size() ? last : ", ";
     choice += locales[i];
   }
   return choice;
@@ -28,6 +28,19 @@ std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& folde
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+// A text missing in one language would show as the other language's, or as
+// nothing where the screen joins it to a number; a table is whole or refused.
+void CheckEveryLocale(
+    const DataNode& entry,
+    const std::array<std::optional<std::string>, Localization::kLocaleCount>& texts,
+    const std::vector<std::string>& locales) {
+  for (std::size_t i = 0; i < locales.size(); ++i) {
+    if (texts[i]) continue;
+    throw entry.Error("", "a text in each of " + LocaleChoice(locales, " and ") +
+                              ", found none in " + locales[i]);
+  }
 }
 
 }  // namespace
@@ -53,6 +66,7 @@ void Localization::Load(const std::filesystem::path& textDir) {
         }
         texts[static_cast<std::size_t>(code - locales.begin())] = text.String();
       }
+      CheckEveryLocale(entry, texts, locales);
     }
   }
   tables = std::move(loaded);
@@ -73,12 +87,8 @@ const Localization::Texts* Localization::FindEntry(std::string_view table,
 
 std::string Localization::Get(std::string_view table, std::string_view key) const {
   const Texts* texts = FindEntry(table, key);
-  if (texts == nullptr) return std::string(key);
-  if ((*texts)[selected]) return *(*texts)[selected];
-  for (const std::optional<std::string>& text : *texts) {
-    if (text) return *text;
-  }
-  return std::string(key);
+  if (texts == nullptr || !(*texts)[selected]) return std::string(key);
+  return *(*texts)[selected];
 }
 
 std::optional<std::string_view> Localization::Find(std::string_view table, std::string_view key,

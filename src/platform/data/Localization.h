@@ -24,8 +24,8 @@ class Localization {
   // Reads every "*.json" of textDir as a table named after the file, replacing
   // the tables held before. Throws DataError (the file named as
   // "<folder>/<table>.json") for a table that is not an object of entries, an
-  // entry that is not an object of locale texts, or an unknown locale; the
-  // tables held before then stay as they were.
+  // entry that is not an object of locale texts, an unknown locale, or an entry
+  // without a text in every locale; the tables held before then stay as they were.
   void Load(const std::filesystem::path& textDir);
 
   // The locale codes by index: "en" (0), "id" (1).
@@ -34,9 +34,8 @@ class Localization {
   // An index outside the list selects locale 0.
   void SelectLocale(int index);
 
-  // The entry's text in the selected locale; an entry without one gives its
-  // text in another locale (the first in locale order that has one), and an
-  // entry or table that does not exist gives the entry key itself.
+  // The entry's text in the selected locale; an entry or table that does not
+  // exist gives the entry key itself.
   std::string Get(std::string_view table, std::string_view key) const;
 
   // The entry's text in exactly this locale, without any fallback.

@@ -33,7 +33,8 @@ bool BindValue(sqlite3_stmt* statement, const StoreValue& value) {
 SaveError ErrorOf(const SqliteDatabase& connection) {
   SqliteFailure failure = connection.LastFailure();
   // A failure SQLite gives no code for still is one.
-  return {connection.LastError(), failure == SqliteFailure::None ? SqliteFailure::Disk : failure};
+  return {connection.LastError(), failure == SqliteFailure::None ? SqliteFailure::Disk : failure,
+          connection.LastTrouble()};
 }
 
 // How a row the game cannot read looks in the log: short, and never a whole blob.
@@ -70,7 +71,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Prepare(std::unique_ptr<SqliteData
                                                       std::uint32_t maxPageCount,
                                                       SaveError& error) {
   if (connection->IsReadOnly()) {
-    error = {"the disk or the file is read-only", SqliteFailure::Disk};
+    error = {"the disk or the file is read-only", SqliteFailure::Disk, DiskTrouble::ReadOnly};
     return nullptr;
   }
   // WAL keeps every commit atomic and lets a commit skip fsync; NORMAL is durable across a
@@ -95,6 +96,14 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Prepare(std::unique_ptr<SqliteData
 }
 
 bool PrefsDatabase::HasOwnShape(SqliteDatabase& connection) {
+  // The table's key index is the one object SQLite makes for it.
+  SqliteDatabase::Statement others = connection.Prepare(
+      "SELECT count(*) FROM sqlite_schema WHERE NOT (type = 'table' AND name = 'prefs') "
+      "AND NOT (type = 'index' AND name = 'sqlite_autoindex_prefs_1' AND sql IS NULL)");
+  if (!others || sqlite3_step(others.get()) != SQLITE_ROW ||
+      sqlite3_column_int(others.get(), 0) != 0) {
+    return false;
+  }
   SqliteDatabase::Statement strict = connection.Prepare(
       "SELECT strict FROM pragma_table_list WHERE schema = 'main' AND name = 'prefs'");
   if (!strict || sqlite3_step(strict.get()) != SQLITE_ROW ||
@@ -190,10 +199,11 @@ SaveError PrefsDatabase::Commit(const StoreBatch& batch) {
 SaveError PrefsDatabase::WriteNew(const std::filesystem::path& path, const StoreBatch& rows) {
   std::string message;
   int code = SQLITE_OK;
+  int systemErrno = 0;
   std::unique_ptr<SqliteDatabase> connection =
-      SqliteDatabase::Open(path, SqliteDatabase::Mode::Create, message, code);
+      SqliteDatabase::Open(path, SqliteDatabase::Mode::Create, message, code, systemErrno);
   // A file being made can only fail for the disk's sake.
-  if (!connection) return {message, SqliteFailure::Disk};
+  if (!connection) return {message, SqliteFailure::Disk, TroubleOf(code, systemErrno)};
   if (!connection->Exec(kCreateTable)) return ErrorOf(*connection);
   SqliteDatabase::Statement upsert = connection->Prepare(kUpsert);
   if (!upsert) return ErrorOf(*connection);
@@ -209,9 +219,10 @@ void PrefsDatabase::Checkpoint() {
 SaveError PrefsDatabase::CopyTo(const std::filesystem::path& target) {
   std::string message;
   int code = SQLITE_OK;
+  int systemErrno = 0;
   std::unique_ptr<SqliteDatabase> copy =
-      SqliteDatabase::Open(target, SqliteDatabase::Mode::Create, message, code);
-  if (!copy) return {message, SqliteFailure::Disk};
+      SqliteDatabase::Open(target, SqliteDatabase::Mode::Create, message, code, systemErrno);
+  if (!copy) return {message, SqliteFailure::Disk, TroubleOf(code, systemErrno)};
   sqlite3_backup* backup =
       sqlite3_backup_init(copy->Handle(), "main", connection->Handle(), "main");
   if (!backup) return ErrorOf(*copy);
@@ -219,7 +230,8 @@ SaveError PrefsDatabase::CopyTo(const std::filesystem::path& target) {
   sqlite3_backup_finish(backup);
   if (rc != SQLITE_DONE) {
     SqliteFailure failure = ClassifySqlite(rc);
-    return {sqlite3_errstr(rc), failure == SqliteFailure::None ? SqliteFailure::Disk : failure};
+    return {sqlite3_errstr(rc), failure == SqliteFailure::None ? SqliteFailure::Disk : failure,
+            TroubleOf(rc, sqlite3_system_errno(copy->Handle()))};
   }
   // The copied header still says WAL; a backup must be one file that opens anywhere.
   if (!copy->Exec("PRAGMA journal_mode=DELETE")) return ErrorOf(*copy);

@@ -18,6 +18,8 @@ namespace platform {
 struct SaveError {
   std::string message;
   SqliteFailure failure = SqliteFailure::None;
+  // For a disk failure: whether the disk is full, read-only or failing.
+  DiskTrouble trouble = DiskTrouble::Failing;
 
   explicit operator bool() const { return failure != SqliteFailure::None; }
 };
@@ -42,7 +44,9 @@ class PrefsDatabase {
   static std::unique_ptr<PrefsDatabase> Prepare(std::unique_ptr<SqliteDatabase> connection,
                                                 std::uint32_t maxPageCount, SaveError& error);
 
-  // True when prefs has exactly the game's shape (two columns, the key its primary key, STRICT).
+  // True when prefs has exactly the game's shape (two columns, the key its primary key, STRICT)
+  // and the file holds nothing else: no trigger, view, index or other table, any of which
+  // would run or answer in the game's place.
   static bool HasOwnShape(SqliteDatabase& connection);
   // Every stored row, the last row of a key winning; false when reading fails part way (with
   // the reason in `error`) or the table has no key and value columns.

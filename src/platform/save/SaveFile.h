@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/save/PrefsDatabase.h"
+#include "platform/save/SaveNotice.h"
 #include "platform/save/StoreOptions.h"
 #include "platform/save/StoreValue.h"
 
@@ -22,6 +24,11 @@ struct OpenedSave {
   bool backupNeeded = false;
   // The notice already told the player that progress is not being saved.
   bool notSavingReported = false;
+  // The save was restored from save.db.bak: the next backup replaces that one instead of
+  // moving it to save.db.bak.1, which keeps the older generation a distinct good copy.
+  bool keepOlderBackup = false;
+  // What the player is to be shown, oldest first; the notice line says the same for the log.
+  std::vector<SaveNotice> notices;
 };
 
 class SaveFile {
@@ -29,9 +36,10 @@ class SaveFile {
   // Opens the save at `path` (creating it and its folders), checks it with integrity_check,
   // and when it is damaged or missing restores the newest good backup; a damaged file is moved
   // aside, never overwritten. A disk that cannot be written is never damage: the save opens
-  // without a database and `notice` says progress is not being saved. `notice` gets one line
-  // for the player, empty when all was fine. Returns nothing only when the folder cannot be
-  // used or the save cannot be read at all, with the reason in `notice`.
+  // without a database and `notice` says progress is not being saved. `notice` gets the log's
+  // line, with paths, empty when all was fine; the player's notices come in the result.
+  // Returns nothing only when the folder cannot be used or the save cannot be read at all,
+  // with the reason in `notice`.
   static std::optional<OpenedSave> Open(const std::filesystem::path& path,
                                         const StoreOptions& options, std::string& notice);
   // For the writer while it has no database: opens the save for writing again, setting aside
@@ -53,9 +61,16 @@ class SaveFile {
   // True when there is no backup or the one there is older than `interval`.
   static bool BackupDue(const std::filesystem::path& path, std::chrono::seconds interval);
   // Copies the database next to `path` as a new file, checks it, and only then moves the last
-  // backup to save.db.bak.1 and the new one to save.db.bak, so a kill at any moment leaves a
-  // whole good backup. A copy that fails its check comes back as damage of the open file.
-  static SaveError WriteBackup(PrefsDatabase& database, const std::filesystem::path& path);
+  // backup to save.db.bak.1 (with `rotate`; else the last one is replaced) and the new one to
+  // save.db.bak, so a kill at any moment leaves a whole good backup. A backup that fails its
+  // check is set aside under a time-stamped name, never replaced, and `notice` says so. A copy
+  // that fails its check comes back as damage of the open file.
+  static SaveError WriteBackup(PrefsDatabase& database, const std::filesystem::path& path,
+                               bool rotate, std::string& notice);
+  // The player's notice and the log's line for a disk that refuses writes; `path` is the save
+  // the line names, or empty during play.
+  static SaveNotice NotSavingNotice(const SaveError& error);
+  static std::string NotSavingLine(const std::filesystem::path& path, const SaveError& error);
 };
 
 }  // namespace platform

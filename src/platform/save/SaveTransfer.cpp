@@ -165,11 +165,13 @@ bool WriteWhole(const fs::path& file, const std::string& text, std::string& erro
 
 // Copies the save as it stands (WAL included) to a time-stamped file beside it. Returns the
 // copy's name, empty when there was no save; false when the copy failed.
-bool KeepBackup(const fs::path& save, const char* ending, fs::path& backup, std::string& error) {
+bool KeepBackup(const fs::path& save, const char* ending, SaveLock& lock, fs::path& backup,
+                std::string& error) {
   backup.clear();
   if (!Exists(save)) return true;
   std::string notice;
   std::optional<OpenedSave> opened = SaveFile::Open(save, {}, notice);
+  lock.HoldFile(save);
   if (!opened || !opened->database) {
     error = "cannot read the save " + Quoted(save) + (notice.empty() ? "" : ": " + notice);
     return false;
@@ -393,28 +395,33 @@ bool SaveTransfer::FromJson(std::string_view text, std::string_view gameVersion,
   return true;
 }
 
-SaveTransferResult SaveTransfer::Export(const fs::path& save, const fs::path& file,
-                                        std::string_view version) {
+SaveTransferResult SaveTransfer::Export(const fs::path& given, const fs::path& file,
+                                        std::string_view version, const SaveKeep& keep) {
+  const fs::path save = SaveLock::FollowLinks(given);
   std::string error;
   std::unique_ptr<SaveLock> lock = LockSave(save, error);
   if (!lock) return Refused(error);
   if (!Exists(save)) return Refused("there is no save at " + Quoted(save) + " yet");
   std::string notice;
   std::optional<OpenedSave> opened = SaveFile::Open(save, {}, notice);
+  lock->HoldFile(save);
   if (!opened) return Refused("cannot read the save " + Quoted(save) + ": " + notice);
-  StoreBatch& rows = opened->rows.values;
+  std::vector<std::string> changes;
+  StoreBatch rows = keep ? keep(opened->rows.values, changes) : opened->rows.values;
   std::sort(rows.begin(), rows.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   if (!WriteWhole(file, ToJson(rows, version, std::time(nullptr)), error)) return Refused(error);
   std::string message = "exported " + std::to_string(rows.size()) + " values of the save " +
                         Quoted(save) + " to " + Named(file, "standard output");
+  for (const std::string& change : changes) message += "\n  as the game keeps it: " + change;
   if (!notice.empty()) message = notice + "\n" + message;
   return {SaveTransferResult::Outcome::Done, message};
 }
 
-SaveTransferResult SaveTransfer::Import(const fs::path& save, const fs::path& file,
+SaveTransferResult SaveTransfer::Import(const fs::path& given, const fs::path& file,
                                         std::string_view gameVersion,
                                         const SaveRangeCheck& inRange) {
+  const fs::path save = SaveLock::FollowLinks(given);
   const std::string name = Named(file, "standard input");
   std::string text;
   std::string error;
@@ -434,21 +441,24 @@ SaveTransferResult SaveTransfer::Import(const fs::path& save, const fs::path& fi
   std::unique_ptr<SaveLock> lock = LockSave(save, error);
   if (!lock) return Refused(error);
   fs::path backup;
-  if (!KeepBackup(save, ".before-import", backup, error)) return Refused(error);
+  if (!KeepBackup(save, ".before-import", *lock, backup, error)) return Refused(error);
   if (!ReplaceSave(save, rows, error)) return Refused(error + "; " + BackupNote(backup));
+  lock->HoldFile(save);
   return {SaveTransferResult::Outcome::Done, "imported " + std::to_string(rows.size()) +
                                                  " values from " + name + " into the save " +
                                                  Quoted(save) + "; " + BackupNote(backup)};
 }
 
-SaveTransferResult SaveTransfer::Reset(const fs::path& save) {
+SaveTransferResult SaveTransfer::Reset(const fs::path& given) {
+  const fs::path save = SaveLock::FollowLinks(given);
   std::string error;
   std::unique_ptr<SaveLock> lock = LockSave(save, error);
   if (!lock) return Refused(error);
   fs::path backup;
-  if (!KeepBackup(save, ".before-reset", backup, error)) return Refused(error);
+  if (!KeepBackup(save, ".before-reset", *lock, backup, error)) return Refused(error);
   // An empty save rather than none: with no file the game would restore its last backup.
   if (!ReplaceSave(save, {}, error)) return Refused(error + "; " + BackupNote(backup));
+  lock->HoldFile(save);
   return {SaveTransferResult::Outcome::Done,
           "started a fresh save at " + Quoted(save) + "; " + BackupNote(backup)};
 }

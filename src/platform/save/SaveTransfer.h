@@ -29,6 +29,9 @@ struct SaveTransferResult {
 
 // Messages for the values that the game would not keep as they are; empty when all fit.
 using SaveRangeCheck = std::function<std::vector<std::string>(const StoreBatch&)>;
+// The rows as the game keeps them (its own keys, within their bounds), with a line for each
+// change, so an export always imports again.
+using SaveKeep = std::function<StoreBatch(const StoreBatch&, std::vector<std::string>&)>;
 
 class SaveTransfer {
  public:
@@ -50,7 +53,8 @@ class SaveTransfer {
   // Writes only a regular file (or standard output): a link, a FIFO, a device, a folder or a
   // read-only file at `file` is refused and left as it is.
   static SaveTransferResult Export(const std::filesystem::path& save,
-                                   const std::filesystem::path& file, std::string_view version);
+                                   const std::filesystem::path& file, std::string_view version,
+                                   const SaveKeep& keep = {});
   // Checks the whole file before touching the save. Reads only a regular file (or standard
   // input) of at most kMostImportBytes.
   static SaveTransferResult Import(const std::filesystem::path& save,

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace platform {
@@ -22,6 +23,35 @@ SqliteFailure ClassifySqlite(int code) {
       // SQLITE_FULL, SQLITE_READONLY, SQLITE_IOERR, SQLITE_CANTOPEN, SQLITE_PERM and the rest:
       // nothing here proves the file bad, so it must not be set aside for it.
       return SqliteFailure::Disk;
+  }
+}
+
+DiskTrouble TroubleOf(int systemErrno) {
+  switch (systemErrno) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return DiskTrouble::Full;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return DiskTrouble::ReadOnly;
+    default:
+      return DiskTrouble::Failing;
+  }
+}
+
+DiskTrouble TroubleOf(int sqliteCode, int systemErrno) {
+  switch (sqliteCode & 0xff) {
+    case SQLITE_FULL:
+      return DiskTrouble::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return DiskTrouble::ReadOnly;
+    default:
+      // SQLite says "disk I/O error" or "unable to open" for both; the system knows which.
+      return TroubleOf(systemErrno);
   }
 }
 
@@ -46,6 +76,14 @@ std::string ImmutableUri(const std::filesystem::path& path) {
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& path, Mode mode,
                                                      std::string& error, int& code) {
+  int systemErrno = 0;
+  return Open(path, mode, error, code, systemErrno);
+}
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& path, Mode mode,
+                                                     std::string& error, int& code,
+                                                     int& systemErrno) {
+  systemErrno = 0;
   sqlite3* handle = nullptr;
   if (mode == Mode::Immutable) {
     code = sqlite3_open_v2(ImmutableUri(path).c_str(), &handle,
@@ -56,6 +94,7 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
   }
   if (code != SQLITE_OK) {
     if (handle) code = sqlite3_extended_errcode(handle);
+    if (handle) systemErrno = sqlite3_system_errno(handle);
     error = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
     sqlite3_close_v2(handle);
     return nullptr;
@@ -85,6 +124,10 @@ std::string SqliteDatabase::LastError() const {
 
 int SqliteDatabase::LastErrorCode() const {
   return sqlite3_extended_errcode(db);
+}
+
+DiskTrouble SqliteDatabase::LastTrouble() const {
+  return TroubleOf(LastErrorCode(), sqlite3_system_errno(db));
 }
 
 SqliteDatabase::Statement SqliteDatabase::Prepare(const char* sql) {

@@ -18,6 +18,15 @@ enum class SqliteFailure { None, Damage, Disk, Busy };
 // a full, read-only or failing disk and a missing permission never do.
 SqliteFailure ClassifySqlite(int code);
 
+// What a disk that refuses writes is doing, for telling the player: full, read-only (or
+// without the permission), or failing in another way.
+enum class DiskTrouble { Failing, Full, ReadOnly };
+
+// From SQLite's result code and the system's errno behind it (0 when unknown).
+DiskTrouble TroubleOf(int sqliteCode, int systemErrno);
+// From an errno alone.
+DiskTrouble TroubleOf(int systemErrno);
+
 class SqliteDatabase {
  public:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -30,6 +39,9 @@ class SqliteDatabase {
   // reason in `error` and its result code in `code` when the file cannot be opened at all.
   static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& path, Mode mode,
                                               std::string& error, int& code);
+  // The same, with the system's errno behind a failure in `systemErrno`.
+  static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& path, Mode mode,
+                                              std::string& error, int& code, int& systemErrno);
   static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& path, bool create,
                                               std::string& error);
   ~SqliteDatabase();
@@ -43,6 +55,7 @@ class SqliteDatabase {
   // The extended result code of the last failure.
   int LastErrorCode() const;
   SqliteFailure LastFailure() const { return ClassifySqlite(LastErrorCode()); }
+  DiskTrouble LastTrouble() const;
   // A null statement when the SQL does not compile against this file.
   Statement Prepare(const char* sql);
   // "ok" for a sound file, otherwise the first problem found (or the error that stopped the

@@ -88,9 +88,11 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& path, std::strin
   return Open(path, notice, StoreOptions{});
 }
 
-std::unique_ptr<Store> Store::Open(const std::filesystem::path& path, std::string& notice,
+std::unique_ptr<Store> Store::Open(const std::filesystem::path& given, std::string& notice,
                                    const StoreOptions& options) {
   notice.clear();
+  // Every rename goes beside the file a link names, so the link keeps naming the save.
+  const std::filesystem::path path = SaveLock::FollowLinks(given);
   std::error_code ignored;
   if (!path.parent_path().empty()) std::filesystem::create_directories(path.parent_path(), ignored);
   SaveLock::Result locked = SaveLock::Result::Unavailable;
@@ -100,12 +102,14 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& path, std::strin
                                        ? nullptr
                                        : SaveLock::Take(path, locked, lockError);
   if (!lock && locked == SaveLock::Result::HeldElsewhere) {
-    notice = "The save " + path.string() +
+    notice = "The save " + given.string() +
              " is in use by another running copy of the game; close that one first.";
     return nullptr;
   }
   std::optional<OpenedSave> opened = SaveFile::Open(path, options, notice);
   if (!opened) return nullptr;
+  // The file in place may be new: restored, migrated or made.
+  if (lock) lock->HoldFile(path);
   std::unique_ptr<Store> store(new Store());
   store->lock = std::move(lock);
   for (const auto& [key, value] : opened->rows.values) {
@@ -115,7 +119,9 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& path, std::strin
   for (auto& [key, shown] : opened->rows.unreadable) {
     store->unreadable.insert_or_assign(std::move(key), std::move(shown));
   }
-  store->writer = std::make_unique<StoreWriter>(std::move(*opened), path, options);
+  store->notices = std::move(opened->notices);
+  store->writer =
+      std::make_unique<StoreWriter>(std::move(*opened), path, options, store->lock.get());
   return store;
 }
 
@@ -303,9 +309,17 @@ std::vector<std::pair<std::string, StoreValue>> Store::Entries() const {
 std::vector<std::string> Store::TakeProblems() {
   std::vector<std::string> taken = std::exchange(readProblems, {});
   if (writer) {
-    for (std::string& problem : writer->TakeProblems()) taken.push_back(std::move(problem));
+    for (std::string& problem : writer->TakeProblems(notices)) taken.push_back(std::move(problem));
   }
   return taken;
+}
+
+void Store::DismissNotice() {
+  if (!notices.empty()) notices.erase(notices.begin());
+}
+
+void Store::Notify(SaveNotice notice) {
+  notices.push_back(std::move(notice));
 }
 
 }  // namespace platform

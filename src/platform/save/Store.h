@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/save/SaveNotice.h"
 #include "platform/save/StoreOptions.h"
 #include "platform/save/StoreValue.h"
 
@@ -37,15 +38,15 @@ class Store {
   static std::unique_ptr<Store> InMemory();
   // The same, holding `loaded` as if read from a save: reads convert and report as they would.
   static std::unique_ptr<Store> InMemory(const StoreBatch& loaded);
-  // Opens the save at `path`, creating the file and its folders when absent, and locks it
-  // against a second running copy. A damaged file is moved aside (with its -wal and -shm)
-  // under a time-stamped ".corrupt" name, never overwritten or deleted, and the newest good
-  // backup is restored; so is a missing save. A file of another shape is moved into the game's
-  // shape and kept under a ".foreign" name. A disk that takes no writes is not damage: the
-  // store opens from what could be read and keeps trying at each Save. `notice` receives the
-  // one line to show the player (empty when all was fine). Returns nullptr when another copy
-  // holds the save, the folder cannot be used, or the save cannot be read at all, with the
-  // reason in `notice`; nothing on disk was changed then.
+  // Opens the save at `path` (the file its symbolic links name), creating the file and its
+  // folders when absent, and locks it against a second running copy by any name. A damaged file is
+  // moved aside (with its -wal and -shm) under a time-stamped ".corrupt" name, never overwritten or
+  // deleted, and the newest good backup is restored; so is a missing save. A file of another shape
+  // is moved into the game's shape and kept under a ".foreign" name. A disk that takes no writes is
+  // not damage: the store opens from what could be read and keeps trying at each Save. `notice`
+  // receives the one line for the log (empty when all was fine); Notices() holds what the screen
+  // shows. Returns nullptr when another copy holds the save, the folder cannot be used, or the save
+  // cannot be read at all, with the reason in `notice`; nothing on disk was changed then.
   static std::unique_ptr<Store> Open(const std::filesystem::path& path, std::string& notice);
   static std::unique_ptr<Store> Open(const std::filesystem::path& path, std::string& notice,
                                      const StoreOptions& options);
@@ -94,6 +95,15 @@ class Store {
   // were none since the last call.
   std::vector<std::string> TakeProblems();
 
+  // What the player is to be shown about the save (a backup restored, a fresh start after
+  // damage, progress not being saved), oldest first, until dismissed. Open fills it, and so
+  // does the writer during play (it arrives with TakeProblems).
+  const std::vector<SaveNotice>& Notices() const { return notices; }
+  // The player tapped the oldest notice away.
+  void DismissNotice();
+  // Another part of the game's saving (the browser's copy) has something to show.
+  void Notify(SaveNotice notice);
+
  private:
   struct KeyHash {
     using is_transparent = void;
@@ -138,6 +148,7 @@ class Store {
   // unordered_map keep their address.
   std::vector<Map::value_type*> changedSlots;
   StoreBatch outgoing;
+  std::vector<SaveNotice> notices;
   // Declared before the writer, so the lock is let go only after the last commit.
   std::unique_ptr<SaveLock> lock;
   std::unique_ptr<StoreWriter> writer;

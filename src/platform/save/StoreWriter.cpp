@@ -4,6 +4,7 @@
 
 #include "platform/core/Threads.h"
 #include "platform/save/SaveFile.h"
+#include "platform/save/SaveLock.h"
 
 namespace platform {
 
@@ -16,13 +17,15 @@ bool IsNotANumber(const StoreValue& value) {
 }  // namespace
 
 StoreWriter::StoreWriter(OpenedSave opened, std::filesystem::path savePath,
-                         const StoreOptions& options)
+                         const StoreOptions& options, SaveLock* lock)
     : savePath(std::move(savePath)),
       options(options),
+      lock(lock),
       database(std::move(opened.database)),
       everything(opened.rows.values.begin(), opened.rows.values.end()),
       failing(opened.notSavingReported),
-      backupNeeded(opened.backupNeeded) {
+      backupNeeded(opened.backupNeeded),
+      rotateBackups(!opened.keepOlderBackup) {
   if (kThreadsAvailable) thread = std::thread(&StoreWriter::Run, this);
 }
 
@@ -74,11 +77,13 @@ void StoreWriter::Flush() {
   flushed.wait(lock, [&] { return flushesDone >= ticket; });
 }
 
-std::vector<std::string> StoreWriter::TakeProblems() {
+std::vector<std::string> StoreWriter::TakeProblems(std::vector<SaveNotice>& shown) {
   // Asked every frame and nearly always empty: the flag spares the lock.
   if (!problemsWaiting.load(std::memory_order_acquire)) return {};
   std::lock_guard lock(mutex);
   problemsWaiting.store(false, std::memory_order_relaxed);
+  for (SaveNotice& notice : notices) shown.push_back(std::move(notice));
+  notices.clear();
   return std::exchange(problems, {});
 }
 
@@ -140,7 +145,7 @@ void StoreWriter::Commit(StoreBatch& batch) {
       return;
     }
     if (error.failure != SqliteFailure::Damage) {
-      NotSaving(error.message);
+      NotSaving(error);
       // A connection that met a read-only or failing disk stays that way; the next Save opens
       // the file afresh.
       database.reset();
@@ -157,11 +162,12 @@ bool StoreWriter::Reconnect() {
   database = SaveFile::Reconnect(savePath, options, fresh, notice, error);
   if (!notice.empty()) Report(notice);
   if (!database) {
-    NotSaving(error.message);
+    NotSaving(error);
     return false;
   }
   // A new file holds nothing yet; the file read at start needs only what it missed.
   if (fresh) unsaved = everything;
+  if (fresh && lock) lock->HoldFile(savePath);
   backupNeeded = backupNeeded || fresh;
   return true;
 }
@@ -174,17 +180,19 @@ bool StoreWriter::ReplaceDamaged() {
   database = SaveFile::Replace(savePath, options, notice, error);
   if (!notice.empty()) Report(notice);
   if (!database) {
-    NotSaving(error.message);
+    NotSaving(error);
     return false;
   }
   unsaved = everything;
   backupNeeded = true;
+  if (lock) lock->HoldFile(savePath);
   return true;
 }
 
-void StoreWriter::NotSaving(const std::string& reason) {
+void StoreWriter::NotSaving(const SaveError& error) {
   if (!failing) {
-    Report("Progress is not being saved (" + reason + "); play goes on and each save tries again.");
+    Report(SaveFile::NotSavingLine({}, error));
+    Show(SaveFile::NotSavingNotice(error));
   }
   failing = true;
 }
@@ -193,8 +201,11 @@ void StoreWriter::FinishFlush() {
   if (!database) return;
   database->Checkpoint();
   if (backupNeeded || SaveFile::BackupDue(savePath, options.backupInterval)) {
-    SaveError error = SaveFile::WriteBackup(*database, savePath);
+    std::string setAside;
+    SaveError error = SaveFile::WriteBackup(*database, savePath, rotateBackups, setAside);
+    if (!setAside.empty()) Report(setAside);
     backupNeeded = static_cast<bool>(error);
+    if (!error) rotateBackups = true;
     if (error && error.failure == SqliteFailure::Damage) {
       // The copy showed the open file damaged: the backups stay as they are, and the whole
       // state goes into a new file at once.
@@ -210,6 +221,12 @@ void StoreWriter::FinishFlush() {
 void StoreWriter::Report(std::string problem) {
   std::lock_guard lock(mutex);
   problems.push_back(std::move(problem));
+  problemsWaiting.store(true, std::memory_order_release);
+}
+
+void StoreWriter::Show(SaveNotice notice) {
+  std::lock_guard lock(mutex);
+  notices.push_back(std::move(notice));
   problemsWaiting.store(true, std::memory_order_release);
 }
 

@@ -24,11 +24,15 @@
 
 namespace platform {
 
+class SaveLock;
+
 class StoreWriter {
  public:
   // Takes the opened save; its rows are what the file holds. Without a database the writer
-  // opens the file again at each Save until the disk lets it.
-  StoreWriter(OpenedSave opened, std::filesystem::path savePath, const StoreOptions& options);
+  // opens the file again at each Save until the disk lets it. `lock` (may be null) is told of
+  // each new file put in the save's place.
+  StoreWriter(OpenedSave opened, std::filesystem::path savePath, const StoreOptions& options,
+              SaveLock* lock = nullptr);
   // Commits what was handed over, then stops the thread and closes the connection.
   ~StoreWriter();
   StoreWriter(const StoreWriter&) = delete;
@@ -40,8 +44,8 @@ class StoreWriter {
   // Waits until everything submitted is committed (or has failed), the WAL is checkpointed and,
   // when due, a backup is written.
   void Flush();
-  // Problems met since the last call, oldest first.
-  std::vector<std::string> TakeProblems();
+  // Problems met since the last call, oldest first, and what the player is to be shown of them.
+  std::vector<std::string> TakeProblems(std::vector<SaveNotice>& shown);
 
  private:
   using Values = std::map<std::string, StoreValue, std::less<>>;
@@ -50,12 +54,14 @@ class StoreWriter {
   void Commit(StoreBatch& batch);
   bool Reconnect();
   bool ReplaceDamaged();
-  void NotSaving(const std::string& reason);
+  void NotSaving(const SaveError& error);
   void FinishFlush();
   void Report(std::string problem);
+  void Show(SaveNotice notice);
 
   std::filesystem::path savePath;
   StoreOptions options;
+  SaveLock* lock;
 
   std::mutex mutex;
   std::condition_variable wake;
@@ -65,6 +71,7 @@ class StoreWriter {
   std::uint64_t flushesDone = 0;
   bool stopping = false;
   std::vector<std::string> problems;
+  std::vector<SaveNotice> notices;
   std::atomic<bool> problemsWaiting{false};
 
   // Touched by the writer thread only.
@@ -74,6 +81,8 @@ class StoreWriter {
   Values unsaved;
   bool failing;
   bool backupNeeded;
+  // False until the first backup after a restore from save.db.bak, which replaces that one.
+  bool rotateBackups;
   std::chrono::steady_clock::time_point lastCommit;
 
   std::thread thread;

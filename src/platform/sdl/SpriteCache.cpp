@@ -3,9 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -33,15 +37,56 @@ SDL_Surface* ToExactSize(SDL_Surface* decoded, int width, int height) {
 }
 
 // SDL2_image parses any text as an SVG and, when the result has no size,
-// returns nothing without freeing what it parsed. A file with no <svg element
-// near its start is therefore not handed to it.
-bool LooksLikeSvg(const std::filesystem::path& file) {
-  constexpr std::size_t kSniffBytes = 4096;
+// returns nothing without freeing what it parsed; a file cut short it draws in
+// part without a word, and a declared size of 1e30 it shrinks to nothing. So a
+// file is looked at first, and one that is not whole is reported instead.
+constexpr std::uintmax_t kLargestSvg = 1 << 20;
+// Larger than any screen the sprite could be drawn on.
+constexpr double kLargestDeclaredSide = 16384.0;
+
+// The value of attribute `name` in the element text `element`, or "" when absent.
+std::string Attribute(std::string_view element, std::string_view name) {
+  const std::string key = " " + std::string(name) + "=\"";
+  std::size_t at = element.find(key);
+  if (at == std::string_view::npos) return "";
+  at += key.size();
+  std::size_t close = element.find('"', at);
+  if (close == std::string_view::npos) return "";
+  return std::string(element.substr(at, close - at));
+}
+
+// "" when a declared side is absent or sound, else what is wrong with it.
+std::string SideProblem(const std::string& side, const char* name) {
+  if (side.empty()) return "";
+  char* end = nullptr;
+  const double value = std::strtod(side.c_str(), &end);
+  const std::string_view unit(end);
+  const bool sound = end != side.c_str() && (unit.empty() || unit == "px") &&
+                     std::isfinite(value) && value > 0.0 && value <= kLargestDeclaredSide;
+  if (sound) return "";
+  return std::string("a declared ") + name + " of \"" + side + "\" (from above 0 to 16384)";
+}
+
+// Why the SVG file cannot be drawn, or "" when it looks whole.
+std::string SvgProblem(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return error.message();
+  if (size > kLargestSvg) return "larger than 1 MiB";
   std::ifstream in(file, std::ios::binary);
-  std::string start(kSniffBytes, '\0');
-  in.read(start.data(), static_cast<std::streamsize>(start.size()));
-  start.resize(static_cast<std::size_t>(in.gcount()));
-  return start.find("<svg") != std::string::npos;
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in && !in.eof()) return "a read failed";
+  const std::size_t open = text.find("<svg");
+  if (open == std::string::npos) return "no <svg> element";
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  if (!std::string_view(text).substr(0, last + 1).ends_with("</svg>")) {
+    return "cut short (it does not end with </svg>)";
+  }
+  const std::size_t close = text.find('>', open);
+  const std::string_view element = std::string_view(text).substr(open, close - open);
+  std::string problem = SideProblem(Attribute(element, "width"), "width");
+  if (problem.empty()) problem = SideProblem(Attribute(element, "height"), "height");
+  return problem;
 }
 
 Uint32* Row(SDL_Surface* surface, int y) {
@@ -202,8 +247,8 @@ SpriteCache::Textures::iterator SpriteCache::Add(std::string_view name, Source& 
 SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int width, int height,
                                  bool grey) {
   std::filesystem::path file = File(name, source.kind);
-  const bool parsable = source.kind != Kind::Svg || LooksLikeSvg(file);
-  SDL_RWops* stream = parsable ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
+  const std::string problem = source.kind == Kind::Svg ? SvgProblem(file) : "";
+  SDL_RWops* stream = problem.empty() ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
   SDL_Surface* decoded = nullptr;
   if (stream) {
     decoded = source.kind == Kind::Svg ? IMG_LoadSizedSVG_RW(stream, width, height)
@@ -214,7 +259,7 @@ SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int widt
   if (decoded) SDL_FreeSurface(decoded);
   if (!exact) {
     // A broken file is reported once and then drawn as nothing, like a missing one.
-    const std::string why = parsable ? IMG_GetError() : "no <svg> element";
+    const std::string why = problem.empty() ? IMG_GetError() : problem;
     log.Error("sprite " + file.string() + " could not be read: " + why);
     source.kind = Kind::Missing;
     reported.insert(std::string(name));
