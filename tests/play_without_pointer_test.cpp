@@ -21,14 +21,14 @@ using testsupport::Read;
 
 const char* const kScripts[] = {"play_by_keys.txt", "play_by_pad.txt"};
 
-// What a played-through day leaves in the save.
+// What a played-through day leaves in the save (the stock the order brought is
+// checked by the script at once: the street sells some of it before the end).
 void ExpectADayPlayed(const std::filesystem::path& save, const std::string& script) {
   std::string notice;
   auto store = platform::Store::Open(save, notice);
   ASSERT_NE(store, nullptr) << notice;
   EXPECT_EQ(store->GetInt("Tutorial"), 1) << script;
   EXPECT_EQ(store->GetInt("StarterPack"), 1) << script;
-  EXPECT_EQ(store->GetInt("StokMie"), 110) << script;
   EXPECT_EQ(store->GetInt("Hari"), 2) << script;
   EXPECT_EQ(store->GetInt("Jam"), 7) << script;
 }
