@@ -163,7 +163,14 @@ const std::vector<TextTableEntries>& TextEntriesShown() {
         "tambah5",
         "tambah10",
         "slotpenjelasan",
-        "tokoTutupPapan"}},
+        "tokoTutupPapan",
+        "simpananRusakPulih",
+        "simpananHilangPulih",
+        "simpananMulaiBaru",
+        "simpananDiskPenuh",
+        "simpananHanyaBaca",
+        "simpananDiskGagal",
+        "simpananTutup"}},
   };
   return kShown;
 }
