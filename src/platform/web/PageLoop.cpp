@@ -72,7 +72,10 @@ void PageLoop::PollEvents(const sdl::PointerSpace& space) {
   SDL_Event event;
   // A closing page is seen through pagehide (SetHidden), which also keeps the
   // game alive for a page the browser restores; SDL's quit event is not used.
-  while (SDL_PollEvent(&event)) pointer.Handle(event, space);
+  while (SDL_PollEvent(&event)) {
+    pointer.Handle(event, space);
+    devices.Handle(event);
+  }
 }
 
 bool PageLoop::KeepRunning() const {
@@ -80,7 +83,9 @@ bool PageLoop::KeepRunning() const {
 }
 
 void PageLoop::RunFrame(double frameStart) {
-  engine.RunFrame(frameStart - lastFrame, pointer.TakeFrame());
+  Input input = pointer.TakeFrame();
+  devices.TakeFrame(input);
+  engine.RunFrame(frameStart - lastFrame, input);
   lastFrame = frameStart;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/DeviceInput.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/PointerInput.h"
 
@@ -60,6 +61,7 @@ class PageLoop {
   std::unique_ptr<sdl::Window> window;
   std::unique_ptr<sdl::SceneRenderer> renderer;
   sdl::PointerInput pointer;
+  sdl::DeviceInput devices;
   sdl::FrameStats stats;
   std::string dump;
   double lastFrame = 0.0;
