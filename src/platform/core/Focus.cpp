@@ -77,7 +77,7 @@ std::vector<GameObject*> ButtonsUnder(const Scene& scene, const GameObject* root
 // The top panel is the last drawn shown blocking image that holds a shown
 // control; one that holds none (a banner, a prize shown for a moment) leaves the
 // focus where it is.
-GameObject* TopPanel(const std::vector<GameObject*>& drawn) {
+GameObject* TopPanelOf(const std::vector<GameObject*>& drawn) {
   std::unordered_map<const GameObject*, std::size_t> drawIndex;
   GameObject* top = nullptr;
   for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -99,7 +99,7 @@ GameObject* TopPanel(const std::vector<GameObject*>& drawn) {
 
 std::vector<Focus::Candidate> Focus::Candidates(const Scene& scene, GameObject** topPanel) {
   std::vector<GameObject*> drawn = scene.UiDrawOrder();
-  GameObject* top = TopPanel(drawn);
+  GameObject* top = TopPanelOf(drawn);
   if (topPanel) *topPanel = top;
   std::vector<Candidate> candidates;
   for (GameObject* object : drawn) {

@@ -44,7 +44,8 @@ class Focus {
 
   // The focused object, or null.
   GameObject* Focused() const { return focused.Get(); }
-  // Whether a panel held the focus when it last settled.
+  // The panel that held the focus when it last settled, or null for none.
+  GameObject* TopPanel() const { return panel.Get(); }
   bool PanelUp() const { return panel.Get() != nullptr; }
   // The candidates as the scene stands now, in creation order.
   static std::vector<Candidate> Candidates(const Scene& scene, GameObject** topPanel = nullptr);

@@ -272,6 +272,13 @@ bool IsTabNamed(const std::string& name, const std::string& tab) {
          name[tab.size()] == '[';
 }
 
+bool Under(const GameObject& object, const GameObject* root) {
+  for (const GameObject* at = &object; at; at = at->Parent()) {
+    if (at == root) return true;
+  }
+  return false;
+}
+
 bool Listed(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -303,8 +310,11 @@ void SceneRenderer::DrawPadBadges(const Scene& scene) {
   const std::string right = shapes ? "R1" : "RB";
   const GameObject* firstTab = nullptr;
   const GameObject* lastTab = nullptr;
+  // Only what the buttons reach: the controls of the panel on top, when one is.
+  const GameObject* top = scene.GetFocus().TopPanel();
   for (const GameObject* object : scene.UiDrawOrder()) {
     if (!object->ActiveInHierarchy() || object->IsRemoved()) continue;
+    if (top && !Under(*object, top)) continue;
     const std::string& name = object->Name();
     Rect rect = object->ScreenRect();
     Vec2 corner{rect.x + rect.width, rect.y};
@@ -315,7 +325,7 @@ void SceneRenderer::DrawPadBadges(const Scene& scene) {
       if (!firstTab) firstTab = object;
       lastTab = object;
     }
-    if (name == names.streetArea && !scene.GetFocus().PanelUp()) {
+    if (name == names.streetArea && !top) {
       DrawBadge({rect.x + rect.width / 2.0f, rect.y + rect.height - kBadgeRadius},
                 shapes ? "\u25A1" : "X");
     }
