@@ -16,11 +16,12 @@
 
 namespace {
 
-// Target: `--simulate 100 --bot steady` in at most 10 s on one core, so under
-// 100 ms a simulated day on average; and a day no dearer at the end of the run
+// Target: `--simulate 100 --bot steady` in at most 4 s on one core, so under
+// 40 ms a simulated day on average; and a day no dearer at the end of the run
 // than at its start, so days 91-100 take at most 1.5 times days 1-10 (by then
 // the street sells some seven times as many bowls a day). The counters give
-// both sums; the time of the run is the benchmark's own. Booting is left out.
+// both sums and their ratio; the time of the run is the benchmark's own.
+// Booting is left out.
 void BM_SteadyHundredDays(benchmark::State& state) {
   const int dayCount = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -61,6 +62,7 @@ void BM_SteadyHundredDays(benchmark::State& state) {
     }
     state.counters["days_1_10_s"] = first;
     state.counters["last_10_days_s"] = last;
+    state.counters["last_over_first"] = first > 0.0 ? last / first : 0.0;
     state.counters["bowls_last_day"] = days.back().bowls;
     engine.Shutdown();
     state.ResumeTiming();

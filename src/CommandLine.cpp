@@ -11,8 +11,10 @@ namespace app {
 namespace {
 
 constexpr const char* kForms =
-    "Usage: noodlecart [--script FILE] [--save PATH] [--seed N] [--ads MODE] [--stats]\n"
+    "Usage: noodlecart [--script FILE] [--save PATH] [--seed N] [--ads MODE] [--screen WxH]\n"
+    "                  [--stats]\n"
     "       noodlecart --headless --script FILE [--save PATH] [--seed N] [--ads MODE]\n"
+    "                  [--screen WxH]\n"
     "       noodlecart --simulate DAYS [--bot steady|idle|greedy] [--seed N] [--save PATH]\n"
     "                  [--report FILE.svg] [--csv FILE]\n"
     "       noodlecart --simulate DAYS --seeds A-B [--jobs N] [--shard K/N] [--compare DIR]\n"
@@ -26,6 +28,9 @@ constexpr const char* kEnvironment =
     "  NOODLECART_SAVE    the save file when --save is not given\n"
     "  XDG_DATA_HOME      the folder of per-user data, else ~/.local/share; the save is\n"
     "                     noodlecart/save.db in it\n"
+    "  XDG_CACHE_HOME     the folder of per-user caches, else ~/.cache; the window keeps\n"
+    "                     the sprites it has drawn in noodlecart/sprites in it, to start\n"
+    "                     faster (deleting it loses nothing)\n"
     "  HOME               the home folder, for ~ above\n"
     "  NOODLECART_ASSETS  a folder of game data to use instead of the installed one\n"
     "  LANG               before the first choice of language: Indonesian when it starts\n"
@@ -76,6 +81,17 @@ std::string ReadSeed(Options& options, const std::string& value) {
   std::optional<std::uint64_t> seed = platform::ReadWholeNumber(value, UINT32_MAX);
   if (!seed) return NotA("--seed", "a whole number from 0 to " + std::to_string(UINT32_MAX), value);
   options.seed = static_cast<std::uint32_t>(*seed);
+  return "";
+}
+
+std::string ReadScreen(Options& options, const std::string& value) {
+  options.screen = ParseScreenSize(value);
+  if (!options.screen) {
+    return NotA("--screen",
+                "a size WxH of whole numbers from 1 to " + std::to_string(kLargestScreenSide) +
+                    " (1920x1080)",
+                value);
+  }
   return "";
 }
 
@@ -157,6 +173,11 @@ const OptionForm kOptions[] = {
      "the simulated ad network: online (default), offline or flaky;\n"
      "advertisements are the game's own and nothing leaves the machine",
      ReadAds},
+    {"--screen", "WxH", "a value",
+     "the screen's size in pixels: headless, the shape played and dumped at\n"
+     "(default 1920x1080); with the window, its first size. The view is as\n"
+     "wide as the shape, from 4:3 to 21:9",
+     ReadScreen},
     {"--stats", nullptr, nullptr,
      "print frame times, peak memory and start-up time at exit (with the\n"
      "window only: headless runs and --simulate print none)",
@@ -264,6 +285,17 @@ bool TakeValue(int argc, char** argv, int& i, const OptionForm& form, std::strin
 }
 
 }  // namespace
+
+std::optional<ScreenSize> ParseScreenSize(const std::string& text) {
+  const std::size_t by = text.find('x');
+  if (by == std::string::npos) return std::nullopt;
+  std::optional<std::uint64_t> width =
+      platform::ReadWholeNumber(text.substr(0, by), kLargestScreenSide);
+  std::optional<std::uint64_t> height =
+      platform::ReadWholeNumber(text.substr(by + 1), kLargestScreenSide);
+  if (!width || !height || *width < 1 || *height < 1) return std::nullopt;
+  return ScreenSize{static_cast<int>(*width), static_cast<int>(*height)};
+}
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
   std::set<const OptionForm*> given;

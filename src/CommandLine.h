@@ -18,6 +18,11 @@ constexpr int kExitDone = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitBadArguments = 2;
 
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
 struct Options {
   bool help = false;
   bool headless = false;
@@ -27,6 +32,8 @@ struct Options {
   std::string script;
   std::string save;
   std::optional<std::uint32_t> seed;
+  // The screen's size in pixels: the shape headless runs play at, the window's first size.
+  std::optional<ScreenSize> screen;
   platform::AdNetwork ads = platform::AdNetwork::Online;
   int simulateDays = 0;  // 0: no simulation
   std::optional<sim::Bot> bot;
@@ -34,6 +41,10 @@ struct Options {
   std::string csv;
   sim::LabOptions lab;
 };
+
+// "WxH" with each side a whole number from 1 to kLargestScreenSide.
+constexpr int kLargestScreenSide = 16384;
+std::optional<ScreenSize> ParseScreenSize(const std::string& text);
 
 // Reads the options; on a mistake returns false with one line saying what.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);

@@ -184,6 +184,24 @@ std::unique_ptr<platform::Store> OpenStore(const std::string& path, bool simulat
   return store;
 }
 
+#ifdef NOODLECART_HAS_WINDOW
+// Once the engine has shut down, the store is closed and the process ends
+// without taking the window, the sound device and SDL down one by one: closing
+// the sound device alone waits out its last buffer. Sanitizer builds tear down
+// in full, so that the leak check still sees everything the window made.
+void QuitAtOnce(std::unique_ptr<platform::Store>& store, int status) {
+#if defined(__SANITIZE_ADDRESS__)
+  (void)store;
+  (void)status;
+#else
+  store.reset();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(status);
+#endif
+}
+#endif
+
 // The simulator's part of the options, for one run or a sweep of seeds.
 sim::SimOptions SimulationOf(const Options& options) {
   sim::SimOptions simOptions;
@@ -195,8 +213,9 @@ sim::SimOptions SimulationOf(const Options& options) {
 }
 
 // Plays the booted engine: the simulator, the script headless, the page or the window.
-int Play(platform::Engine& engine, const Options& options,
-         std::optional<platform::Runner>& runner) {
+int Play(platform::Engine& engine, const Options& options, std::optional<platform::Runner>& runner,
+         std::unique_ptr<platform::Store>& store) {
+  (void)store;
   if (options.simulateDays > 0) return sim::Simulate(engine, SimulationOf(options));
   if (options.headless) return platform::headless::Run(engine, *runner);
 #if defined(NOODLECART_HAS_WEB)
@@ -204,6 +223,11 @@ int Play(platform::Engine& engine, const Options& options,
 #elif defined(NOODLECART_HAS_WINDOW)
   platform::sdl::WindowOptions windowOptions;
   windowOptions.stats = options.stats;
+  windowOptions.afterQuit = [&store](int status) { QuitAtOnce(store, status); };
+  if (options.screen) {
+    windowOptions.width = options.screen->width;
+    windowOptions.height = options.screen->height;
+  }
   return platform::sdl::Run(engine, runner ? &*runner : nullptr, windowOptions);
 #else
   return kExitBadArguments;
@@ -230,8 +254,12 @@ int RunGame(const Options& options, std::optional<platform::Runner>& runner,
                           std::move(sceneList));
   platform::InstallQuitSignals();
   engine.SetDeterministicLoads(options.headless);
+  if (options.headless && options.screen) {
+    engine.SetScreenSize(static_cast<float>(options.screen->width),
+                         static_cast<float>(options.screen->height));
+  }
   engine.Boot(0);
-  return Play(engine, options, runner);
+  return Play(engine, options, runner, store);
 }
 
 }  // namespace

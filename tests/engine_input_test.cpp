@@ -292,19 +292,37 @@ TEST(EngineInput, SlidersClampAndNotifyOnlyOnRealChanges) {
   EXPECT_FALSE(slider->Object().ScreenRect().Contains({99, 25}));
 }
 
-TEST(EngineCamera, WorldAndReferencePixelsMapBothWays) {
+TEST(EngineCamera, WorldAndReferencePixelsMapBothWaysAtEveryWidth) {
   struct Case {
+    float width;
     Vec2 world;
     Vec2 screen;
   };
-  for (Case c :
-       {Case{{0, 0}, {960, 540}}, Case{{-8.8888889f, 5}, {0, 0}}, Case{{1, -1}, {1068, 648}}}) {
-    Vec2 screen = platform::Camera::WorldToScreen(c.world);
-    EXPECT_NEAR(screen.x, c.screen.x, 1e-3);
-    EXPECT_NEAR(screen.y, c.screen.y, 1e-3);
-    Vec2 back = platform::Camera::ScreenToWorld(c.screen);
-    EXPECT_NEAR(back.x, c.world.x, 1e-4);
-    EXPECT_NEAR(back.y, c.world.y, 1e-4);
+  for (Case c : {Case{1920, {0, 0}, {960, 540}}, Case{1920, {-8.8888889f, 5}, {0, 0}},
+                 Case{1920, {1, -1}, {1068, 648}}, Case{1440, {0, 0}, {720, 540}},
+                 Case{1440, {6.6666667f, -5}, {1440, 1080}}, Case{2560, {-11.851852f, 5}, {0, 0}},
+                 Case{2560, {1, -1}, {1388, 648}}}) {
+    platform::Camera camera{c.width};
+    Vec2 screen = camera.WorldToScreen(c.world);
+    EXPECT_NEAR(screen.x, c.screen.x, 1e-3) << c.width;
+    EXPECT_NEAR(screen.y, c.screen.y, 1e-3) << c.width;
+    Vec2 back = camera.ScreenToWorld(c.screen);
+    EXPECT_NEAR(back.x, c.world.x, 1e-4) << c.width;
+    EXPECT_NEAR(back.y, c.world.y, 1e-4) << c.width;
+  }
+}
+
+// The screen is 1080 high and as wide as its aspect, held within 4:3 and 21:9
+// (2560 x 1080).
+TEST(EngineCamera, TheWidthFollowsTheScreensAspectWithinItsBounds) {
+  struct Case {
+    float width, height, expected;
+  };
+  for (Case c : {Case{1920, 1080, 1920}, Case{1280, 800, 1728}, Case{1024, 768, 1440},
+                 Case{2560, 1080, 2560}, Case{3440, 1440, 2560}, Case{5000, 1000, 2560},
+                 Case{390, 844, 1440}, Case{844, 390, 2337.2308f}, Case{0, 0, 1920}}) {
+    EXPECT_NEAR(platform::Camera::WidthFor(c.width, c.height), c.expected, 0.01)
+        << c.width << "x" << c.height;
   }
 }
 

@@ -162,7 +162,7 @@ TEST(FocusPlay, WhenTheFocusedTargetGoesTheNearestTakesItsPlace) {
   ASSERT_EQ(NameOf(focus.Focused()), NameOf(board.target));
   // A press on a target is a press at its tap area's centre.
   world.Frame(Key("Space"));
-  Vec2 centre = platform::Camera::WorldToScreen({3.0f, -2.0f});
+  Vec2 centre = world.GetEngine().GetCamera().WorldToScreen({3.0f, -2.0f});
   EXPECT_TRUE(world.GetEngine().GetInput().pointerDown);
   EXPECT_FLOAT_EQ(world.GetEngine().GetInput().pointerPosition.x, centre.x);
   world.GetEngine().CurrentScene().Remove(*board.target);

@@ -102,6 +102,11 @@ TEST(MainBinary, RepeatedOptionsAndNumbersWithASignOrSpaceAreRefused) {
            Case{play + "--seed ' 5'", "--seed needs a whole number from 0 to 4294967295, not ' 5'"},
            Case{play + "--seed '5 '", "--seed needs a whole number"},
            Case{"--simulate +2 " + other, "--simulate needs a number of days from 1 to 100000"},
+           Case{play + "--screen 1920",
+                "--screen needs a size WxH of whole numbers from 1 to 16384"},
+           Case{play + "--screen 0x1080", "--screen needs a size WxH"},
+           Case{play + "--screen 1920x1080x2", "--screen needs a size WxH"},
+           Case{play + "--screen 99999x1080", "--screen needs a size WxH"},
        }) {
     SCOPED_TRACE(c.args);
     EXPECT_EQ(testsupport::RunGame(folder.Path(), c.args), 2);

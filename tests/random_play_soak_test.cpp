@@ -222,7 +222,8 @@ class RandomPlayer {
       return;
     } else if (roll < 10) {
       if (GameObject* target = ShownWorldObject()) {
-        Tap(platform::Camera::WorldToScreen(platform::Scene::TapCentre(*target)), result);
+        Tap(world.GetEngine().GetCamera().WorldToScreen(platform::Scene::TapCentre(*target)),
+            result);
         return;
       }
     }

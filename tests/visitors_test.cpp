@@ -370,8 +370,8 @@ TEST(VisitorValues, AGoalOffTheVisitorsPathStopsTheLoad) {
        "\"beggingSpot\": {\"x\": 1.0, \"y\": 0.7",
        "main.json: at /clock/visitorSpawnPoints/0/y: expected the begging spot of visitors.json "
        "/beggingSpot at y 0.7 (height 0.8) on the path, found y 0"},
-      {"main.json", "{\"x\": 9.8, \"y\": 0.0}\n    ]\n  },",
-       "{\"x\": 9.8, \"y\": -0.7}\n    ]\n  },",
+      {"main.json", "{\"x\": 12.6, \"y\": 0.0}\n    ]\n  },",
+       "{\"x\": 12.6, \"y\": -0.7}\n    ]\n  },",
        "main.json: at /clock/visitorSpawnPoints/1/y: expected the begging spot"},
       {"main.json", "\"buyPoint\": {\"x\": 0.0, \"y\": 0.0",
        "\"buyPoint\": {\"x\": 0.0, \"y\": -0.75",

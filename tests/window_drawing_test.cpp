@@ -12,12 +12,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/SpriteRenderer.h"
 #include "platform/sdl/FrameStats.h"
+#include "platform/sdl/RasterCache.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/UiLook.h"
 #include "platform/sdl/WorldDrawList.h"
@@ -309,6 +312,22 @@ TEST_F(SpriteCacheTest, MissingOrBrokenSpritesAreLoggedOnceAndDrawNothing) {
   EXPECT_EQ(LogLinesAbout("also_missing"), 0) << "asking whether a sprite exists never logs";
 }
 
+TEST_F(SpriteCacheTest, WithADecodeBudgetNewSpritesWaitForALaterFrame) {
+  cache->LimitDecodesPerFrame(1e-9);  // spent by any one decode
+  ASSERT_NE(cache->Get("halves", 40, 20), nullptr) << "a frame's first decode always runs";
+  EXPECT_EQ(cache->Get("block", 10, 10), nullptr) << "the budget is spent";
+  EXPECT_NE(cache->Get("halves", 40, 20), nullptr) << "what was decoded is drawn";
+  const auto* standIn = cache->Get("halves", 60, 30);
+  ASSERT_NE(standIn, nullptr) << "another size stands in";
+  EXPECT_EQ(standIn->width, 40);
+  Frames(1);
+  EXPECT_NE(cache->Get("block", 10, 10), nullptr);
+  EXPECT_EQ(cache->Get("dot", 10, 10), nullptr);
+  Frames(1);
+  EXPECT_NE(cache->Get("dot", 10, 10), nullptr);
+  EXPECT_TRUE(log.Lines().empty()) << "a sprite that waits is not reported missing";
+}
+
 TEST_F(SpriteCacheTest, GreySpritesKeepTheirShapeInGrey) {
   const auto* grey = cache->Get("halves", 64, 32, true);
   ASSERT_NE(grey, nullptr);
@@ -417,6 +436,102 @@ TEST_F(TintTest, OnlyTheTintsDrawnLastAreKept) {
   EXPECT_EQ(cache->TextureCount(), 1u);
   Frames(platform::sdl::SpriteCache::kKeepFrames + 2);
   EXPECT_EQ(cache->Bytes(), 0u) << "a sprite not drawn for long is freed with its tinted copy";
+}
+
+// Rasters kept on disk between runs: each run is a new sprite cache on the
+// same folder.
+class RasterCacheTest : public TintTest {
+ protected:
+  std::filesystem::path Folder() const { return dir / "rasters"; }
+  platform::sdl::RasterCache Rasters() const { return platform::sdl::RasterCache(Folder()); }
+  std::unique_ptr<platform::sdl::SpriteCache> NextRun() {
+    return std::make_unique<platform::sdl::SpriteCache>(renderer, dir, log, Rasters());
+  }
+  platform::sdl::RasterSource Halves() const {
+    std::ifstream in(dir / "halves.svg", std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    return platform::sdl::RasterCache::Identify(bytes);
+  }
+  std::vector<Uint32> HalvesShown(platform::sdl::SpriteCache& run) {
+    const auto* sprite = run.Get("halves", 40, 20);
+    EXPECT_NE(sprite, nullptr);
+    return sprite ? Shown(*sprite, {255, 255, 255, 255}) : std::vector<Uint32>{};
+  }
+  static Uint32 At(const std::vector<Uint32>& shown, int x, int y) {
+    return shown.at(static_cast<std::size_t>(y * 64 + x)) & 0xffffff;
+  }
+};
+
+TEST_F(RasterCacheTest, ALaterRunDrawsTheKeptRasterAndAnEditedSpriteAfresh) {
+  std::vector<Uint32> first = HalvesShown(*NextRun());
+  SDL_Surface* kept = Rasters().Load(Halves(), 40, 20);
+  ASSERT_TRUE(kept) << "the first run kept its raster";
+  SDL_FreeSurface(kept);
+  EXPECT_EQ(HalvesShown(*NextRun()), first);
+
+  // What is kept is what is drawn: a green raster under the sprite's name shows green.
+  SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(green, nullptr, 0xff00ff00u);
+  Rasters().Keep(Halves(), *green);
+  SDL_FreeSurface(green);
+  EXPECT_EQ(At(HalvesShown(*NextRun()), 30, 10), 0x00ff00u);
+
+  // Another file of the same name is another entry, never the old raster.
+  std::ofstream(dir / "halves.svg")
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+         "<rect x=\"0\" y=\"0\" width=\"200\" height=\"100\" fill=\"#ffff00\"/></svg>";
+  EXPECT_EQ(At(HalvesShown(*NextRun()), 30, 10), 0xffff00u);
+  EXPECT_EQ(At(first, 5, 10), 0xff0000u);
+  EXPECT_EQ(At(first, 35, 10), 0x0000ffu);
+}
+
+TEST_F(RasterCacheTest, ADamagedEntryIsIgnoredAndWrittenAgain) {
+  std::vector<Uint32> expected = HalvesShown(*NextRun());
+  const std::filesystem::path entry = Rasters().EntryFile(Halves(), 40, 20);
+  const auto size = std::filesystem::file_size(entry);
+  struct Damage {
+    const char* what;
+    std::function<void(std::fstream&)> apply;
+    std::uintmax_t length;
+  } damages[] = {
+      {"a pixel flipped", [](std::fstream& f) { f.seekp(-7, std::ios::end), f.put('\x5a'); }, size},
+      {"the header overwritten", [](std::fstream& f) { f.write("garbage!", 8); }, size},
+      {"cut short", [](std::fstream&) {}, size / 2},
+      {"bytes after the pixels", [](std::fstream& f) { f.seekp(0, std::ios::end), f.put('x'); },
+       size},
+      {"empty", [](std::fstream&) {}, 0},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    {
+      std::fstream file(entry, std::ios::in | std::ios::out | std::ios::binary);
+      damage.apply(file);
+    }
+    if (damage.length != size) std::filesystem::resize_file(entry, damage.length);
+    EXPECT_FALSE(Rasters().Load(Halves(), 40, 20));
+    EXPECT_EQ(HalvesShown(*NextRun()), expected);
+    SDL_Surface* rewritten = Rasters().Load(Halves(), 40, 20);
+    EXPECT_TRUE(rewritten) << "the entry was written again";
+    SDL_FreeSurface(rewritten);
+  }
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(RasterCacheFolder, FollowsXdgCacheHomeElseHome) {
+  const char* savedCache = std::getenv("XDG_CACHE_HOME");
+  const char* savedHome = std::getenv("HOME");
+  std::string cacheValue = savedCache ? savedCache : "";
+  std::string homeValue = savedHome ? savedHome : "";
+  setenv("XDG_CACHE_HOME", "/c", 1);
+  setenv("HOME", "/h", 1);
+  EXPECT_EQ(platform::sdl::RasterCache::DefaultFolder(), "/c/noodlecart/sprites");
+  setenv("XDG_CACHE_HOME", "relative", 1);  // ignored, as the base directory rules say
+  EXPECT_EQ(platform::sdl::RasterCache::DefaultFolder(), "/h/.cache/noodlecart/sprites");
+  unsetenv("XDG_CACHE_HOME");
+  unsetenv("HOME");
+  EXPECT_TRUE(platform::sdl::RasterCache::DefaultFolder().empty());
+  if (savedCache) setenv("XDG_CACHE_HOME", cacheValue.c_str(), 1);
+  if (savedHome) setenv("HOME", homeValue.c_str(), 1);
 }
 
 TEST(FrameStats, NearestRankPercentiles) {

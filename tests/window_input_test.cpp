@@ -28,15 +28,13 @@ TEST(Letterbox, MapsOutputPixelsToReferencePixels) {
       {"reference size", 1920, 1080, {960, 540}, {960, 540}},
       {"same shape, smaller", 1280, 720, {640, 360}, {960, 540}},
       {"same shape, corner", 1280, 720, {1280, 720}, {1920, 1080}},
-      {"taller: canvas top edge", 1000, 700, {500, 68.75f}, {960, 0}},
-      {"taller: in the bar above", 1000, 700, {0, 0}, {0, -132}},
-      {"wider: canvas left edge", 2000, 1000, {1000 - 1920 * 1000.0f / 1080 / 2, 500}, {0, 540}},
-      {"wider: canvas right edge",
-       2000,
-       1000,
-       {1000 + 1920 * 1000.0f / 1080 / 2, 1000},
-       {1920, 1080}},
-      {"phone portrait", 1080, 2340, {540, 1170}, {960, 540}},
+      {"16:10: the canvas is wider", 1280, 800, {1280, 800}, {1728, 1080}},
+      {"4:3: the canvas is narrower", 1024, 768, {512, 0}, {720, 0}},
+      {"21:9: the canvas is wider", 2560, 1080, {2560, 540}, {2560, 540}},
+      {"wider than 21:9: canvas left edge", 3000, 1000, {1500 - 1280 * 1000.0f / 1080, 0}, {0, 0}},
+      {"wider than 21:9: in the bar", 3000, 1000, {0, 540}, {-340, 583.2f}},
+      {"narrower than 4:3: canvas top edge", 1000, 1000, {500, 125}, {720, 0}},
+      {"phone portrait", 1080, 2340, {540, 1170}, {720, 540}},
   };
   for (const Case& check : cases) {
     Letterbox box = Letterbox::Fit(check.width, check.height);
@@ -49,13 +47,23 @@ TEST(Letterbox, MapsOutputPixelsToReferencePixels) {
   }
 }
 
-TEST(Letterbox, CanvasFillsOneSideAndIsCentredOnTheOther) {
-  Letterbox tall = Letterbox::Fit(1000, 700);
+// Between 4:3 and 21:9 the canvas fills the output; beyond, it is centred with bars.
+TEST(Letterbox, CanvasFillsTheOutputWithinTheShapesAndIsCentredBeyond) {
+  for (auto [width, height] : {std::pair{1000, 700}, {1024, 768}, {2560, 1080}, {1280, 800}}) {
+    Letterbox box = Letterbox::Fit(width, height);
+    EXPECT_NEAR(box.Canvas().x, 0.0f, 0.01f) << width << "x" << height;
+    EXPECT_NEAR(box.Canvas().y, 0.0f, 0.01f) << width << "x" << height;
+    EXPECT_NEAR(box.Canvas().width, static_cast<float>(width), 0.01f) << width << "x" << height;
+    EXPECT_NEAR(box.Canvas().height, static_cast<float>(height), 0.01f) << width << "x" << height;
+  }
+  Letterbox tall = Letterbox::Fit(1000, 1000);
   EXPECT_FLOAT_EQ(tall.Canvas().width, 1000.0f);
-  EXPECT_FLOAT_EQ(tall.Canvas().y, 68.75f);
-  Letterbox wide = Letterbox::Fit(2000, 1000);
+  EXPECT_FLOAT_EQ(tall.Canvas().y, 125.0f);
+  EXPECT_FLOAT_EQ(tall.canvasWidth, 1440.0f);
+  Letterbox wide = Letterbox::Fit(3000, 1000);
   EXPECT_FLOAT_EQ(wide.Canvas().height, 1000.0f);
-  EXPECT_NEAR(wide.Canvas().x * 2 + wide.Canvas().width, 2000.0f, 0.01f);
+  EXPECT_NEAR(wide.Canvas().x * 2 + wide.Canvas().width, 3000.0f, 0.01f);
+  EXPECT_NEAR(wide.canvasWidth, 2560.0f, 0.01f);
   Letterbox none = Letterbox::Fit(0, 0);
   EXPECT_EQ(none.scale, 0.0f);
   EXPECT_EQ(none.ToReference({10, 10}).x, 0.0f);

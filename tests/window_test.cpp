@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -128,9 +129,9 @@ class WindowTest : public ::testing::Test {
     std::string display = std::to_string(100 + ::getpid() % 800);
     std::string command = "xvfb-run -a -n " + display +
                           " -s '-screen 0 1280x720x24' env SDL_RENDER_DRIVER=software " +
-                          environment + " " + program + " " + arguments + " --script " +
-                          (dir / "script.txt").string() + " >" + (dir / "out.txt").string() +
-                          " 2>" + (dir / "errors.txt").string();
+                          environment + " XDG_CACHE_HOME=" + (dir / "cache").string() + " " +
+                          program + " " + arguments + " --script " + (dir / "script.txt").string() +
+                          " >" + (dir / "out.txt").string() + " 2>" + (dir / "errors.txt").string();
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "errors.txt")};
   }
@@ -181,6 +182,43 @@ TEST_F(WindowTest, ANewPlayerReachesTheFirstPaidBowl) {
   EXPECT_EQ(store->GetInt("Tutorial"), 1);
   EXPECT_EQ(store->GetInt("StarterPack"), 1);
   EXPECT_GT(store->GetInt("Uang"), 50000);
+}
+
+// The first frame of a start is the whole loading screen, the same whether its
+// sprites were rasterised now, read back from the raster cache, or found
+// damaged there and rasterised again.
+TEST_F(WindowTest, TheFirstFrameShowsTheWholeLoadingScreenFromAnyCache) {
+  auto firstFrame = [&](const char* shot) {
+    Outcome run = RunInWindow(NOODLECART_BINARY, "--save " + Shot("save.db"),
+                              std::string("frames 1\nscreenshot ") + Shot(shot) + "\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    return Picture(Shot(shot));
+  };
+  Picture cold = firstFrame("cold.png");
+  ASSERT_TRUE(cold.Loaded());
+  EXPECT_GT(cold.CountDistinct(97), 200) << "a drawn screen, not a cleared one";
+  std::vector<std::filesystem::path> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "cache/noodlecart/sprites")) {
+    entries.push_back(entry.path());
+  }
+  ASSERT_FALSE(entries.empty()) << "the first start kept its rasters";
+
+  Picture warm = firstFrame("warm.png");
+  for (const auto& entry : entries) {
+    std::fstream file(entry, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-1, std::ios::end);
+    file.put('\x7f');
+  }
+  Picture mended = firstFrame("mended.png");
+  for (const Picture* picture : {&warm, &mended}) {
+    ASSERT_TRUE(picture->Loaded());
+    int differing = 0;
+    for (int y = 0; y < cold.height; y += 3) {
+      for (int x = 0; x < cold.width; x += 3)
+        differing += !Near(picture->At(x, y), cold.At(x, y), 0);
+    }
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST_F(WindowTest, FailedLinesEndTheWindowWithTheirMessage) {
@@ -263,12 +301,14 @@ TEST_F(WindowTest, TheWindowIsNamedAfterItsMenuEntryAndShowsTheCart) {
   const std::string wmClass = found[1];
   EXPECT_EQ(wmClass, "org.noodlecart.noodlecart");
 
-  // The game waits in its window while xprop looks at it, then is asked to quit.
-  std::ofstream(dir / "probe.sh")
-      << "\"$@\" &\ngame=$!\nfor _ in $(seq 150); do\n"
-         "  xprop -name 'Noodle cart' -notype WM_CLASS _NET_WM_ICON >'"
-      << (dir / "props.txt").string()
-      << "' 2>/dev/null && break\n  sleep 0.2\ndone\nkill $game\nwait $game\n";
+  // The game waits in its window while xprop looks at it (the icon comes with the
+  // first frame), then is asked to quit.
+  std::ofstream(dir / "probe.sh") << "\"$@\" &\ngame=$!\nfor _ in $(seq 150); do\n"
+                                     "  xprop -name 'Noodle cart' -notype WM_CLASS _NET_WM_ICON >'"
+                                  << (dir / "props.txt").string()
+                                  << "' 2>/dev/null && grep -q 'Icon (' '"
+                                  << (dir / "props.txt").string()
+                                  << "' && break\n  sleep 0.2\ndone\nkill $game\nwait $game\n";
   Outcome run = RunInWindow("sh " + (dir / "probe.sh").string() + " " + NOODLECART_BINARY,
                             "--save " + Shot("save.db"), "wait 60\n", "SDL_AUDIODRIVER=dummy");
   const std::string props = ReadFile(dir / "props.txt");
@@ -352,30 +392,59 @@ TEST_F(WindowTest, TheNightTintDarkensTheStreetAndLeavesTheUi) {
   }
 }
 
-// 1000 x 700 is wider than 16:9 is tall: bars above and below the canvas.
-TEST_F(WindowTest, LetterboxesTheCanvasInAnyWindow) {
-  Outcome run = RunInWindow(Scene("check"), "--size 1000x700",
-                            "frames 5\nscreenshot " + Shot("boxed.png") + "\n");
-  ASSERT_EQ(run.status, 0) << run.errors;
-  Picture picture(Shot("boxed.png"));
-  ASSERT_TRUE(picture.Loaded());
-  ASSERT_EQ(picture.width, 1000);
-  ASSERT_EQ(picture.height, 700);
+// From 4:3 to 21:9 the view takes the window's width, so a wide window shows
+// more of the street and no bars; only a squarer window than 4:3 gets bars. The
+// tinted sprite stands at world (5, 2) whatever the shape.
+TEST_F(WindowTest, TheViewTakesTheWindowsShapeWithBarsOnlyBeyondIt) {
   struct Sample {
     const char* what;
     int x;
     int y;
-    Rgb expected;
-  } samples[] = {
-      {"bar above", 500, 30, {0, 0, 0}},
-      {"bar below", 500, 680, {0, 0, 0}},
-      {"image at the canvas corner", 60, 100, {255, 0, 0}},
-      {"sprite through the camera", 781, 237, {0, 255, 0}},
+    bool black;
+    std::optional<Rgb> expected;
   };
-  for (const Sample& sample : samples) {
-    Rgb found = picture.At(sample.x, sample.y);
-    EXPECT_TRUE(Near(found, sample.expected, 2))
-        << sample.what << ": found " << found << ", expected " << sample.expected;
+  struct Shape {
+    int width, height;
+    std::vector<Sample> samples;
+  };
+  const Rgb green{0, 255, 0};
+  const std::vector<Shape> shapes = {
+      {1280,
+       540,
+       {{"21:9: the street's edge, not a bar", 4, 270, false, std::nullopt},
+        {"21:9: the sprite through the camera", 910, 162, false, green}}},
+      {1280,
+       800,
+       {{"16:10: the left edge, not a bar", 3, 400, false, std::nullopt},
+        {"16:10: the sprite through the camera", 1040, 240, false, green}}},
+      {1024,
+       768,
+       {{"4:3: the top edge, not a bar", 512, 3, false, std::nullopt},
+        {"4:3: the sprite through the camera", 896, 230, false, green}}},
+      {1000,
+       1000,
+       {{"squarer: bar above", 500, 60, true, std::nullopt},
+        {"squarer: bar below", 500, 940, true, std::nullopt},
+        {"squarer: the sprite through the camera", 875, 350, false, green}}},
+  };
+  for (const Shape& shape : shapes) {
+    const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    Outcome run = RunInWindow(Scene("check"), "--size " + size,
+                              "frames 5\nscreenshot " + Shot((size + ".png").c_str()) + "\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    Picture picture(Shot((size + ".png").c_str()));
+    ASSERT_TRUE(picture.Loaded());
+    ASSERT_EQ(picture.width, shape.width);
+    ASSERT_EQ(picture.height, shape.height);
+    for (const Sample& sample : shape.samples) {
+      Rgb found = picture.At(sample.x, sample.y);
+      if (!sample.expected) {
+        EXPECT_EQ(Near(found, {0, 0, 0}, 2), sample.black) << sample.what << ": found " << found;
+      } else {
+        EXPECT_TRUE(Near(found, *sample.expected, 2))
+            << sample.what << ": found " << found << ", expected " << *sample.expected;
+      }
+    }
   }
 }
 

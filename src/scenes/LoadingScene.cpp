@@ -7,6 +7,8 @@
 #include "scenes/LoadingValues.h"
 #include "scenes/TextEntries.h"
 #include "scenes/UiFactory.h"
+#include "scenes/ValueReaders.h"
+#include "scenes/WorldFactory.h"
 
 namespace scenes {
 
@@ -43,8 +45,10 @@ void LoadingScene::Build(platform::Scene& scene) {
   const LoadingValues& v = *values;
   UiFactory ui(scene);
   platform::GameObject& canvas = ui.Canvas();
-  ui.Image(canvas, "background", platform::Camera::kReferenceCanvas, v.backgroundSprite,
-           v.backgroundTint);
+  // The street as the camera sees it, so every screen shape shows it whole.
+  platform::GameObject& background = PlaceObject(scene, "background", nullptr, {0, 0, 0});
+  AddSprite(background, v.backgroundSprite, v.backgroundSize, kOrderBackground).color =
+      v.backgroundTint;
   ui.Image(canvas, "logo", v.logo, "ui_logo");
   ui.Image(canvas, "titlePlate", v.titlePlate, "ui_hud_bar");
   ui.Label(canvas, "title", v.title.rect, "judul", v.title.fontSize).bold = true;

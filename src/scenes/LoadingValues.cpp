@@ -19,6 +19,7 @@ LoadingValues ReadLoadingValues(const DataNode& loading) {
   LoadingValues values;
   values.backgroundSprite = loading.String("background/sprite");
   values.backgroundTint = ReadColor(loading, "background/tint");
+  values.backgroundSize = {Positive(loading, "background/w"), Positive(loading, "background/h")};
   values.logo = ReadRect(loading, "logo");
   values.title = ReadTextBox(loading.Child("title"));
   values.titlePlate = ReadRect(loading, "titlePlate");

@@ -18,6 +18,8 @@ struct LoadingValues {
 
   std::string backgroundSprite;
   platform::Color backgroundTint;
+  // In world units: the street behind the loading screen, as wide as the widest view.
+  platform::Vec2 backgroundSize;
   platform::Rect logo;
   Label title;
   // The plate behind the title, so it reads over the busy street.

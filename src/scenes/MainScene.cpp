@@ -406,8 +406,10 @@ class Builder {
   // What the store has to tell about the save, over every screen until tapped away; a tap
   // anywhere closes it, and nothing behind it is touched.
   void SaveNotice() {
-    GameObject& notice =
-        ui.Image(*canvas, "saveNotice", {0, 0, 1920, 1080}, "", {0.1f, 0.07f, 0.05f, 0.55f}, true);
+    GameObject& notice = ui.Image(*canvas, "saveNotice", platform::Camera::kReferenceCanvas, "",
+                                  {0.1f, 0.07f, 0.05f, 0.55f}, true);
+    // Centred whole, as a panel is.
+    notice.childAnchor = platform::UiAnchor::Centre;
     ui.Image(notice, "frame", layout.saveNoticeFrame, "ui_panel");
     auto& pesan = canvas->AddComponent<PesanSimpanan>();
     pesan.panel = &notice;

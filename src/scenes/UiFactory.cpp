@@ -56,6 +56,8 @@ platform::GameObject& UiFactory::Panel(platform::GameObject& parent, const std::
                                        platform::Rect rect) {
   platform::GameObject& dimmer = Image(parent, name, platform::Camera::kReferenceCanvas, "",
                                        {0.1f, 0.07f, 0.05f, 0.55f}, true);
+  // The panel moves whole, centred, whatever the screen's shape.
+  dimmer.childAnchor = platform::UiAnchor::Centre;
   Image(dimmer, "frame", rect, "ui_panel");
   return dimmer;
 }

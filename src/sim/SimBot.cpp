@@ -82,8 +82,11 @@ bool SimBot::StartGates() {
   return true;
 }
 
+// A tap once the day-change panel is up would land on the panel, and on its
+// button when that sits over the bowl: the day would change behind the bot.
 bool SimBot::ClearBowls() {
-  for (int i = 0; i < kTapsPerLook && hands.Shown("mangkokKotor"); ++i) {
+  for (int i = 0; i < kTapsPerLook && hands.Shown("mangkokKotor") && !hands.Shown("GantiHari");
+       ++i) {
     if (!hands.Press("mangkokKotor")) return false;
   }
   return true;
@@ -92,8 +95,10 @@ bool SimBot::ClearBowls() {
 // Fills every stock that fell under a quarter of the cap, as far as the money
 // goes, one pack at a time through the shop's plus buttons.
 bool SimBot::Restock() {
-  auto* kitchen = hands.Scene().FindComponent<BahanManager>();
-  auto* prices = hands.Scene().FindComponent<HargaMieAyam>();
+  // By name: a look at every object's components each look cost more than the frames between.
+  platform::GameObject* holder = hands.Scene().Find("bahanManager", true);
+  auto* kitchen = holder ? holder->GetComponent<BahanManager>() : nullptr;
+  auto* prices = kitchen ? kitchen->hargaMieAyam : nullptr;
   if (!kitchen || !prices) return true;
   const int cap = kitchen->GetBatasStok();
   const long long money = hands.Money();
@@ -208,7 +213,8 @@ bool SimBot::Play(int days, std::vector<DayFigures>& out) {
     for (int i = 0; i < kFramesPerLook; ++i) hands.Frame();
     if (!StartGates()) return false;
     WatchFaces();
-    if (plays && !(ClearBowls() && Restock())) return false;
+    // The day's end is seen before any tap or press, which its panel would catch.
+    if (plays && !hands.Shown("GantiHari") && !(ClearBowls() && Restock())) return false;
     if (!hands.Shown("GantiHari")) {
       if (hands.FramesToday() > mostFramesPerDay) {
         hands.SetProblem("day " + std::to_string(out.size() + 1) + " did not close");

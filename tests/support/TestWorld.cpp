@@ -58,7 +58,7 @@ void TestWorld::Tap(platform::Vec2 screenPoint) {
 }
 
 void TestWorld::TapWorld(platform::Vec2 worldPoint) {
-  Tap(platform::Camera::WorldToScreen(worldPoint));
+  Tap(engine->GetCamera().WorldToScreen(worldPoint));
 }
 
 void TestWorld::Back() {

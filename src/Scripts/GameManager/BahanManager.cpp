@@ -37,16 +37,12 @@ void BahanManager::SimpanDataGerobak() {
 
 void BahanManager::Update() {
   const int batas = GetBatasStok();
-  std::array<platform::Text*, HargaMieAyam::kJumlahBahan> label{stokMieText, stokBumbuText,
-                                                                stokAyamText, stokSawiText};
-  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    const int stok = hargaMieAyam->Stok(i);
-    if (stok == stokTertulis[i] && batas == batasTertulis) continue;
-    label[i]->text = TeksStok(stok, batas);
-    stokTertulis[i] = stok;
+  const std::uint64_t tulisan = GetEngine().GetStore().Writes();
+  if (tulisan != tulisanTerbaca || batas != batasTertulis) {
+    tulisanTerbaca = tulisan;
+    BacaStok(batas);
   }
-  batasTertulis = batas;
-  LihatStok();
+  TampilkanPeringatan();
 }
 
 int BahanManager::HitungTambahanBatasStok() const {
@@ -55,33 +51,50 @@ int BahanManager::HitungTambahanBatasStok() const {
   return batas;
 }
 
-void BahanManager::LihatStok() {
-  bool menipis = false;
+void BahanManager::BacaStok(int batas) {
+  std::array<platform::Text*, HargaMieAyam::kJumlahBahan> label{stokMieText, stokBumbuText,
+                                                                stokAyamText, stokSawiText};
+  menipis = false;
+  habis.clear();
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    if (hargaMieAyam->Stok(i) < kBatasPeringatan) menipis = true;
+    const int stok = hargaMieAyam->Stok(i);
+    if (stok != stokTertulis[i] || batas != batasTertulis) {
+      label[i]->text = TeksStok(stok, batas);
+      stokTertulis[i] = stok;
+    }
+    if (stok < kBatasPeringatan) menipis = true;
+    const bool kosong = hargaMieAyam->StokHabis(i);
+    if (kosong) habis.push_back(i);
+    if (platStok[i] && platTertulis[i] != int{kosong}) {
+      platStok[i]->sprite = {kosong ? "ui_hud_bar_red" : "ui_hud_bar"};
+      platTertulis[i] = kosong;
+    }
   }
-  peringatan->SetActive(menipis);
-  TandaiHabis();
+  batasTertulis = batas;
 }
 
-void BahanManager::TandaiHabis() {
-  std::vector<int> habis;
-  for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    bool kosong = hargaMieAyam->StokHabis(i);
-    if (kosong) habis.push_back(i);
-    if (platStok[i]) platStok[i]->sprite = {kosong ? "ui_hud_bar_red" : "ui_hud_bar"};
-  }
-  if (denyutTokoBahan) denyutTokoBahan->SetActive(!habis.empty());
+// Each state is set once a frame: the stronger word takes the low-stock
+// warning's place, so the two are never shown together.
+void BahanManager::TampilkanPeringatan() {
+  const bool adaHabis = !habis.empty();
+  peringatan->SetActive(menipis && !(adaHabis && peringatanHabis));
+  if (denyutTokoBahan) denyutTokoBahan->SetActive(adaHabis);
   if (!peringatanHabis) return;
-  peringatanHabis->Object().SetActive(!habis.empty());
-  if (habis.empty()) return;
-  // The stronger word takes the low-stock warning's place.
-  peringatan->SetActive(false);
-  // Several empty stocks are named in turn.
-  auto giliran = static_cast<std::size_t>(GetEngine().UnscaledTime() / lamaNamaHabis);
-  int bahan = habis[giliran % habis.size()];
-  peringatanHabis->text = GetEngine().GetLocalization().Get(
+  peringatanHabis->Object().SetActive(adaHabis);
+  if (adaHabis) SebutHabis();
+}
+
+// Several empty stocks are named in turn.
+void BahanManager::SebutHabis() {
+  const platform::Engine& engine = GetEngine();
+  auto giliran = static_cast<std::size_t>(engine.UnscaledTime() / lamaNamaHabis);
+  const int bahan = habis[giliran % habis.size()];
+  const int bahasa = engine.GetLocalization().SelectedLocale();
+  if (bahan == bahanDisebut && bahasa == bahasaDisebut) return;
+  peringatanHabis->text = engine.GetLocalization().Get(
       "Text", std::string("habis_") + HargaMieAyam::kEntriBahan[bahan]);
+  bahanDisebut = bahan;
+  bahasaDisebut = bahasa;
 }
 
 void BahanManager::StarterPack() {

@@ -1,5 +1,5 @@
-// The stock display and cap: copies the stored stocks into the ingredient
-// records every frame, shows them against the cap the cart sets, warns when any
+// The stock display and cap: reads the stored stocks again after any write to
+// the store, shows them against the cap the cart sets, warns when any
 // runs low, and gives a new player the starter pack. A stock that can make no
 // bowl turns its plate red, is named by a warning of its own in place of the
 // low-stock one, and sets the ingredient-shop button pulsing.
@@ -68,11 +68,19 @@ class BahanManager : public platform::Component {
  private:
   void MuatData();
   int HitungTambahanBatasStok() const;
-  void LihatStok();
-  void TandaiHabis();
+  // The stocks as stored: the labels, the plates and which stocks are low or empty.
+  void BacaStok(int batas);
+  void TampilkanPeringatan();
+  void SebutHabis();
 
   int BatasStokDasar = 90;
   // The stocks and cap the labels show; a label is written only when they change.
   std::array<int, 4> stokTertulis{-1, -1, -1, -1};
   int batasTertulis = -1;
+  std::uint64_t tulisanTerbaca = UINT64_MAX;  // the store's write count at the last read
+  bool menipis = false;
+  std::vector<int> habis;                           // the empty stocks, in ingredient order
+  std::array<int, 4> platTertulis{-1, -1, -1, -1};  // 1: drawn red
+  int bahanDisebut = -1;  // the stock the warning names, in the language below
+  int bahasaDisebut = -1;
 };

@@ -27,9 +27,12 @@ bool TapEffect::IsTapInArea(platform::Vec2 tapPosition) const {
 void TapEffect::ShowTapEffect(platform::Vec2 position) {
   platform::GameObject& riak = tapEffectImage->Object();
   platform::Rect rect = riak.uiRect.value_or(platform::Rect{});
+  // Placed at the tap in screen pixels: no anchor may move it again.
+  riak.anchor = platform::UiAnchor::Pinned;
   platform::Rect parent = riak.Parent() ? riak.Parent()->ScreenRect() : platform::Rect{};
-  rect.x = position.x - parent.x - rect.width / 2.0f;
-  rect.y = position.y - parent.y - rect.height / 2.0f;
+  float scale = GetScene().GetUiScale();
+  rect.x = (position.x - parent.x) / scale - rect.width / 2.0f;
+  rect.y = (position.y - parent.y) / scale - rect.height / 2.0f;
   riak.uiRect = rect;
   tapEffectImage->enabled = true;
   Invoke("HideTapEffect", kLamaRiak, &TapEffect::HideTapEffect);

@@ -116,6 +116,11 @@ void Engine::Shutdown() {
   ForwardStoreProblems();
 }
 
+void Engine::SetScreenSize(float width, float height) {
+  camera.width = Camera::WidthFor(width, height);
+  uiScale = std::min(1.0f, camera.width / Camera::kReferenceWidth);
+}
+
 void Engine::EnterBackground() {
   if (services.store) services.store->Flush();
   ForwardStoreProblems();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Focus.h"
 #include "platform/core/FrameRate.h"
 #include "platform/core/Input.h"
@@ -117,6 +118,17 @@ class Engine {
     return lastDevice == InputDevice::Keyboard || lastDevice == InputDevice::Pad;
   }
 
+  // The shape of the screen: the camera takes the width of a screen of this
+  // size (the aspect held within 4:3 to 21:9) and the UI follows it at once.
+  void SetScreenSize(float width, float height);
+  const Camera& GetCamera() const { return camera; }
+  // How large the UI is drawn against its 1920 x 1080 layout: below 1 on a
+  // screen narrower than 16:9, so the HUD's rows still fit between its edges.
+  float UiScale() const { return uiScale; }
+  // The strips the device covers, in reference pixels.
+  void SetSafeInsets(SafeInsets insets) { safeInsets = insets; }
+  SafeInsets GetSafeInsets() const { return safeInsets; }
+
   Store& GetStore() const { return *services.store; }
   Localization& GetLocalization() const { return *services.localization; }
   Random& GetRandom() const { return *services.random; }
@@ -142,6 +154,9 @@ class Engine {
   Input input;
   InputDevice lastDevice = InputDevice::None;
   bool padShapes = false;
+  Camera camera;
+  float uiScale = 1.0f;
+  SafeInsets safeInsets;
   double time = 0.0;
   float deltaTime = 0.0f;
   float unscaledDeltaTime = 0.0f;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -47,7 +48,7 @@ bool Within(const GameObject& object, const GameObject* root) {
 
 Vec2 CentreOf(const GameObject& object) {
   if (object.IsUi()) return object.ScreenRect().Centre();
-  return Camera::WorldToScreen(Scene::TapCentre(object));
+  return object.GetScene().GetEngine().GetCamera().WorldToScreen(Scene::TapCentre(object));
 }
 
 float DistanceSquared(Vec2 a, Vec2 b) {

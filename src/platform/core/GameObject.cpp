@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -171,14 +172,120 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
   return nullptr;
 }
 
-Rect GameObject::ScreenRect() const {
-  Rect rect = uiRect.value_or(Rect{});
-  for (const GameObject* up = parent; up; up = up->parent) {
-    if (!up->uiRect) continue;
-    rect.x += up->uiRect->x;
-    rect.y += up->uiRect->y;
+namespace {
+
+enum class Side { Start, Middle, End, Whole };
+
+// The side an element keeps to along one axis, from where it sits in its
+// parent's layout.
+Side SideOf(float start, float length, float parentLength) {
+  if (start == 0.0f && length == parentLength) return Side::Whole;
+  float centre = start + length / 2.0f;
+  if (centre < parentLength / 3.0f) return Side::Start;
+  if (centre > parentLength * 2.0f / 3.0f) return Side::End;
+  return Side::Middle;
+}
+
+Side SideOf(UiAnchor anchor) {
+  switch (anchor) {
+    case UiAnchor::Left:
+    case UiAnchor::Pinned:
+      return Side::Start;
+    case UiAnchor::Right:
+      return Side::End;
+    case UiAnchor::Stretch:
+      return Side::Whole;
+    default:
+      return Side::Middle;
   }
-  return rect;
+}
+
+// One axis of an anchored element: its start and length on the screen.
+struct Span {
+  float start, length;
+};
+
+Span Anchor(Side side, float start, float length, float parentLength, float frameStart,
+            float frameLength, float insetStart, float insetEnd, float scale) {
+  switch (side) {
+    case Side::Whole:
+      return {frameStart, frameLength};
+    case Side::Start:
+      return {frameStart + insetStart + start * scale, length * scale};
+    case Side::End:
+      return {frameStart + frameLength - insetEnd - (parentLength - start) * scale, length * scale};
+    case Side::Middle:
+      break;
+  }
+  return {frameStart + frameLength / 2.0f + (start - parentLength / 2.0f) * scale, length * scale};
+}
+
+}  // namespace
+
+Rect GameObject::ScreenRect() const {
+  return Place().rect;
+}
+
+// Top down: the screen is a stretched frame for the roots; an element in a
+// stretched parent is anchored in it, anything deeper moves (and scales) with
+// its parent.
+GameObject::Placed GameObject::Place() const {
+  const GameObject* uiParent = parent;
+  while (uiParent && !uiParent->uiRect) uiParent = uiParent->parent;
+  const Rect own = uiRect.value_or(Rect{});
+  const float scale = scene.GetUiScale();
+  Placed frame;
+  if (uiParent) {
+    frame = uiParent->Place();
+  } else {
+    SafeInsets insets = scene.GetSafeInsets();
+    frame = {{0.0f, 0.0f, scene.GetCamera().width, Camera::kReferenceHeight},
+             Camera::kReferenceWidth,
+             Camera::kReferenceHeight,
+             true,
+             insets.left,
+             insets.right};
+  }
+  if (frame.stretched) return PlaceAnchored(frame, uiParent, scale);
+  Placed placed;
+  placed.rect = {frame.rect.x + own.x * scale, frame.rect.y + own.y * scale, own.width * scale,
+                 own.height * scale};
+  placed.layoutWidth = own.width;
+  placed.layoutHeight = own.height;
+  return placed;
+}
+
+GameObject::Placed GameObject::PlaceAnchored(const Placed& frame, const GameObject* uiParent,
+                                             float scale) const {
+  const Rect own = uiRect.value_or(Rect{});
+  Side across = SideOf(own.x, own.width, frame.layoutWidth);
+  Side down = SideOf(own.y, own.height, frame.layoutHeight);
+  const bool centred = uiParent && uiParent->childAnchor == UiAnchor::Centre;
+  if (anchor == UiAnchor::Pinned) {
+    down = Side::Start;
+  } else if (centred && down != Side::Whole) {
+    down = Side::Middle;
+  }
+  if (anchor != UiAnchor::Auto) {
+    across = SideOf(anchor);
+  } else if (across != Side::Whole && uiParent && uiParent->childAnchor != UiAnchor::Auto) {
+    across = SideOf(uiParent->childAnchor);
+  }
+  Span x = Anchor(across, own.x, own.width, frame.layoutWidth, frame.rect.x, frame.rect.width,
+                  frame.insetLeft, frame.insetRight, scale);
+  Span y = Anchor(down, own.y, own.height, frame.layoutHeight, frame.rect.y, frame.rect.height,
+                  0.0f, 0.0f, scale);
+  Placed placed;
+  placed.rect = {x.start, y.start, x.length, y.length};
+  placed.layoutWidth = own.width;
+  placed.layoutHeight = own.height;
+  // Only what stretches across the screen anchors its own children.
+  if (across == Side::Whole) {
+    placed.stretched = true;
+    placed.insetLeft = frame.insetLeft;
+    placed.insetRight = frame.insetRight;
+  }
+  return placed;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/ObjectRef.h"
+#include "platform/core/UiAnchor.h"
 
 namespace platform {
 
@@ -108,7 +109,12 @@ class GameObject {
   // top-left corner of the parent's rectangle.
   bool IsUi() const { return uiRect.has_value(); }
   std::optional<Rect> uiRect;
-  // The rectangle on the canvas.
+  // How the element follows the screen's width, and what `Auto` means for its
+  // children (a modal panel's dimmer keeps its whole panel centred).
+  UiAnchor anchor = UiAnchor::Auto;
+  UiAnchor childAnchor = UiAnchor::Auto;
+  // The rectangle on the screen, in reference pixels: the rectangles of the
+  // parents added up and the anchors applied for the screen's width.
   Rect ScreenRect() const;
 
   ObjectRef Ref() const { return ref; }
@@ -122,6 +128,19 @@ class GameObject {
   void Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed);
   void LocalToWorld(Vec3& position, float& rotation, Vec2& scale) const;
+  // Where an element lands on the screen, and what its children need: its
+  // size in the layout and, for one that stretches, the safe insets its
+  // edge-anchored children keep.
+  struct Placed {
+    Rect rect;
+    float layoutWidth = 0.0f;
+    float layoutHeight = 0.0f;
+    bool stretched = false;
+    float insetLeft = 0.0f;
+    float insetRight = 0.0f;
+  };
+  Placed Place() const;
+  Placed PlaceAnchored(const Placed& frame, const GameObject* uiParent, float scale) const;
 
   Scene& scene;
   std::optional<TriggerArea> trigger;

@@ -81,13 +81,13 @@ GameObject* PointerRouter::TopTapTarget(Vec2 worldPoint) const {
   return best;
 }
 
-void PointerRouter::Press(Vec2 screenPoint) {
+void PointerRouter::Press(Vec2 screenPoint, const Camera& camera) {
   if (UiElement* element = TopUiTarget(screenPoint)) {
     pressTakenByUi = true;
     pressedUi = element->Object().Ref();
     pressedComponent = element;
     element->OnPointerDown(screenPoint);
-  } else if (GameObject* target = TopTapTarget(Camera::ScreenToWorld(screenPoint))) {
+  } else if (GameObject* target = TopTapTarget(camera.ScreenToWorld(screenPoint))) {
     const auto& components = target->Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
       if (components[i]->created) components[i]->OnTap();
@@ -95,9 +95,9 @@ void PointerRouter::Press(Vec2 screenPoint) {
   }
 }
 
-void PointerRouter::Route(const Input& input) {
+void PointerRouter::Route(const Input& input, const Camera& camera) {
   pressTakenByUi = false;
-  if (input.pointerDown) Press(input.pointerPosition);
+  if (input.pointerDown) Press(input.pointerPosition, camera);
   GameObject* pressed = pressedUi.Get();
   if (!pressed || !pressed->ActiveInHierarchy()) {
     pressedUi = {};

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/core/Camera.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
 #include "platform/core/ObjectRef.h"
@@ -19,7 +20,8 @@ class PointerRouter {
   // `objects`: the scene's live objects in creation order.
   explicit PointerRouter(const std::vector<GameObject*>& objects) : objects(objects) {}
 
-  void Route(const Input& input);
+  // `camera` maps the screen's points into the street for the tap areas.
+  void Route(const Input& input, const Camera& camera);
   // True from this step to the end of the frame when this frame's press went to
   // a UI element.
   bool PressTakenByUi() const { return pressTakenByUi; }
@@ -28,7 +30,7 @@ class PointerRouter {
   static Vec2 TapCentre(const GameObject& object);
 
  private:
-  void Press(Vec2 screenPoint);
+  void Press(Vec2 screenPoint, const Camera& camera);
   GameObject* TopTapTarget(Vec2 worldPoint) const;
   UiElement* TopUiTarget(Vec2 screenPoint) const;
   static UiElement* TopUiTargetIn(const GameObject& object, Vec2 screenPoint);

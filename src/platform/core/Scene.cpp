@@ -12,6 +12,18 @@ constexpr double kTimeTolerance = 1e-6;
 
 }  // namespace
 
+const Camera& Scene::GetCamera() const {
+  return engine.GetCamera();
+}
+
+SafeInsets Scene::GetSafeInsets() const {
+  return engine.GetSafeInsets();
+}
+
+float Scene::GetUiScale() const {
+  return engine.UiScale();
+}
+
 Scene::Scene(Engine& engine, int index) : engine(engine), index(index) {
   scheduler.SetClock(engine.Time(), engine.Frame());
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Camera.h"
 #include "platform/core/Contacts.h"
 #include "platform/core/Focus.h"
 #include "platform/core/GameObject.h"
@@ -34,6 +35,10 @@ class Scene {
   int Index() const { return index; }
   Engine& GetEngine() const { return engine; }
   Scheduler& GetScheduler() { return scheduler; }
+  // The engine's camera and safe insets, which follow the screen's shape.
+  const Camera& GetCamera() const;
+  SafeInsets GetSafeInsets() const;
+  float GetUiScale() const;
 
   // Builders and components create objects; before Start no component call runs.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -80,7 +85,7 @@ class Scene {
   // Frame steps, called by the engine in order.
   void Start();
   void DeliverContacts();
-  void RoutePointer(const Input& input) { pointer.Route(input); }
+  void RoutePointer(const Input& input) { pointer.Route(input, GetCamera()); }
   void UpdateComponents();
   void RunScheduled();
   void FlushRemovals();

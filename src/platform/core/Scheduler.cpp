@@ -115,8 +115,10 @@ void Scheduler::ResumeDueRoutines() {
     root->waiting.resume();
     --resumeDepth;
     root->running = false;
+    if (root->finished || root->ended) endedSome = true;
   }
-  DestroyEnded();
+  // Most frames end no routine: the list is not walked again for nothing.
+  if (endedSome) DestroyEnded();
 }
 
 void Scheduler::RunDueCalls() {
@@ -149,7 +151,11 @@ void Scheduler::DestroyEnded() {
   }
   // While any routine runs, a pass over the list may be under way: only the
   // outermost level shortens it.
-  if (resumeDepth > 0) return;
+  if (resumeDepth > 0) {
+    endedSome = true;  // a routine that ends itself is destroyed at the outermost pass
+    return;
+  }
+  endedSome = false;
   std::erase_if(routines, [](const std::unique_ptr<RoutineRoot>& root) { return !root->top; });
 }
 

@@ -73,6 +73,7 @@ class Scheduler {
   bool runningCalls = false;
   bool runningStep = false;
   int resumeDepth = 0;
+  bool endedSome = false;  // routines ended since the list was last shortened
 };
 
 }  // namespace platform

@@ -236,7 +236,7 @@ void Runner::RunPress(const ScriptCommand& command, Engine& engine, double) {
   if (GameObject* element = ShownUiElement(engine, name)) {
     PressAt(element->ScreenRect().Centre());
   } else if (GameObject* target = ShownTapTarget(engine, name)) {
-    PressAt(Camera::WorldToScreen(Scene::TapCentre(*target)));
+    PressAt(engine.GetCamera().WorldToScreen(Scene::TapCentre(*target)));
   } else {
     Fail(command, "no shown UI element or tappable object named '" + name + "'");
   }
@@ -246,8 +246,8 @@ void Runner::RunTap(const ScriptCommand& command, Engine&, double) {
   PressAt(PointOf(command));
 }
 
-void Runner::RunTapWorld(const ScriptCommand& command, Engine&, double) {
-  PressAt(Camera::WorldToScreen(PointOf(command)));
+void Runner::RunTapWorld(const ScriptCommand& command, Engine& engine, double) {
+  PressAt(engine.GetCamera().WorldToScreen(PointOf(command)));
 }
 
 void Runner::RunBack(const ScriptCommand&, Engine&, double) {

@@ -1,5 +1,7 @@
 #include "platform/sdl/FillCache.h"
 
+#include <algorithm>
+
 namespace platform::sdl {
 
 FillCache::~FillCache() {
@@ -8,17 +10,30 @@ FillCache::~FillCache() {
   }
 }
 
+// Filled in place through a lock: no surface to fill first and copy after,
+// which for a fill the size of the screen is two passes over it saved.
+SDL_Texture* FillCache::NewFill(int width, int height, Uint32 rgb) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
+                                           SDL_TEXTUREACCESS_STREAMING, width, height);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    if (texture) SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+    std::fill(row, row + width, rgb);
+  }
+  SDL_UnlockTexture(texture);
+  return texture;
+}
+
 SDL_Texture* FillCache::Get(int width, int height, SDL_Color colour) {
   Uint32 rgb = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
   auto [it, added] = fills.try_emplace(Key{width, height, rgb});
   if (added) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
-    if (surface) {
-      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, colour.r, colour.g, colour.b));
-      it->second.texture = SDL_CreateTextureFromSurface(renderer, surface);
-      SDL_FreeSurface(surface);
-    }
+    it->second.texture = NewFill(width, height, rgb);
     if (it->second.texture) SDL_SetTextureBlendMode(it->second.texture, SDL_BLENDMODE_BLEND);
   }
   it->second.lastUsed = frame;

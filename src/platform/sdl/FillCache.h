@@ -27,6 +27,7 @@ class FillCache {
   void EndFrame();
 
  private:
+  SDL_Texture* NewFill(int width, int height, Uint32 rgb);
   using Key = std::tuple<int, int, Uint32>;
   struct Entry {
     SDL_Texture* texture = nullptr;

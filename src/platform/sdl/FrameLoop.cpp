@@ -97,6 +97,8 @@ int FrameLoop::Run() {
   while (KeepRunning()) {
     double frameStart = Now();
     PointerSpace space = window.Space();
+    engine.SetScreenSize(static_cast<float>(space.outputWidth),
+                         static_cast<float>(space.outputHeight));
     PollEvents(space);
     if (!KeepRunning()) break;
     if (background) {
@@ -106,7 +108,10 @@ int FrameLoop::Run() {
     if (!RunFrame(frameStart)) break;
     DrawAndPresent(space);
     stats.AddFrameWork(Now() - frameStart);
-    if (!drawnOnce) stats.FirstFrameDrawn(SecondsSinceProcessStart());
+    if (!drawnOnce) {
+      stats.FirstFrameDrawn(SecondsSinceProcessStart());
+      if (afterFirstFrame) afterFirstFrame();
+    }
     drawnOnce = true;
     WaitForNextFrame();
   }

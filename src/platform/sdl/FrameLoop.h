@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ class FrameLoop {
   // the script ends, then quits through Engine::Shutdown. Returns the exit
   // status: 1 when a script line failed, else 0.
   int Run();
+  // Called once, right after the first frame was presented.
+  void AfterFirstFrame(std::function<void()> call) { afterFirstFrame = std::move(call); }
 
  private:
   bool KeepRunning() const;
@@ -72,6 +75,7 @@ class FrameLoop {
   bool closing = false;
   bool background = false;
   bool drawnOnce = false;
+  std::function<void()> afterFirstFrame;
   std::optional<bool> screenSaverOff;
 };
 

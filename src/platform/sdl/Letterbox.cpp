@@ -7,12 +7,13 @@
 namespace platform::sdl {
 
 Letterbox Letterbox::Fit(int outputWidth, int outputHeight) {
-  if (outputWidth <= 0 || outputHeight <= 0) return {0.0f, 0.0f, 0.0f};
+  if (outputWidth <= 0 || outputHeight <= 0) return {0.0f, 0.0f, 0.0f, Camera::kReferenceWidth};
   float width = static_cast<float>(outputWidth);
   float height = static_cast<float>(outputHeight);
-  float scale = std::min(width / Camera::kReferenceWidth, height / Camera::kReferenceHeight);
-  return {scale, (width - Camera::kReferenceWidth * scale) / 2.0f,
-          (height - Camera::kReferenceHeight * scale) / 2.0f};
+  float canvasWidth = Camera::WidthFor(width, height);
+  float scale = std::min(width / canvasWidth, height / Camera::kReferenceHeight);
+  return {scale, (width - canvasWidth * scale) / 2.0f,
+          (height - Camera::kReferenceHeight * scale) / 2.0f, canvasWidth};
 }
 
 Vec2 Letterbox::ToReference(Vec2 outputPixel) const {
@@ -30,7 +31,7 @@ Rect Letterbox::ToOutput(const Rect& referenceRect) const {
 }
 
 Rect Letterbox::Canvas() const {
-  return ToOutput(Rect{0.0f, 0.0f, Camera::kReferenceWidth, Camera::kReferenceHeight});
+  return ToOutput(Rect{0.0f, 0.0f, canvasWidth, Camera::kReferenceHeight});
 }
 
 }  // namespace platform::sdl

@@ -54,9 +54,9 @@ bool MayBeSeen(const Rect& rect, const Rect& canvas) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log,
-                             FontFiles fontFiles)
+                             FontFiles fontFiles, RasterCache rasters)
     : renderer(renderer),
-      sprites(renderer, std::move(spritesDir), log),
+      sprites(renderer, std::move(spritesDir), log, std::move(rasters)),
       fonts(std::move(fontFiles)),
       labels(renderer, fonts),
       fills(renderer) {}
@@ -151,7 +151,8 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& rect, const UiLook
 }
 
 void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& look) {
-  int pixelSize = static_cast<int>(std::lround(text.fontSize * letterbox.scale));
+  const float uiScale = text.GetScene().GetUiScale();
+  int pixelSize = static_cast<int>(std::lround(text.fontSize * uiScale * letterbox.scale));
   int boxWidth = static_cast<int>(std::lround(rect.width));
   int boxHeight = static_cast<int>(std::lround(rect.height));
   Color colour = look.Apply(text.color);
@@ -260,7 +261,7 @@ constexpr int kDiscSegments = 24;
 // The focused thing's box on the canvas: a control's rectangle, a target's tap area.
 Rect FocusBox(const GameObject& object) {
   if (object.IsUi()) return object.ScreenRect();
-  Vec2 centre = Camera::WorldToScreen(Scene::TapCentre(object));
+  Vec2 centre = object.GetScene().GetEngine().GetCamera().WorldToScreen(Scene::TapCentre(object));
   Vec2 scale = object.WorldScale();
   float width = object.tapArea->size.x * std::fabs(scale.x) * Camera::kPixelsPerUnit;
   float height = object.tapArea->size.y * std::fabs(scale.y) * Camera::kPixelsPerUnit;

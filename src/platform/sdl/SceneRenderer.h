@@ -30,8 +30,8 @@ namespace platform::sdl {
 
 class SceneRenderer {
  public:
-  SceneRenderer(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log,
-                FontFiles fonts);
+  SceneRenderer(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log, FontFiles fonts,
+                RasterCache rasters = RasterCache());
 
   // Draws into the output's back buffer; the caller presents it.
   void Draw(const Scene& scene, const Letterbox& letterbox);

@@ -28,7 +28,7 @@ SdlAudio::SdlAudio(Log& log, const SoundBank& sounds) : log(log), sounds(sounds)
   mixer.SetGainListener([this](MixerGroup group, float gain) { ApplyGain(group, gain); });
   open = Open();
   if (!open) return;
-  RenderEffects();
+  for (std::string& name : sounds.EffectNames()) effectNames.insert(std::move(name));
   ApplyGain(MixerGroup::Music, mixer.Gain(MixerGroup::Music));
   ApplyGain(MixerGroup::Sound, mixer.Gain(MixerGroup::Sound));
 }
@@ -67,18 +67,19 @@ SdlAudio::~SdlAudio() {
   if (startedAudio && SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::RenderEffects() {
-  for (const std::string& name : sounds.EffectNames()) {
-    std::vector<float> samples = sounds.Render(name, rate);
-    Effect effect;
-    effect.samples.reserve(samples.size() * static_cast<std::size_t>(channels));
-    for (float sample : samples)
-      effect.samples.insert(effect.samples.end(), channels, ToSample(sample));
-    effect.chunk =
-        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(effect.samples.data()),
-                          static_cast<Uint32>(effect.samples.size() * sizeof(std::int16_t)));
-    effects.emplace(name, std::move(effect));
-  }
+const SdlAudio::Effect* SdlAudio::FindEffect(const std::string& name) {
+  auto found = effects.find(name);
+  if (found != effects.end()) return &found->second;
+  if (!effectNames.contains(name)) return nullptr;
+  std::vector<float> samples = sounds.Render(name, rate);
+  Effect effect;
+  effect.samples.reserve(samples.size() * static_cast<std::size_t>(channels));
+  for (float sample : samples)
+    effect.samples.insert(effect.samples.end(), channels, ToSample(sample));
+  effect.chunk =
+      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(effect.samples.data()),
+                        static_cast<Uint32>(effect.samples.size() * sizeof(std::int16_t)));
+  return &effects.emplace(name, std::move(effect)).first->second;
 }
 
 void SdlAudio::ApplyGain(MixerGroup group, float gain) {
@@ -122,13 +123,13 @@ void SdlAudio::StopMusic() {
 
 void SdlAudio::PlayEffect(const AudioClip& clip) {
   if (!open || clip.Empty()) return;
-  auto found = effects.find(clip.name);
-  if (found == effects.end()) {
+  const Effect* effect = FindEffect(clip.name);
+  if (!effect) {
     WarnUnknown(clip.name);
     return;
   }
   // -1: the first free channel. With every channel busy the effect is dropped.
-  Mix_PlayChannel(-1, found->second.chunk, 0);
+  Mix_PlayChannel(-1, effect->chunk, 0);
 }
 
 int SdlAudio::EffectsSounding() const {

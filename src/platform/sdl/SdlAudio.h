@@ -26,8 +26,9 @@ class SdlAudio final : public Audio {
   static constexpr int kSampleRate = 44100;
   static constexpr int kEffectChannels = 16;
 
-  // Opens the default sound device (SDL_AUDIODRIVER chooses another) and
-  // renders the effect clips of `sounds` for it; `sounds` must outlive it.
+  // Opens the default sound device (SDL_AUDIODRIVER chooses another); each
+  // effect clip of `sounds` is rendered when it first plays, so opening costs
+  // no synthesis. `sounds` must outlive it.
   SdlAudio(Log& log, const SoundBank& sounds);
   ~SdlAudio() override;
 
@@ -47,7 +48,9 @@ class SdlAudio final : public Audio {
   };
 
   bool Open();
-  void RenderEffects();
+  // The effect ready to play, rendered on its first use; null for a name the
+  // bank holds no effect of.
+  const Effect* FindEffect(const std::string& name);
   void ApplyGain(MixerGroup group, float gain);
   // Runs on SDL's audio thread; Mix_HookMusic keeps it from running while the
   // main thread swaps the tune.
@@ -61,6 +64,7 @@ class SdlAudio final : public Audio {
   bool startedAudio = false;
   int rate = kSampleRate;
   int channels = 2;
+  std::set<std::string, std::less<>> effectNames;
   std::map<std::string, Effect, std::less<>> effects;
   std::set<std::string, std::less<>> warned;
 

@@ -58,13 +58,19 @@ int Run(Engine& engine, Runner* runner, const WindowOptions& options) {
   if (!FontOpens(*fonts)) return Fail(engine, kNoFontMessage, kNoFont);
   Window window("Noodle cart", options.width, options.height);
   if (!window.Error().empty()) return Fail(engine, window.Error(), kNoWindow);
-  if (!window.SetIcon(AssetsDir() / "sprites" / "icon_cart.svg")) {
-    engine.GetLog().Info("the window has no icon: " + std::string(IMG_GetError()));
-  }
+  // Sprites rasterised on an earlier run are read back: the first frame does not wait for them.
   SceneRenderer renderer(window.Renderer(), AssetsDir() / "sprites", engine.GetLog(),
-                         std::move(*fonts));
+                         std::move(*fonts), RasterCache(RasterCache::DefaultFolder()));
   FrameLoop loop(engine, runner, window, renderer, options.stats);
-  return loop.Run();
+  // The icon is rasterised once the first frame is up, not before it.
+  loop.AfterFirstFrame([&window, &engine] {
+    if (!window.SetIcon(AssetsDir() / "sprites" / "icon_cart.svg")) {
+      engine.GetLog().Info("the window has no icon: " + std::string(IMG_GetError()));
+    }
+  });
+  int status = loop.Run();
+  if (options.afterQuit) options.afterQuit(status);
+  return status;
 }
 
 }  // namespace platform::sdl

@@ -2,6 +2,8 @@
 // touch and keyboard as input.
 #pragma once
 
+#include <functional>
+
 namespace platform {
 
 class Engine;
@@ -13,6 +15,9 @@ struct WindowOptions {
   bool stats = false;  // print frame times, peak memory and start-up time at exit
   int width = 1280;    // the window's first size, in window coordinates
   int height = 720;
+  // Called with the exit status once the engine has shut down and the save is
+  // flushed, before the window and SDL are taken down; it may end the process.
+  std::function<void(int status)> afterQuit;
 };
 
 // Opens the window and plays the booted engine until the window closes, the

@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -67,25 +64,37 @@ std::string SideProblem(const std::string& side, const char* name) {
   return std::string("a declared ") + name + " of \"" + side + "\" (from above 0 to 16384)";
 }
 
-// Why the SVG file cannot be drawn, or "" when it looks whole.
-std::string SvgProblem(const std::filesystem::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return error.message();
-  if (size > kLargestSvg) return "larger than 1 MiB";
-  std::ifstream in(file, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in && !in.eof()) return "a read failed";
+// Why the SVG text cannot be drawn, or "" when it looks whole.
+std::string SvgProblem(std::string_view text) {
   const std::size_t open = text.find("<svg");
   if (open == std::string::npos) return "no <svg> element";
   const std::size_t last = text.find_last_not_of(" \t\r\n");
-  if (!std::string_view(text).substr(0, last + 1).ends_with("</svg>")) {
+  if (last == std::string_view::npos || !text.substr(0, last + 1).ends_with("</svg>")) {
     return "cut short (it does not end with </svg>)";
   }
   const std::size_t close = text.find('>', open);
-  const std::string_view element = std::string_view(text).substr(open, close - open);
+  const std::string_view element = text.substr(open, close - open);
   std::string problem = SideProblem(Attribute(element, "width"), "width");
   if (problem.empty()) problem = SideProblem(Attribute(element, "height"), "height");
+  return problem;
+}
+
+// The whole SVG file through SDL's file abstraction, or why it cannot be had.
+std::string ReadSvg(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
+  SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+  if (!stream) return SDL_GetError();
+  const Sint64 size = SDL_RWsize(stream);
+  std::string problem;
+  if (size < 0) {
+    problem = "a read failed";
+  } else if (static_cast<std::uintmax_t>(size) > kLargestSvg) {
+    problem = "larger than 1 MiB";
+  } else {
+    bytes.resize(static_cast<std::size_t>(size));
+    if (SDL_RWread(stream, bytes.data(), 1, bytes.size()) != bytes.size())
+      problem = "a read failed";
+  }
+  SDL_RWclose(stream);
   return problem;
 }
 
@@ -150,8 +159,9 @@ void MultiplyTint(const SDL_Surface* source, SDL_Color tint, void* target, int p
 
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log)
-    : renderer(renderer), spritesDir(std::move(spritesDir)), log(log) {
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log,
+                         RasterCache rasters)
+    : renderer(renderer), spritesDir(std::move(spritesDir)), log(log), rasters(std::move(rasters)) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
     maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
@@ -209,6 +219,10 @@ const SpriteTexture* SpriteCache::Get(std::string_view name, int width, int heig
   if (found == textures.end() && frame - source.lastDecode < kSettleFrames) {
     found = Nearest(name, width, height, grey);
   }
+  if (found == textures.end() && BudgetSpent()) {
+    found = Nearest(name, width, height, grey);
+    if (found == textures.end()) return nullptr;
+  }
   if (found == textures.end()) found = Add(name, source, width, height, grey);
   if (found == textures.end()) return nullptr;
   found->second.lastUsed = frame;
@@ -235,7 +249,10 @@ SpriteCache::Textures::iterator SpriteCache::Nearest(std::string_view name, int 
 SpriteCache::Textures::iterator SpriteCache::Add(std::string_view name, Source& source, int width,
                                                  int height, bool grey) {
   source.lastDecode = frame;
+  const Uint64 start = SDL_GetPerformanceCounter();
   SDL_Surface* pixels = Decode(name, source, width, height, grey);
+  decodeSpent += static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                 static_cast<double>(SDL_GetPerformanceFrequency());
   if (!pixels) return textures.end();
   Entry entry;
   entry.sprite = {nullptr, pixels->w, pixels->h, Opaque(pixels)};
@@ -247,25 +264,44 @@ SpriteCache::Textures::iterator SpriteCache::Add(std::string_view name, Source& 
 SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int width, int height,
                                  bool grey) {
   std::filesystem::path file = File(name, source.kind);
-  const std::string problem = source.kind == Kind::Svg ? SvgProblem(file) : "";
-  SDL_RWops* stream = problem.empty() ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
-  SDL_Surface* decoded = nullptr;
-  if (stream) {
-    decoded = source.kind == Kind::Svg ? IMG_LoadSizedSVG_RW(stream, width, height)
-                                       : IMG_LoadPNG_RW(stream);
+  std::string why;
+  SDL_Surface* exact = nullptr;
+  if (source.kind == Kind::Svg) {
+    exact = DecodeSvg(file, width, height, why);
+  } else if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb")) {
+    SDL_Surface* decoded = IMG_LoadPNG_RW(stream);
     SDL_RWclose(stream);
+    exact = decoded ? ToExactSize(decoded, width, height) : nullptr;
+    if (decoded) SDL_FreeSurface(decoded);
   }
-  SDL_Surface* exact = decoded ? ToExactSize(decoded, width, height) : nullptr;
-  if (decoded) SDL_FreeSurface(decoded);
   if (!exact) {
     // A broken file is reported once and then drawn as nothing, like a missing one.
-    const std::string why = problem.empty() ? IMG_GetError() : problem;
+    if (why.empty()) why = IMG_GetError();
     log.Error("sprite " + file.string() + " could not be read: " + why);
     source.kind = Kind::Missing;
     reported.insert(std::string(name));
     return nullptr;
   }
   if (grey) ToGrey(exact);
+  return exact;
+}
+
+SDL_Surface* SpriteCache::DecodeSvg(const std::filesystem::path& file, int width, int height,
+                                    std::string& why) {
+  std::vector<std::uint8_t> bytes;
+  why = ReadSvg(file, bytes);
+  if (why.empty()) {
+    why = SvgProblem(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
+  if (!why.empty()) return nullptr;
+  const RasterSource identity = RasterCache::Identify(bytes);
+  if (SDL_Surface* kept = rasters.Load(identity, width, height)) return kept;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* decoded = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
+  if (stream) SDL_RWclose(stream);
+  SDL_Surface* exact = decoded ? ToExactSize(decoded, width, height) : nullptr;
+  if (decoded) SDL_FreeSurface(decoded);
+  if (exact) rasters.Keep(identity, *exact);
   return exact;
 }
 
@@ -367,6 +403,7 @@ void SpriteCache::Forget(Textures::iterator entry) {
 
 void SpriteCache::EndFrame() {
   ++frame;
+  decodeSpent = 0.0;
   totalBytes = 0;
   std::vector<Textures::iterator> notDrawn;
   for (auto it = textures.begin(); it != textures.end(); ++it) {

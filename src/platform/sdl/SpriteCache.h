@@ -11,6 +11,12 @@
 // decoded pixels: a software renderer copies it several times faster than it
 // modulates the plain one. A tint that keeps changing (the street at dusk)
 // re-tints the copy in place, so it costs no new texture and no new decode.
+//
+// With a raster cache, an SVG decoded once at a size is read back from disk
+// on later runs at that size. With a decode budget, a frame that has spent it
+// decodes nothing more: a sprite not yet decoded is drawn from another size of
+// it, or not at all, until a later frame decodes it, so a scene full of new
+// sprites is decoded over several frames instead of blocking in one.
 #pragma once
 
 #include <SDL.h>
@@ -24,6 +30,9 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
+
+#include "platform/sdl/RasterCache.h"
 
 namespace platform {
 class Log;
@@ -45,7 +54,8 @@ class SpriteCache {
   // Frames a texture is kept after it was last drawn.
   static constexpr int kKeepFrames = 600;
 
-  SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log);
+  SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log,
+              RasterCache rasters = RasterCache());
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
@@ -58,6 +68,9 @@ class SpriteCache {
   // Valid until EndFrame.
   const SpriteTexture* Get(std::string_view name, int width, int height, bool grey = false,
                            SDL_Color tint = kUntinted);
+  // Seconds of decoding a frame may spend before further decodes wait for the
+  // next frame; 0 (the default) for no limit.
+  void LimitDecodesPerFrame(double seconds) { decodeBudget = seconds; }
   // Whether the sprite exists; never logs.
   bool Has(std::string_view name);
   // Frees textures not drawn lately, and the oldest while over budget.
@@ -112,7 +125,12 @@ class SpriteCache {
   Source& FindSource(std::string_view name);
   Textures::iterator Nearest(std::string_view name, int width, int height, bool grey);
   Textures::iterator Add(std::string_view name, Source& source, int width, int height, bool grey);
+  bool BudgetSpent() const { return decodeBudget > 0.0 && decodeSpent >= decodeBudget; }
   SDL_Surface* Decode(std::string_view name, Source& source, int width, int height, bool grey);
+  // The SVG at exactly width x height, from the raster cache or rasterised;
+  // null with `why` set when the file cannot be read as one.
+  SDL_Surface* DecodeSvg(const std::filesystem::path& file, int width, int height,
+                         std::string& why);
   SDL_Surface* Pixels(Textures::iterator entry);
   const SpriteTexture* Untinted(Textures::iterator entry);
   const SpriteTexture* Tinted(Textures::iterator entry, Uint32 rgb);
@@ -125,12 +143,15 @@ class SpriteCache {
   SDL_Renderer* renderer;
   std::filesystem::path spritesDir;
   Log& log;
+  RasterCache rasters;
   Textures textures;
   std::map<std::string, Source, std::less<>> sources;
   std::set<std::string, std::less<>> reported;  // missing sprites already logged
   std::size_t totalBytes = 0;
   std::int64_t frame = 0;
   int maxTextureSize = 4096;
+  double decodeBudget = 0.0;
+  double decodeSpent = 0.0;  // this frame's
   Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888;
 };
 

@@ -29,7 +29,7 @@ SpritePlacement PlaceSprite(const GameObject& object, const SpriteRenderer& rend
                             const Letterbox& letterbox) {
   Vec3 position = object.Position();
   Vec2 scale = object.WorldScale();
-  Vec2 centre = letterbox.ToOutput(Camera::WorldToScreen({position.x, position.y}));
+  Vec2 centre = letterbox.ToOutput(letterbox.View().WorldToScreen({position.x, position.y}));
   float pixelsPerUnit = Camera::kPixelsPerUnit * letterbox.scale;
   float width = renderer.size.x * std::fabs(scale.x) * pixelsPerUnit;
   float height = renderer.size.y * std::fabs(scale.y) * pixelsPerUnit;

@@ -6,6 +6,12 @@
 
 namespace platform {
 
+void ScreenAnchor::OnCreate() {
+  // The element is placed in screen pixels, so no anchor may move it again.
+  Object().anchor = UiAnchor::Pinned;
+  Follow();
+}
+
 void ScreenAnchor::Follow() {
   GameObject* followed = target.Get();
   if (!followed) {
@@ -13,11 +19,14 @@ void ScreenAnchor::Follow() {
     return;
   }
   Vec3 world = followed->Position();
-  Vec2 point = Camera::WorldToScreen({world.x, world.y});
+  Vec2 point = GetScene().GetCamera().WorldToScreen({world.x, world.y});
   Rect rect = Object().uiRect.value_or(Rect{});
   Rect parent = Object().Parent() ? Object().Parent()->ScreenRect() : Rect{};
-  rect.x = point.x + offset.x - rect.width / 2.0f - parent.x;
-  rect.y = point.y + offset.y - rect.height / 2.0f - parent.y;
+  // The parent's rectangle is on the screen; the element's is in the layout's
+  // pixels, which the UI's scale draws larger or smaller.
+  float scale = GetScene().GetUiScale();
+  rect.x = (point.x - parent.x) / scale + offset.x - rect.width / 2.0f;
+  rect.y = (point.y - parent.y) / scale + offset.y - rect.height / 2.0f;
   Object().uiRect = rect;
   bool shown = followed->ActiveInHierarchy();
   for (GameObject* child : Object().Children()) {

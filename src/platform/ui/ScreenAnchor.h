@@ -13,10 +13,11 @@ namespace platform {
 class ScreenAnchor : public Component {
  public:
   ObjectRef target;
-  // From the target's screen point to the element's centre, in reference pixels.
+  // From the target's screen point to the element's centre, in the layout's pixels
+  // (drawn at the UI's scale, as the element is).
   Vec2 offset;
 
-  void OnCreate() override { Follow(); }
+  void OnCreate() override;
   void Update() override { Follow(); }
 
  private:

@@ -56,6 +56,7 @@ void PageLoop::Frame() {
   if (finished) return;
   double frameStart = Now();
   sdl::PointerSpace space = window->Space();
+  FollowShape(space);
   PollEvents(space);
   if (!KeepRunning()) return Finish();
   if (hidden) return;
@@ -66,6 +67,24 @@ void PageLoop::Frame() {
   stats.AddFrameWork(Now() - frameStart);
   NoteFirstFrames();
   if (frameStart - statsSince >= kStatsPeriodSeconds) PrintStats();
+}
+
+// The view takes the canvas's shape; the page's safe-area insets are read again
+// only when the canvas changes size (a rotation, a resize).
+void PageLoop::FollowShape(const sdl::PointerSpace& space) {
+  engine.SetScreenSize(static_cast<float>(space.outputWidth),
+                       static_cast<float>(space.outputHeight));
+  if (space.outputWidth == shapeWidth && space.outputHeight == shapeHeight) return;
+  shapeWidth = space.outputWidth;
+  shapeHeight = space.outputHeight;
+  // CSS pixels are the window's coordinates here; the letterbox maps output pixels.
+  float outputPerCss =
+      space.windowWidth > 0 ? static_cast<float>(space.outputWidth) / space.windowWidth : 1.0f;
+  float toReference = space.letterbox.scale > 0.0f ? outputPerCss / space.letterbox.scale : 0.0f;
+  double left = EM_ASM_DOUBLE({ return Module.safeInset ? Module.safeInset('left') : 0; });
+  double right = EM_ASM_DOUBLE({ return Module.safeInset ? Module.safeInset('right') : 0; });
+  engine.SetSafeInsets(
+      {static_cast<float>(left) * toReference, static_cast<float>(right) * toReference});
 }
 
 void PageLoop::PollEvents(const sdl::PointerSpace& space) {

@@ -50,6 +50,7 @@ class PageLoop {
  private:
   static void FrameCallback(void* self);
   void Frame();
+  void FollowShape(const sdl::PointerSpace& space);
   void PollEvents(const sdl::PointerSpace& space);
   bool KeepRunning() const;
   void RunFrame(double frameStart);
@@ -65,6 +66,9 @@ class PageLoop {
   sdl::FrameStats stats;
   std::string dump;
   double lastFrame = 0.0;
+  // The canvas size the view and the safe insets were last taken for.
+  int shapeWidth = -1;
+  int shapeHeight = -1;
   double statsSince = 0.0;
   double firstFrameSeconds = 0.0;  // after the page began loading
   bool hidden = false;

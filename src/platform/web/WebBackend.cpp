@@ -26,6 +26,8 @@ constexpr int kNoFont = 2;
 // The fonts travel in the page's data file, beside the assets.
 constexpr const char* kRegularFont = "/fonts/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
+// Under the 50 ms a browser counts as a long task, with room for the rest of the frame.
+constexpr double kDecodeSecondsPerFrame = 0.025;
 
 int Fail(Engine& engine, const std::string& reason, int status) {
   std::fprintf(stderr, "noodlecart: %s\n", reason.c_str());
@@ -72,6 +74,9 @@ int Run(Engine& engine) {
   auto renderer = std::make_unique<sdl::SceneRenderer>(window->Renderer(), AssetsDir() / "sprites",
                                                        engine.GetLog(),
                                                        sdl::FontFiles{kRegularFont, kBoldFont});
+  // A scene's new sprites are decoded over several frames, so that the page never
+  // stops answering for one long one (a new scene holds dozens).
+  renderer->Sprites().LimitDecodesPerFrame(kDecodeSecondsPerFrame);
   // The loop lives as long as the page: the browser calls it on every animation
   // frame after this function has handed over, so nothing deletes it.
   auto loop = new PageLoop(engine, std::move(libraries), std::move(window), std::move(renderer));
