@@ -184,10 +184,10 @@ TEST(RunnerScript, MalformedLinesAreRefusedBeforeAnythingRuns) {
        "1: expected 'expect store|shown|hidden|focused|text|interactable ...'"},
       {"key Enter\n",
        "1: expected a key the game uses (Up, Down, Left, Right, Return, Space, Tab, Shift+Tab, "
-       "Backspace, PageUp, PageDown, C, Escape), not 'Enter'"},
+       "Backspace, PageUp, PageDown, C, Escape, F11), not 'Enter'"},
       {"key Ctrl+Tab\n",
        "1: expected a key the game uses (Up, Down, Left, Right, Return, Space, Tab, Shift+Tab, "
-       "Backspace, PageUp, PageDown, C, Escape), not 'Ctrl+Tab'"},
+       "Backspace, PageUp, PageDown, C, Escape, F11), not 'Ctrl+Tab'"},
       {"pad y\n",
        "1: expected a pad button the game uses (a, b, x, dpup, dpdown, dpleft, dpright, "
        "leftshoulder, rightshoulder, start), not 'y'"},

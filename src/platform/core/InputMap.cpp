@@ -28,6 +28,8 @@ const InputBinding kKeys[] = {
     {"C", kStill, kFocusStreetCall, false},
     {"Escape", kStill, 0, true},
     {"AC Back", kStill, 0, true},
+    // The window's own: full screen on and off; nothing for the focus.
+    {"F11", kStill, 0, false},
 };
 
 const InputBinding kPadButtons[] = {

@@ -105,7 +105,7 @@ std::string CheckKey(const ScriptCommand& command) {
   KeyChord chord = ReadKeyChord(command.args[0], valid);
   if (valid && FindKey(chord.key)) return "";
   return "a key the game uses (Up, Down, Left, Right, Return, Space, Tab, Shift+Tab, Backspace, "
-         "PageUp, PageDown, C, Escape), not '" +
+         "PageUp, PageDown, C, Escape, F11), not '" +
          command.args[0] + "'";
 }
 

@@ -151,7 +151,11 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& rect, const UiLook
 }
 
 void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& look) {
-  const float uiScale = text.GetScene().GetUiScale();
+  DrawLabel(text, rect, look, text.GetScene().GetUiScale());
+}
+
+void SceneRenderer::DrawLabel(const Text& text, const Rect& rect, const UiLook& look,
+                              float uiScale) {
   int pixelSize = static_cast<int>(std::lround(text.fontSize * uiScale * letterbox.scale));
   int boxWidth = static_cast<int>(std::lround(rect.width));
   int boxHeight = static_cast<int>(std::lround(rect.height));
@@ -306,6 +310,7 @@ void SceneRenderer::DrawPadBadges(const Scene& scene) {
   const Engine& engine = scene.GetEngine();
   const FocusNames& names = engine.focusNames;
   bool shapes = engine.PadShapes();
+  const float scale = scene.GetUiScale();
   const std::string close = shapes ? "\u25CB" : "B";
   const std::string left = shapes ? "L1" : "LB";
   const std::string right = shapes ? "R1" : "RB";
@@ -319,36 +324,36 @@ void SceneRenderer::DrawPadBadges(const Scene& scene) {
     const std::string& name = object->Name();
     Rect rect = object->ScreenRect();
     Vec2 corner{rect.x + rect.width, rect.y};
-    if (name == names.close) DrawBadge(corner, close);
-    if (Listed(names.previousPage, name)) DrawBadge(corner, left);
-    if (Listed(names.nextPage, name)) DrawBadge(corner, right);
+    if (name == names.close) DrawBadge(corner, close, scale);
+    if (Listed(names.previousPage, name)) DrawBadge(corner, left, scale);
+    if (Listed(names.nextPage, name)) DrawBadge(corner, right, scale);
     if (IsTabNamed(name, names.tab)) {
       if (!firstTab) firstTab = object;
       lastTab = object;
     }
     if (name == names.streetArea && !top) {
       DrawBadge({rect.x + rect.width / 2.0f, rect.y + rect.height - kBadgeRadius},
-                shapes ? "\u25A1" : "X");
+                shapes ? "\u25A1" : "X", scale);
     }
   }
-  if (firstTab) DrawBadge({firstTab->ScreenRect().x, firstTab->ScreenRect().y}, left);
+  if (firstTab) DrawBadge({firstTab->ScreenRect().x, firstTab->ScreenRect().y}, left, scale);
   if (lastTab && lastTab != firstTab) {
     Rect rect = lastTab->ScreenRect();
-    DrawBadge({rect.x + rect.width, rect.y}, right);
+    DrawBadge({rect.x + rect.width, rect.y}, right, scale);
   }
 }
 
-void SceneRenderer::DrawBadge(Vec2 centre, const std::string& label) {
-  DrawDisc(centre, kBadgeRadius, kBadgeBack);
+void SceneRenderer::DrawBadge(Vec2 centre, const std::string& label, float uiScale) {
+  const float radius = kBadgeRadius * uiScale;
+  DrawDisc(centre, radius, kBadgeBack);
   Text text;
   text.text = label;
   text.fontSize = kBadgeFont;
   text.bold = true;
   text.align = Text::Align::Centre;
   text.color = {1.0f, 1.0f, 1.0f, 1.0f};
-  Rect box = letterbox.ToOutput(
-      Rect{centre.x - kBadgeRadius, centre.y - kBadgeRadius, 2 * kBadgeRadius, 2 * kBadgeRadius});
-  DrawText(text, box, UiLook{});
+  Rect box = letterbox.ToOutput(Rect{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius});
+  DrawLabel(text, box, UiLook{}, uiScale);
 }
 
 void SceneRenderer::DrawDisc(Vec2 centre, float radius, Color color) {
