@@ -98,18 +98,12 @@ int PrintText(const std::string& text) {
 bool LoadData(platform::Localization& localization,
               std::vector<std::unique_ptr<platform::SceneBuilder>>& sceneList,
               platform::SimulatedAdSettings& adSettings) {
-  try {
-    localization.Load(platform::AssetsDir() / "text");
-    for (auto& builder : sceneList) builder->PrepareOnce();
-    adSettings = platform::ReadSimulatedAdSettings(
-        platform::LoadDataFile(platform::AssetsDir(), "scenes/ads.json").Child("service"));
-  } catch (const platform::DataError& error) {
-    // The folder too: an installed game, a source tree and NOODLECART_ASSETS each have one.
-    std::fprintf(stderr, "noodlecart: bad data file: %s (in the data folder %s)\n",
-                 error.Message().c_str(), platform::AssetsDir().c_str());
-    return false;
-  }
-  return true;
+  std::string error;
+  if (scenes::LoadGameData(localization, sceneList, adSettings, error)) return true;
+  // The folder too: an installed game, a source tree and NOODLECART_ASSETS each have one.
+  std::fprintf(stderr, "noodlecart: %s (in the data folder %s)\n", error.c_str(),
+               platform::AssetsDir().c_str());
+  return false;
 }
 
 // The stored language; before the first choice, Indonesian for a system set to

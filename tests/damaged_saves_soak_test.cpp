@@ -18,6 +18,8 @@
 #include "platform/save/Store.h"
 #include "scenes/SceneList.h"
 #include "support/DamagedSaves.h"
+#include "support/GameRun.h"
+#include "support/SaveHistory.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -29,34 +31,7 @@ using platform::StoreOptions;
 using testsupport::Damage;
 using Entries = std::vector<std::pair<std::string, platform::StoreValue>>;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// save.db holds generation 2, save.db.bak generation 1, save.db.bak.1 generation 0; enough
-// keys for the key index to span several pages.
-struct History {
-  testsupport::TempFolder folder;
-  fs::path save = folder / "save.db";
-  Entries generation[3];
-
-  History() {
-    StoreOptions often;
-    often.backupInterval = std::chrono::seconds(0);
-    for (int g = 0; g < 3; ++g) {
-      std::string notice;
-      std::unique_ptr<Store> store = Store::Open(save, notice, g < 2 ? often : StoreOptions{});
-      for (int i = 0; i < 300; ++i) {
-        store->SetInt("Quest_" + std::to_string(i) + "_Completed", g * 1000 + i);
-      }
-      store->SetInt("Uang", 1000 * (g + 1));
-      store->SetFloat("Rating", 1.0f + static_cast<float>(g));
-      store->SetInt("Tutorial", 1);
-      generation[g] = store->Entries();
-    }
-  }
-};
+using History = testsupport::SaveHistory;
 
 bool SameEntries(const Entries& a, const Entries& b) {
   if (a.size() != b.size()) return false;
@@ -93,7 +68,7 @@ void RunCase(Damage damage, std::uint32_t seed) {
     testsupport::DamageSave(history.save, damage, seed);
   }
   if (testing::Test::HasFatalFailure()) return;
-  std::string damagedBytes = ReadBytes(history.save);
+  std::string damagedBytes = testsupport::Read(history.save);
 
   std::string notice;
   std::unique_ptr<Store> store = Store::Open(history.save, notice);
@@ -107,7 +82,7 @@ void RunCase(Damage damage, std::uint32_t seed) {
     EXPECT_FALSE(mustBeSeen) << "the damage went unseen: " << notice;
   } else {
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_TRUE(ReadBytes(kept[0]) == damagedBytes) << "the damaged file was changed";
+    EXPECT_TRUE(testsupport::Read(kept[0]) == damagedBytes) << "the damaged file was changed";
     EXPECT_NE(notice.find(kept[0].string()), std::string::npos) << notice;
     if (kept[0].extension() == ".corrupt") {
       EXPECT_TRUE(SameEntries(store->Entries(), history.generation[1]))

@@ -175,11 +175,6 @@ TEST(StoreCrash, DeletedWalAfterAKillOpensAtTheLastCheckpoint) {
   EXPECT_EQ(ExpectOneWholeBatch(save), 1);
 }
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(StoreLock, ASecondCopyIsTurnedAwayWithoutTouchingTheSave) {
   testsupport::TempFolder folder;
   fs::path save = folder / "save.db";
@@ -192,7 +187,7 @@ TEST(StoreLock, ASecondCopyIsTurnedAwayWithoutTouchingTheSave) {
   CrashChild first(save, "hold");
   ASSERT_TRUE(first.Started());
   ASSERT_EQ(first.ReadLine(), "ready");
-  std::string before = ReadBytes(save);
+  std::string before = testsupport::Read(save);
 
   EXPECT_EQ(platform::Store::Open(save, notice), nullptr);
   EXPECT_THAT(notice, testing::HasSubstr("in use by another running copy"));
@@ -202,8 +197,9 @@ TEST(StoreLock, ASecondCopyIsTurnedAwayWithoutTouchingTheSave) {
       testsupport::RunGame(folder.Path(), "--headless --script " + (folder / "empty.txt").string() +
                                               " --save " + save.string()),
       1);
-  EXPECT_THAT(ReadBytes(folder / "err.txt"), testing::HasSubstr("in use by another running copy"));
-  EXPECT_TRUE(ReadBytes(save) == before) << "the second copy touched the save";
+  EXPECT_THAT(testsupport::Read(folder / "err.txt"),
+              testing::HasSubstr("in use by another running copy"));
+  EXPECT_TRUE(testsupport::Read(save) == before) << "the second copy touched the save";
   for (const auto& entry : fs::directory_iterator(folder.Path())) {
     EXPECT_NE(entry.path().extension(), ".corrupt");
   }
@@ -263,7 +259,7 @@ TEST(StoreLock, EveryNameOfARunningSaveIsTurnedAway) {
     ASSERT_TRUE(first.Started());
     ASSERT_EQ(first.ReadLine(), "ready");
     fs::create_hard_link(save, hard);
-    const std::string before = ReadBytes(save);
+    const std::string before = testsupport::Read(save);
 
     std::string notice;
     EXPECT_EQ(platform::Store::Open(c.secondOn, notice), nullptr);
@@ -275,9 +271,9 @@ TEST(StoreLock, EveryNameOfARunningSaveIsTurnedAway) {
     for (const std::string& command : commands) {
       SCOPED_TRACE(command);
       EXPECT_EQ(testsupport::RunGame(folder.Path(), command + " --save " + c.secondOn.string()), 1);
-      EXPECT_THAT(ReadBytes(folder / "err.txt"), testing::HasSubstr("in use by"));
+      EXPECT_THAT(testsupport::Read(folder / "err.txt"), testing::HasSubstr("in use by"));
     }
-    EXPECT_TRUE(ReadBytes(save) == before) << "a second copy touched the save";
+    EXPECT_TRUE(testsupport::Read(save) == before) << "a second copy touched the save";
     EXPECT_TRUE(fs::is_symlink(symbolic));
     EXPECT_FALSE(fs::exists(folder / "out.json"));
     for (const auto& entry : fs::directory_iterator(folder.Path())) {

@@ -14,6 +14,8 @@
 #include "platform/save/Store.h"
 #include "support/DamagedSaves.h"
 #include "support/FaultyDisk.h"
+#include "support/GameRun.h"
+#include "support/SaveHistory.h"
 #include "support/SaveProbe.h"
 #include "support/TempFolder.h"
 
@@ -31,11 +33,6 @@ using Shown = SaveNotice::Kind;
 // The game's table as the save format has it, written out rather than taken from the code.
 constexpr const char* kGameTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT";
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<std::string> Describe(const std::vector<std::pair<std::string, StoreValue>>& entries) {
   std::vector<std::string> lines;
@@ -81,37 +78,7 @@ std::string FirstDifference(const Entries& actual, const Entries& expected) {
   return "";
 }
 
-// A save with a past: save.db holds generation 2, save.db.bak generation 1 and save.db.bak.1
-// generation 0, so the store's contents show which one it came back with (kEmpty: none).
-// Enough keys for the key index to span several pages.
-struct History {
-  static constexpr int kEmpty = 3;
-  testsupport::TempFolder folder;
-  fs::path save = folder / "save.db";
-  fs::path backup = folder / "save.db.bak";
-  fs::path older = folder / "save.db.bak.1";
-  Entries generation[4];
-
-  History() {
-    StoreOptions often;
-    often.backupInterval = std::chrono::seconds(0);
-    for (int g = 0; g < 3; ++g) {
-      std::string notice;
-      // The last generation stays in the file only: a backup is not due yet.
-      std::unique_ptr<Store> store = Store::Open(save, notice, g < 2 ? often : StoreOptions{});
-      Write(*store, g);
-      generation[g] = store->Entries();
-    }
-  }
-
-  static void Write(Store& store, int g) {
-    for (int i = 0; i < 300; ++i) {
-      store.SetInt("Quest_" + std::to_string(i) + "_Completed", g * 1000 + i);
-    }
-    store.SetFloat("Rating", 0.5f * static_cast<float>(g + 1));
-    store.SetInt("Uang", 100 * (g + 1));
-  }
-};
+using History = testsupport::SaveHistory;
 
 // Damage from the generator, checked to be real damage; the kinds quick_check misses are
 // checked to be missed by it, which is what made them lose progress.
@@ -299,11 +266,11 @@ std::vector<Case> Cases() {
 void RunCase(const Case& c) {
   History history;
   c.arrange(history);
-  std::string damagedBytes = ReadBytes(history.save);
+  std::string damagedBytes = testsupport::Read(history.save);
   std::vector<std::string> damagedBackups;
   for (const fs::path& file : {history.backup, history.older}) {
     if (fs::exists(file) && testsupport::CheckSave(file, false) != "ok") {
-      damagedBackups.push_back(ReadBytes(file));
+      damagedBackups.push_back(testsupport::Read(file));
     }
   }
   std::string notice;
@@ -331,13 +298,13 @@ void RunCase(const Case& c) {
     std::vector<fs::path> aside = FilesEndingIn(history.folder.Path(), ".corrupt");
     ASSERT_EQ(aside.size(), c.saveSetAside ? 1u : 0u);
     if (c.saveSetAside) {
-      EXPECT_TRUE(ReadBytes(aside[0]) == damagedBytes) << "the damaged file was changed";
+      EXPECT_TRUE(testsupport::Read(aside[0]) == damagedBytes) << "the damaged file was changed";
       EXPECT_THAT(notice, HasSubstr(aside[0].string()));
     }
     std::vector<fs::path> backupsAside = FilesEndingIn(history.folder.Path(), ".corrupt", true);
     ASSERT_EQ(backupsAside.size(), static_cast<std::size_t>(c.backupsSetAside));
     for (const fs::path& file : backupsAside) {
-      EXPECT_THAT(damagedBackups, testing::Contains(ReadBytes(file)))
+      EXPECT_THAT(damagedBackups, testing::Contains(testsupport::Read(file)))
           << "a damaged backup was changed";
       EXPECT_THAT(notice, HasSubstr(file.string()));
     }
@@ -403,7 +370,7 @@ TEST(StoreFaults, DamageFoundDuringPlayIsSetAsideAndEverythingWrittenAnew) {
   ASSERT_TRUE(store) << notice;
   store->Flush();
   testsupport::DamageSave(history.save, Damage::ZeroedIndexLeaves, 1);
-  std::string damagedBytes = ReadBytes(history.save);
+  std::string damagedBytes = testsupport::Read(history.save);
   EXPECT_NE(testsupport::CheckSave(history.save, true), "ok");
   testsupport::ExecOnSave(history.save, "UPDATE prefs SET value = -1 WHERE rowid = 1");
 
@@ -416,7 +383,7 @@ TEST(StoreFaults, DamageFoundDuringPlayIsSetAsideAndEverythingWrittenAnew) {
   EXPECT_THAT(problems[0], HasSubstr("everything the game holds was written to a new save"));
   std::vector<fs::path> aside = FilesEndingIn(history.folder.Path(), ".corrupt");
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_TRUE(ReadBytes(aside[0]) == damagedBytes);
+  EXPECT_TRUE(testsupport::Read(aside[0]) == damagedBytes);
 
   Entries everything = store->Entries();
   store.reset();
@@ -457,7 +424,7 @@ TEST(StoreFaults, ABackupThatFailsItsCheckIsSetAsideNotReplaced) {
     History history;
     const fs::path& spoilt = older ? history.older : history.backup;
     Spoil(spoilt, Damage::GarbledHeader, 8);
-    const std::string damagedBytes = ReadBytes(spoilt);
+    const std::string damagedBytes = testsupport::Read(spoilt);
     StoreOptions often;
     often.backupInterval = std::chrono::seconds(0);
     std::string notice;
@@ -467,7 +434,7 @@ TEST(StoreFaults, ABackupThatFailsItsCheckIsSetAsideNotReplaced) {
     store->Flush();
     std::vector<fs::path> kept = FilesEndingIn(history.folder.Path(), ".corrupt", true);
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_TRUE(ReadBytes(kept[0]) == damagedBytes);
+    EXPECT_TRUE(testsupport::Read(kept[0]) == damagedBytes);
     std::vector<std::string> problems = store->TakeProblems();
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_THAT(problems[0], HasSubstr(kept[0].string()));
@@ -544,13 +511,13 @@ TEST(StoreFaults, AFileOfAnotherShapeIsMovedIntoTheGamesShapeAndKept) {
     testsupport::ExecOnSave(save, keyed ? "UPDATE prefs SET value = 6000 WHERE key = 'Uang'"
                                         : "INSERT INTO prefs(key, value) VALUES('Uang', 6000)");
     if (!extra.empty()) testsupport::ExecOnSave(save, extra);
-    std::string original = ReadBytes(save);
+    std::string original = testsupport::Read(save);
     std::string notice;
     std::unique_ptr<Store> store = Store::Open(save, notice);
     ASSERT_TRUE(store) << notice;
     std::vector<fs::path> kept = FilesEndingIn(folder.Path(), ".foreign");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_TRUE(ReadBytes(kept[0]) == original);
+    EXPECT_TRUE(testsupport::Read(kept[0]) == original);
     EXPECT_THAT(notice, HasSubstr(kept[0].string()));
     EXPECT_TRUE(FilesEndingIn(folder.Path(), ".corrupt").empty());
     EXPECT_EQ(store->GetInt("Uang"), 6000);

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 
+#include "support/GameRun.h"
 #include "support/SaveProbe.h"
 #include "support/TempFolder.h"
 
@@ -23,11 +24,6 @@ using platform::Store;
 using platform::StoreOptions;
 using platform::StoreValue;
 using testing::HasSubstr;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -353,7 +349,7 @@ TEST(StoreDamage, DamagedFileIsSetAsideAndTheBackupRestored) {
        [](const fs::path& file) { WriteBytes(file, std::string(fs::file_size(file), '\0')); }},
       {"header bytes flipped",
        [](const fs::path& file) {
-         std::string bytes = ReadBytes(file);
+         std::string bytes = testsupport::Read(file);
          for (int i = 0; i < 16; ++i) bytes[i] = static_cast<char>(~bytes[i]);
          WriteBytes(file, bytes);
        }},
@@ -369,9 +365,9 @@ TEST(StoreDamage, DamagedFileIsSetAsideAndTheBackupRestored) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DamageScene scene;
-    std::string backupBytes = ReadBytes(scene.backup);
+    std::string backupBytes = testsupport::Read(scene.backup);
     c.damage(scene.path);
-    std::string damagedBytes = ReadBytes(scene.path);
+    std::string damagedBytes = testsupport::Read(scene.path);
 
     std::string notice;
     std::unique_ptr<Store> store = Store::Open(scene.path, notice);
@@ -380,12 +376,12 @@ TEST(StoreDamage, DamagedFileIsSetAsideAndTheBackupRestored) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_THAT(aside[0].filename().string(),
                 testing::MatchesRegex(R"(save\.db\.[0-9]{8}-[0-9]{6}\.corrupt)"));
-    EXPECT_TRUE(ReadBytes(aside[0]) == damagedBytes) << "the damaged file was changed";
+    EXPECT_TRUE(testsupport::Read(aside[0]) == damagedBytes) << "the damaged file was changed";
     EXPECT_THAT(notice, HasSubstr("damaged"));
     EXPECT_THAT(notice, HasSubstr(aside[0].string()));
     EXPECT_THAT(notice, HasSubstr("restored the backup from "));
     EXPECT_EQ(Describe(store->Entries()), Describe(scene.backupEntries));
-    EXPECT_TRUE(ReadBytes(scene.backup) == backupBytes) << "the backup was changed";
+    EXPECT_TRUE(testsupport::Read(scene.backup) == backupBytes) << "the backup was changed";
 
     store.reset();
     EXPECT_EQ(Describe(OpenQuietly(scene.path)->Entries()), Describe(scene.backupEntries));
@@ -402,7 +398,7 @@ TEST(StoreDamage, WalAndShmGoAsideWithTheDamagedFile) {
   ASSERT_TRUE(store) << notice;
   std::vector<fs::path> aside = CorruptFiles(scene.folder.Path());
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(ReadBytes(aside[0].string() + "-wal"), "wal bytes");
+  EXPECT_EQ(testsupport::Read(aside[0].string() + "-wal"), "wal bytes");
   // The -shm is only an index that SQLite rebuilds from the WAL, so its bytes may change.
   EXPECT_TRUE(fs::exists(aside[0].string() + "-shm"));
   EXPECT_EQ(Describe(store->Entries()), Describe(scene.backupEntries));
@@ -416,7 +412,8 @@ TEST(StoreDamage, SecondDamageInTheSameSecondGetsItsOwnName) {
     ASSERT_TRUE(Store::Open(scene.path, notice)) << notice;
   }
   std::vector<std::string> kept;
-  for (const fs::path& file : CorruptFiles(scene.folder.Path())) kept.push_back(ReadBytes(file));
+  for (const fs::path& file : CorruptFiles(scene.folder.Path()))
+    kept.push_back(testsupport::Read(file));
   EXPECT_THAT(kept, testing::UnorderedElementsAre("damaged 0", "damaged 1"));
 }
 
@@ -435,7 +432,7 @@ TEST(StoreDamage, WithoutUsableBackupPlayStartsEmptyAndSaysSo) {
     c.spoilBackup(scene.backup);
     WriteBytes(scene.path, "not a database");
 
-    std::string backupBytes = fs::exists(scene.backup) ? ReadBytes(scene.backup) : "";
+    std::string backupBytes = fs::exists(scene.backup) ? testsupport::Read(scene.backup) : "";
 
     std::string notice;
     std::unique_ptr<Store> store = Store::Open(scene.path, notice);
@@ -443,7 +440,7 @@ TEST(StoreDamage, WithoutUsableBackupPlayStartsEmptyAndSaysSo) {
     // The damaged backup is kept beside the damaged save, each under its own name.
     std::vector<std::string> kept;
     for (const fs::path& file : CorruptFiles(scene.folder.Path())) {
-      kept.push_back(ReadBytes(file));
+      kept.push_back(testsupport::Read(file));
       EXPECT_THAT(notice, HasSubstr(file.string()));
     }
     if (backupBytes.empty()) {

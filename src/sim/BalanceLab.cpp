@@ -66,7 +66,7 @@ bool CheckData(std::string& error) {
   platform::Localization localization;
   auto sceneList = scenes::MakeSceneList();
   platform::SimulatedAdSettings adSettings;
-  if (LoadGameData(localization, sceneList, adSettings, error)) return true;
+  if (scenes::LoadGameData(localization, sceneList, adSettings, error)) return true;
   error += " (in the data folder " + platform::AssetsDir().string() + ")";
   return false;
 }

@@ -50,7 +50,7 @@ void PlayIn(const SeedFolder& folder, int days, Bot bot, platform::AdNetwork ads
   platform::Localization localization;
   auto sceneList = scenes::MakeSceneList();
   platform::SimulatedAdSettings adSettings;
-  if (!LoadGameData(localization, sceneList, adSettings, result.problem)) return;
+  if (!scenes::LoadGameData(localization, sceneList, adSettings, result.problem)) return;
   platform::Log log;
   log.SetEcho(false);
   platform::RecordingAudio audio;
@@ -79,21 +79,6 @@ void PlayIn(const SeedFolder& folder, int days, Bot bot, platform::AdNetwork ads
 }
 
 }  // namespace
-
-bool LoadGameData(platform::Localization& localization,
-                  std::vector<std::unique_ptr<platform::SceneBuilder>>& sceneList,
-                  platform::SimulatedAdSettings& adSettings, std::string& error) {
-  try {
-    localization.Load(platform::AssetsDir() / "text");
-    for (auto& builder : sceneList) builder->PrepareOnce();
-    adSettings = platform::ReadSimulatedAdSettings(
-        platform::LoadDataFile(platform::AssetsDir(), "scenes/ads.json").Child("service"));
-  } catch (const platform::DataError& fault) {
-    error = "bad data file: " + fault.Message();
-    return false;
-  }
-  return true;
-}
 
 int FreshSaveLocale() {
   const char* language = std::getenv("LANG");

@@ -27,12 +27,6 @@ struct SeedResult {
 
 SeedResult PlaySeed(std::uint32_t seed, int days, Bot bot, platform::AdNetwork ads);
 
-// Reads every data file of the assets folder as the game does before it opens
-// a save; false with the fault in `error` when one is broken.
-bool LoadGameData(platform::Localization& localization,
-                  std::vector<std::unique_ptr<platform::SceneBuilder>>& sceneList,
-                  platform::SimulatedAdSettings& adSettings, std::string& error);
-
 // The language a fresh save starts in, as the game chooses it: Indonesian for a
 // system set to it, else English.
 int FreshSaveLocale();

@@ -38,7 +38,7 @@ std::filesystem::path ScriptFile(const std::string& name) {
 }
 
 std::string Read(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
 

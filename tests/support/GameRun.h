@@ -27,7 +27,7 @@ int RunScript(const std::filesystem::path& folder, const std::filesystem::path& 
 // A script kept with the tests, in tests/scripts/.
 std::filesystem::path ScriptFile(const std::string& name);
 
-// The whole file, or nothing when it cannot be read.
+// The whole file, byte for byte, or nothing when it cannot be read.
 std::string Read(const std::filesystem::path& file);
 
 }  // namespace testsupport
