@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "Scripts/Ads/AdmobBanner.h"
+#include "Scripts/Others/KabarUang.h"
+#include "Scripts/Others/UangPopUp.h"
 #include "Scripts/Quest/QuestPlayer.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/core/Engine.h"
@@ -51,7 +53,21 @@ void BuildAdScene(Scene& scene, bool buttonStartsOn, AdmobBanner** made) {
   ads.rewardedID = "house-rewarded";
   ads._bannerID = "house-banner";
   button.AddListener([&ads] { ads.ShowRewardedAd(); });
+  ads.tanpaHadiah = &scene.CreateUi("iklanTanpaHadiah", &canvas, {900, 210, 870, 64});
+  ads.tanpaHadiah->SetActive(false);
+  auto& kabar = scene.CreateObject("kabarUang").AddComponent<KabarUang>();
+  kabar.uangPrefab =
+      platform::Template("uangPopUp", [](GameObject& root) { root.AddComponent<UangPopUp>(); });
   if (made) *made = &ads;
+}
+
+// What the money pop-ups of the scene say.
+std::vector<int> PopUps(Scene& scene) {
+  std::vector<int> amounts;
+  for (GameObject* object : scene.Objects()) {
+    if (auto* popUp = object->GetComponent<UangPopUp>()) amounts.push_back(popUp->jumlah);
+  }
+  return amounts;
 }
 
 class AdsTest : public ::testing::Test {
@@ -112,6 +128,7 @@ TEST_F(AdsTest, AWatchedAdPaysFiftyThousandAndCountsForTheFirstAdQuest) {
   ASSERT_NE(Shown("houseAd"), nullptr);
   world.Frames(kCountdown + 2);
   EXPECT_EQ(world.GetStore().GetInt("Uang"), 60000);
+  EXPECT_THAT(PopUps(world.GetScene()), ElementsAre(50000));
   EXPECT_EQ(world.GetStore().GetInt("IklanDitonton"), 10);
   // Quest position 15 asks for 10 watched ads.
   EXPECT_EQ(world.GetStore().GetInt("IklanDitonton"), QuestTarget(15));
@@ -121,6 +138,7 @@ TEST_F(AdsTest, AWatchedAdPaysFiftyThousandAndCountsForTheFirstAdQuest) {
   world.Frames(2);
   EXPECT_EQ(Shown("houseAd"), nullptr);
   EXPECT_EQ(world.GetStore().GetInt("Uang"), 60000) << "paid once";
+  EXPECT_EQ(Shown("iklanTanpaHadiah"), nullptr) << "a watched ad is not an early close";
 }
 
 TEST_F(AdsTest, TheRewardNeverPassesTheLargestAmountTheStoreHolds) {
@@ -265,6 +283,13 @@ TEST_F(AdsTest, ClosingEarlyPaysNothingAndLoadsAgain) {
   EXPECT_EQ(world.GetStore().GetInt("IklanDitonton"), 0);
   EXPECT_EQ(world.GetAds().RewardedLoads(), loadsBefore + 1);
   EXPECT_EQ(world.GetLog().Lines().back().text, "Loading the rewarded ad.");
+  // It says so for three seconds, and shows no money pop-up.
+  EXPECT_NE(Shown("iklanTanpaHadiah"), nullptr);
+  EXPECT_TRUE(PopUps(world.GetScene()).empty());
+  world.Frames(170);
+  EXPECT_NE(Shown("iklanTanpaHadiah"), nullptr);
+  world.Frames(20);
+  EXPECT_EQ(Shown("iklanTanpaHadiah"), nullptr);
   world.Frames(kCountdown);
   EXPECT_EQ(world.GetStore().GetInt("Uang"), 0) << "the countdown ended with the screen";
   ASSERT_TRUE(UntilReady());
@@ -517,6 +542,7 @@ TEST(AdsWithoutAThread, AnswersComeAfterTheirDelayAndAWatchPays) {
   ASSERT_NE(world.GetScene().Find("houseAd", true), nullptr);
   world.Frames(kCountdown + 2);
   EXPECT_EQ(world.GetStore().GetInt("Uang"), 60000);
+  EXPECT_THAT(PopUps(world.GetScene()), ElementsAre(50000));
   EXPECT_NE(world.GetScene().Find("banner", true), nullptr) << "the banner was filled";
 }
 

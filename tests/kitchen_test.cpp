@@ -249,16 +249,18 @@ TEST(StockDisplay, AStockThatCanMakeNoBowlIsNamedAndItsPlateTurnsRed) {
   StreetFixture street;
   street.world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
   street.Start();
+  // Plates: n normal, a amber (not every recipe), r red (no recipe).
   struct Case {
     Empat stok;
-    std::array<bool, 4> habis;
+    const char* plates;
     const char* named;  // nullptr: no empty-stock warning
   };
   const Case cases[] = {
-      {{1, 1, 1, 1}, {false, false, false, false}, nullptr},
-      {{50, 50, 0, 50}, {false, false, true, false}, "Out of chicken!"},
-      {{-3, 50, 50, 50}, {true, false, false, false}, "Out of noodles!"},
-      {{50, 50, 50, 0}, {false, false, false, true}, "Out of mustard greens!"},
+      {{1, 1, 1, 1}, "anaa", nullptr},
+      {{50, 50, 0, 50}, "nnrn", "Out of chicken!"},
+      {{-3, 50, 50, 50}, "rnnn", "Out of noodles!"},
+      {{50, 50, 50, 0}, "nnnr", "Out of mustard greens!"},
+      {{50, 1, 1, 2}, "nnan", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.stok));
@@ -268,10 +270,18 @@ TEST(StockDisplay, AStockThatCanMakeNoBowlIsNamedAndItsPlateTurnsRed) {
     }
     street.world.Frames(1);
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(street.harga->StokHabis(i), c.habis[i]) << i;
-      EXPECT_EQ(street.bahan->platStok[i]->sprite.name,
-                c.habis[i] ? "ui_hud_bar_red" : "ui_hud_bar")
+      const char plate = c.plates[i];
+      EXPECT_EQ(street.harga->StokHabis(i), plate == 'r') << i;
+      EXPECT_EQ(street.bahan->platStok[i]->sprite.name, plate == 'r'   ? "ui_hud_bar_red"
+                                                        : plate == 'a' ? "ui_hud_bar_amber"
+                                                                       : "ui_hud_bar")
           << i;
+      // Not by colour alone: a short or empty plate carries its own mark.
+      const platform::Image& mark = *street.bahan->tandaStok[i];
+      EXPECT_EQ(mark.enabled, plate != 'n') << i;
+      if (plate != 'n') {
+        EXPECT_EQ(mark.sprite.name, plate == 'r' ? "mark_empty" : "mark_low");
+      }
     }
     const bool named = c.named != nullptr;
     EXPECT_EQ(street.bahan->peringatanHabis->Object().ActiveSelf(), named);
@@ -302,6 +312,33 @@ TEST(StockDisplay, AStockThatCanMakeNoBowlIsNamedAndItsPlateTurnsRed) {
   EXPECT_FALSE(street.bahan->peringatanHabis->Object().ActiveSelf());
   EXPECT_FALSE(street.bahan->denyutTokoBahan->ActiveSelf());
   EXPECT_FALSE(street.bahan->peringatan->ActiveSelf());
+}
+
+// A stock that makes some bowls but not every recipe is named by the low-stock
+// warning with what is left, in the chosen language; the general words come
+// back once it is refilled.
+TEST(StockDisplay, AShortStockIsNamedByTheLowStockWarning) {
+  StreetFixture street;
+  street.world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+  street.Start();
+  struct Case {
+    Empat stok;
+    int locale;
+    const char* words;
+  };
+  const Case cases[] = {
+      {{50, 50, 1, 50}, 0, "Only 1 chicken left!"}, {{50, 50, 1, 50}, 1, "Ayam tinggal 1!"},
+      {{1, 50, 50, 1}, 0, "Only 1 noodles left!"},  {{10, 50, 50, 50}, 0, "Stock is running low!"},
+      {{10, 50, 50, 50}, 1, "Stok hampir habis!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    street.world.GetLocalization().SelectLocale(c.locale);
+    for (int i = 0; i < 4; ++i) street.world.GetStore().SetInt(keys::kStok[i], c.stok[i]);
+    street.world.Frames(1);
+    EXPECT_TRUE(street.bahan->peringatan->ActiveSelf());
+    EXPECT_EQ(street.bahan->peringatanText->text, c.words);
+  }
 }
 
 TEST(StockDisplay, TheStarterPackIsGivenOncePerSave) {

@@ -34,12 +34,18 @@ TEST_F(LoadingScreenTest, AFreshInstallAsksForTheLanguageBeforeLoading) {
   ASSERT_NE(Shown("panelBahasa"), nullptr);
   EXPECT_EQ(Bar(), 0.0f);
   EXPECT_EQ(world.GetScene().Index(), 0);
+  EXPECT_EQ(Shown("UbahBahasaEnglish/ceklis"), nullptr);
+  EXPECT_EQ(Shown("UbahBahasaIndonesia/ceklis"), nullptr);
   Press("UbahBahasaIndonesia");
   EXPECT_EQ(world.GetStore().GetInt("PertamaKali"), 1);
   EXPECT_EQ(world.GetStore().GetInt("Bahasa"), 1);
   EXPECT_EQ(world.GetLocalization().SelectedLocale(), 1);
+  // The choice shows at once, while the bar fills.
+  EXPECT_NE(Shown("UbahBahasaIndonesia/ceklis"), nullptr);
+  EXPECT_EQ(Shown("UbahBahasaEnglish/ceklis"), nullptr);
   world.Frames(150);
   EXPECT_NEAR(Bar(), 0.5f, 0.02f);
+  EXPECT_NE(Shown("UbahBahasaIndonesia/ceklis"), nullptr);
   // A second press while loading starts no second load.
   Press("UbahBahasaIndonesia");
   EXPECT_TRUE(world.FramesUntil([&] { return world.GetScene().Index() == 1; }, 200));

@@ -94,8 +94,10 @@ const std::vector<std::pair<const char*, const char*>> kLookedUp = {
 
 // Words a screen writes directly after a number ("12.5 ribu") and words it
 // writes directly before one ("Terjual: 12"); the screens add no space.
-const std::set<std::string> kAfterNumber = {"ribu", "juta", "milyar", "detik", "lebihawal"};
-const std::set<std::string> kBeforeNumber = {"menambahkesabaran",
+const std::set<std::string> kAfterNumber = {
+    "ribu", "juta", "milyar", "detik", "lebihawal", "kemajuanMangkok", "kemajuanIklan"};
+const std::set<std::string> kBeforeNumber = {"kemajuanLevel",
+                                             "menambahkesabaran",
                                              "mempercepatspawn",
                                              "menambahharga",
                                              "mengurangiwaktumakan",

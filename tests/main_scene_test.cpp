@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Scripts/GameManager/GameManager.h"
 #include "Scripts/GameManager/MejaManager.h"
@@ -14,6 +15,7 @@
 #include "Scripts/GameManager/PesanSimpanan.h"
 #include "Scripts/GameManager/WaktuManager.h"
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/Kursi.h"
 #include "Scripts/Others/Pembeli.h"
 #include "Scripts/Others/UangPopUp.h"
@@ -125,21 +127,30 @@ TEST_F(MainSceneTest, TheStarterPackButtonGivesOnceAndATakeAwayBuyerPays) {
 
 // The shop and upgrade screens cover the HUD; each keeps the money in sight on
 // a copy of the money plate, over the screen and its not-enough-money panel.
-TEST_F(MainSceneTest, TheMoneyPlateStaysInSightOverEveryShopScreen) {
+TEST_F(MainSceneTest, TheMoneyPlateStaysInSightOverEveryScreenThatTakesOrPaysMoney) {
   world.GetStore().SetInt("Uang", 1500);
   StartMain();
   world.Frames(1);
   GameObject* hudPlate = Find("Canvas/hud/uangTextPlate");
   struct Screen {
-    const char* open;
+    std::vector<const char*> open;
     const char* panel;
   };
-  for (Screen screen :
-       {Screen{"bukaTokoBahan", "panelTokoBahan"}, Screen{"bukaTokoMeja", "panelTokoMeja"},
-        Screen{"bukaUpgrade", "panelUpgrade"}}) {
+  const Screen screens[] = {
+      {{"bukaTokoBahan"}, "panelTokoBahan"},
+      {{"bukaTokoMeja"}, "panelTokoMeja"},
+      {{"bukaUpgrade"}, "panelUpgrade"},
+      {{"bukaMiniGame", "bukaMemory"}, "panelMemory"},
+      {{"bukaMiniGame", "bukaSuit"}, "panelSuit"},
+      {{"bukaMiniGame", "bukaSlot"}, "panelSlot"},
+      {{"bukaQuest"}, "panelQuest"},
+  };
+  for (const Screen& screen : screens) {
     SCOPED_TRACE(screen.panel);
-    Press(screen.open);
-    world.Frames(1);
+    for (const char* open : screen.open) {
+      Press(open);
+      world.Frames(1);
+    }
     GameObject* panel = Find(screen.panel);
     ASSERT_TRUE(panel->ActiveSelf());
     GameObject* plate = panel->FindChild("uangTextPlate");
@@ -153,6 +164,32 @@ TEST_F(MainSceneTest, TheMoneyPlateStaysInSightOverEveryShopScreen) {
     world.Frames(1);
     EXPECT_EQ(shown.text, "2.5ribu");
     world.GetStore().SetInt("Uang", 1500);
+    panel->SetActive(false);
+  }
+}
+
+// A prize won on a screen is told on it, just under its money plate (the
+// street's pop-ups lie under the screens), and goes after two seconds.
+TEST_F(MainSceneTest, MoneyPaidOnAScreenIsToldUnderItsMoneyPlate) {
+  StartMain();
+  world.Frames(1);
+  for (const char* name : {"panelMemory", "panelSuit", "panelSlot", "panelQuest"}) {
+    SCOPED_TRACE(name);
+    GameObject* panel = Find(name);
+    panel->SetActive(true);
+    KabarUang::KabarkanDiPanel(*panel->Children().front(), 25000);
+    world.Frames(1);
+    GameObject* plate = panel->FindChild("uangTextPlate");
+    GameObject* popUp = plate->FindChild("uangPopUpPanel");
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(plate, panel->Children().back()) << "over the screen";
+    EXPECT_EQ(popUp->FindChild("jumlahText")->GetComponent<platform::Text>()->text, "+25.0ribu");
+    platform::Rect plateRect = plate->ScreenRect();
+    platform::Rect told = popUp->ScreenRect();
+    EXPECT_GT(told.y, plateRect.y + plateRect.height / 2) << "under the plate";
+    EXPECT_LT(told.y, plateRect.y + plateRect.height * 2);
+    world.Frames(130);
+    EXPECT_EQ(plate->FindChild("uangPopUpPanel"), nullptr);
     panel->SetActive(false);
   }
 }

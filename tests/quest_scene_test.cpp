@@ -216,4 +216,36 @@ TEST(QuestValues, TheGameRefusesBadQuestDataBeforeOpeningTheSave) {
   EXPECT_FALSE(fs::exists(folder / "save.db"));
 }
 
+// Each card says how far its goal has come, in the language chosen, held at the
+// goal once reached.
+TEST_F(QuestSceneTest, EachCardShowsHowFarItsGoalHasCome) {
+  platform::Store& store = world.GetStore();
+  store.SetInt("Terjual", 150);
+  store.SetFloat("Rating", 4.2f);
+  store.SetInt("Uang", 1300000);
+  store.SetInt("LevelGerobak_", 3);
+  store.SetInt("IklanDitonton", 7);
+  StartMain();
+  struct Case {
+    int level;
+    int locale;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0, 0, "100 / 100 bowls"},   {1, 0, "150 / 1000 bowls"}, {1, 1, "150 / 1000 mangkok"},
+      {4, 0, "3.0 / 3.0"},         {5, 0, "4.2 / 5.0"},        {7, 0, "1.3 million / 5 million"},
+      {7, 1, "1.3 juta / 5 juta"}, {9, 0, "Level 3 / 5"},      {16, 0, "7 / 25 ads"},
+      {16, 1, "7 / 25 iklan"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    world.GetLocalization().SelectLocale(c.locale);
+    EXPECT_EQ(Player().Kemajuan(c.level), c.shown);
+  }
+  world.GetLocalization().SelectLocale(0);
+  Find("panelQuest")->SetActive(true);
+  world.Frames(1);
+  EXPECT_EQ(Text("panelQuest/isi/quest[1]/kemajuanText"), "150 / 1000 bowls");
+}
+
 }  // namespace

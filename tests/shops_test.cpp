@@ -233,23 +233,37 @@ TEST(IngredientShop, AnOrderIsPaidOnlyWhenTheMoneyCoversItsPrice) {
   }
 }
 
+// Each row shows its stock against the cap, and "Full" while the greyed plus
+// means one more pack would pass the cap.
 TEST(IngredientShop, ThePlusButtonGreysOnceNoFurtherPackFits) {
   ShopFixture toko;
   SetStocks(toko.world.GetStore(), {105, 121, 0, 200});
   toko.Start();
   toko.Press("bukaTokoBahan");
+  const std::string cap = " / " + std::to_string(toko.bahan->GetBatasStok());
+  EXPECT_EQ(toko.TextOf("mieStok"), "105" + cap);
+  EXPECT_EQ(toko.TextOf("ayamStok"), "0" + cap);
+  EXPECT_EQ(toko.TextOf("sawiStok"), "200" + cap);
   EXPECT_TRUE(toko.Interactable("TambahMie"));
   EXPECT_FALSE(toko.Interactable("TambahBumbu"));
   EXPECT_FALSE(toko.Interactable("TambahSawi"));
+  EXPECT_EQ(toko.Shown("miePenuh"), nullptr);
+  EXPECT_EQ(toko.Shown("ayamPenuh"), nullptr);
+  EXPECT_EQ(toko.TextOf("bumbuPenuh"), "Full");
+  EXPECT_NE(toko.Shown("sawiPenuh"), nullptr);
   toko.Press("TambahMie");
   toko.Press("TambahMie");
   EXPECT_FALSE(toko.Interactable("TambahMie"));
   EXPECT_EQ(toko.TextOf("mieText"), "2");
+  EXPECT_NE(toko.Shown("miePenuh"), nullptr) << "the order fills it";
+  EXPECT_EQ(toko.TextOf("mieStok"), "105" + cap) << "the stock changes only with the order";
   // Customers eat from the stock meanwhile, which makes room again.
   toko.world.GetStore().SetInt("StokMie", 95);
   toko.world.Frames(1);
   EXPECT_TRUE(toko.Interactable("TambahMie"));
   EXPECT_TRUE(toko.Interactable("KurangBumbu"));
+  EXPECT_EQ(toko.Shown("miePenuh"), nullptr);
+  EXPECT_EQ(toko.TextOf("mieStok"), "95" + cap);
 }
 
 TEST(IngredientShop, TooLittleMoneyShowsThePanelAndChangesNothing) {

@@ -11,11 +11,13 @@
 
 #include "Scripts/Audio/AudioManager.h"
 #include "Scripts/GameManager/WaktuManager.h"
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/KedipTuyul.h"
 #include "Scripts/Others/Kucing.h"
 #include "Scripts/Others/Pengemis.h"
 #include "Scripts/Others/PengemisUang.h"
 #include "Scripts/Others/Tuyul.h"
+#include "Scripts/Others/UangPopUp.h"
 #include "platform/core/Animator.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/data/AssetsDir.h"
@@ -43,6 +45,7 @@ constexpr Vec3 kSpot{1.0f, 0.0f, 0.0f};
 constexpr Vec3 kKasir{0.0f, 0.0f, 0.0f};
 // Where the money target sits on the ask panel, from the beggar.
 constexpr platform::Vec2 kUangGeser{0.0f, 1.6f};
+constexpr platform::Color kRugi{0.9f, 0.1f, 0.1f, 1.0f};
 
 // The begging spot, the buying point, the audio manager and two templates.
 class VisitorStreet {
@@ -54,7 +57,33 @@ class VisitorStreet {
       audio = &scenes::MakeAudioManager(scene, {});
       Area(scene.CreateObject("triggerNgemis"), "Trigger Ngemis", kSpot, {0.4f, 0.8f});
       Area(scene.CreateObject("triggerBeli"), "Trigger Beli", kKasir, {0.8f, 0.8f});
+      auto& kabar = scene.CreateObject("kabarUang").AddComponent<KabarUang>();
+      kabar.warnaRugi = kRugi;
+      kabar.uangPrefab = platform::Template("uangPopUp", [](GameObject& root) {
+        auto& popUp = root.AddComponent<UangPopUp>();
+        popUp.jumlahText = &root.GetScene()
+                                .CreateUi("jumlahText", nullptr, {0, 0, 100, 40})
+                                .AddComponent<platform::Text>();
+      });
     });
+  }
+
+  // The money pop-ups on the street: where each stands and what it says.
+  struct PopUp {
+    Vec3 posisi;
+    int jumlah;
+    std::string teks;
+    platform::Color warna;
+  };
+  std::vector<PopUp> PopUps() {
+    std::vector<PopUp> found;
+    for (GameObject* object : world.GetScene().Objects()) {
+      if (auto* popUp = object->GetComponent<UangPopUp>()) {
+        found.push_back(
+            {object->Position(), popUp->jumlah, popUp->jumlahText->text, popUp->jumlahText->color});
+      }
+    }
+    return found;
   }
 
   static void Area(GameObject& object, const char* tag, Vec3 position, platform::Vec2 size) {
@@ -205,6 +234,18 @@ TEST(Pengemis, AGiftTakesTwoPercentTruncatedAndLiftsTheRatingUpToFive) {
     street.TapBeggarCoin(ref);
     EXPECT_EQ(street.world.GetStore().GetInt("Uang", -1), c.uangAfter);
     EXPECT_FLOAT_EQ(street.world.GetStore().GetFloat("Rating", -1.0f), c.ratingAfter);
+    // The gift is told as a loss where the beggar stands; nothing given, nothing told.
+    street.world.Frames(1);
+    std::vector<VisitorStreet::PopUp> told = street.PopUps();
+    if (c.uang == c.uangAfter) {
+      EXPECT_TRUE(told.empty());
+    } else {
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told[0].jumlah, c.uangAfter - c.uang);
+      EXPECT_EQ(told[0].teks.front(), '-');
+      EXPECT_EQ(told[0].warna.r, kRugi.r);
+      EXPECT_NEAR(told[0].posisi.x, ref.Get()->Position().x, 0.1f);
+    }
     Pengemis* beggar = street.Beggar(ref);
     EXPECT_TRUE(beggar->diberi);
     EXPECT_FALSE(beggar->mintapanel->ActiveSelf());
@@ -307,6 +348,15 @@ TEST(Tuyul, TheTheftTakesATenthInSinglePrecisionTruncated) {
     ObjectRef ref = street.Buat(VisitorStreet::TuyulPrefab(), {-1.0f, 0.0f, 0.0f});
     EXPECT_TRUE(street.world.FramesUntil([&] { return street.Thief(ref)->berhasilCuri; }, 600));
     EXPECT_EQ(street.world.GetStore().GetInt("Uang", -1), c.uangAfter);
+    // The loss is told over the cart.
+    street.world.Frames(1);
+    std::vector<VisitorStreet::PopUp> told = street.PopUps();
+    ASSERT_EQ(told.size(), c.uang == c.uangAfter ? 0u : 1u);
+    if (!told.empty()) {
+      EXPECT_EQ(told[0].jumlah, c.uangAfter - c.uang);
+      EXPECT_EQ(told[0].teks.front(), '-');
+      EXPECT_NEAR(told[0].posisi.x, kKasir.x, 0.01f);
+    }
     EXPECT_TRUE(street.Thief(ref)->anim->GetBool("isLari"));
     EXPECT_FALSE(street.Thief(ref)->anim->GetBool("isJalan"));
   }

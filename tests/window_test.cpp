@@ -184,6 +184,49 @@ TEST_F(WindowTest, ANewPlayerReachesTheFirstPaidBowl) {
   EXPECT_GT(store->GetInt("Uang"), 50000);
 }
 
+// A stock that makes some bowls but not all turns its plate amber, one that
+// makes none red, and each carries a dark mark on its icon's corner, so the
+// state does not rest on colour alone.
+TEST_F(WindowTest, ShortAndEmptyStockPlatesShowTheirColourAndAMark) {
+  {
+    std::string notice;
+    auto store = platform::Store::Open(Shot("save.db"), notice);
+    ASSERT_NE(store, nullptr) << notice;
+    for (const char* key : {"PertamaKali", "Tutorial", "StarterPack"}) store->SetInt(key, 1);
+    store->SetInt("Jam", 10);
+    store->SetInt("StokMie", 60);
+    store->SetInt("StokBumbu", 0);
+    store->SetInt("StokAyam", 1);
+    store->SetInt("StokSawi", 66);
+    store->Save();
+  }
+  Outcome run = RunInWindow(
+      NOODLECART_BINARY, "--seed 2 --save " + Shot("save.db"),
+      "waitfor bukaTokoBahan 20\nframes 5\nscreenshot " + Shot("stock.png") + "\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  Picture picture(Shot("stock.png"));
+  ASSERT_TRUE(picture.Loaded());
+  // The plates stand 302 reference pixels apart; the window shows two thirds of the canvas.
+  struct Plate {
+    const char* what;
+    int left;
+    Rgb face;
+    bool marked;
+  } plates[] = {
+      {"noodles, enough", 24, {255, 243, 214}, false},
+      {"seasoning, none", 326, {247, 169, 156}, true},
+      {"chicken, one", 628, {255, 217, 138}, true},
+  };
+  for (const Plate& plate : plates) {
+    SCOPED_TRACE(plate.what);
+    Rgb face = picture.At((plate.left + 270) * 2 / 3, (134 + 38) * 2 / 3);
+    EXPECT_TRUE(Near(face, plate.face, 14)) << "face " << face;
+    Rgb mark = picture.At((plate.left + 61) * 2 / 3, (134 + 52) * 2 / 3);
+    const bool dark = mark.r < 110 && mark.g < 110 && mark.b < 110;
+    EXPECT_EQ(dark, plate.marked) << "mark " << mark;
+  }
+}
+
 // The first frame of a start is the whole loading screen, the same whether its
 // sprites were rasterised now, read back from the raster cache, or found
 // damaged there and rasterised again.

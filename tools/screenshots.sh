@@ -85,7 +85,8 @@ screenshot $out/upgrades.png
 EOF
 shoot upgrades 4
 
-save shop Bahasa=1 Uang=40000 Rating=4.0 Jam=9 StokMie=5 StokBumbu=30 StokAyam=0 StokSawi=12
+# Each row shows its stock against the cap; the greens fill it, so their row says so.
+save shop Bahasa=1 Uang=40000 Rating=4.0 Jam=9 StokMie=5 StokBumbu=30 StokAyam=0 StokSawi=115
 cat >"$work/shop.txt" <<EOF
 waitfor bukaTokoBahan 20
 press bukaTokoBahan
@@ -101,6 +102,22 @@ shoot shop 5
 save summary Bahasa=0 Uang=870000 Rating=4.4 Jam=21 Menit=50 "${stocked[@]}"
 { echo "waitfor bukaTokoBahan 20"; taps 3; echo "waitfor GantiHari 90"; echo "frames 10"; echo "screenshot $out/summary.png"; } >"$work/summary.txt"
 shoot summary 6
+
+# One chicken left: two recipes need two, so its plate turns amber and the warning names it.
+save lowstock Bahasa=0 Uang=500000 Rating=4.2 Jam=10 StokMie=60 StokBumbu=50 StokAyam=1 StokSawi=66
+printf 'waitfor bukaTokoBahan 20\nframes 30\nscreenshot %s\n' "$out/lowstock.png" >"$work/lowstock.txt"
+shoot lowstock 2
+
+# A thief reaches the cart in the evening (the first visitor roll of seed 1 brings one):
+# the loss rises in red over the cart as it runs off.
+save theft Bahasa=0 Uang=1000000 Rating=4.0 Jam=19 Menit=0 "${stocked[@]}"
+cat >"$work/theft.txt" <<EOF
+waitfor tuyul 120
+waitfor uangRugiPopUp 120
+frames 20
+screenshot $out/theft.png
+EOF
+shoot theft 1
 
 # A beggar asks beside the cart (the first visitor roll of seed 3 brings one).
 save beggar Bahasa=0 Uang=100000 Rating=4.0 Jam=10
@@ -149,4 +166,13 @@ wait 2.5
 screenshot $out/slot.png
 EOF
 shoot slot 9
+# The quests in English: each card says how far its goal has come.
+save quests Bahasa=0 Uang=1300000 Rating=4.2 Jam=9 Terjual=150 IklanDitonton=7
+cat >"$work/quests.txt" <<EOF
+waitfor bukaQuest 20
+press bukaQuest
+frames 10
+screenshot $out/quests.png
+EOF
+shoot quests 10
 echo "screenshots: written to $out" >&2

@@ -25,7 +25,8 @@ AdsValues ReadAdsValues(const platform::DataNode& root) {
 }
 
 AdButtonValues ReadAdButtonValues(const platform::DataNode& node) {
-  return {ReadRect(node, "rect"), ReadRect(node, "icon"), ReadTextBox(node.Child("caption"))};
+  return {ReadRect(node, "rect"), ReadRect(node, "icon"), ReadTextBox(node.Child("caption")),
+          ReadTextBox(node.Child("noReward"))};
 }
 
 AdsValues LoadAdsValues() {

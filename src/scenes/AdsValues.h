@@ -18,11 +18,13 @@ struct AdsValues {
 };
 
 // hud.json's "iklanButton": the round button, its icon inside it, and the
-// caption under it that says what a watched advertisement pays.
+// caption under it that says what a watched advertisement pays, and the line
+// that says one closed early paid nothing.
 struct AdButtonValues {
   platform::Rect rect;
   platform::Rect icon;
   TextBox caption;
+  TextBox noReward;
 };
 
 // Both throw platform::DataError naming the place of the first bad value.

@@ -14,10 +14,12 @@ namespace scenes {
 
 namespace {
 
-void LanguageButton(UiFactory& ui, platform::GameObject& panel, const LoadingValues::Panel& layout,
-                    const LoadingValues::Language& language, const std::string& name,
-                    const std::string& entry, const std::string& flag,
-                    std::function<void()> choose) {
+// The button, and the tick of its choice (hidden).
+platform::GameObject& LanguageButton(UiFactory& ui, platform::GameObject& panel,
+                                     const LoadingValues::Panel& layout,
+                                     const LoadingValues::Language& language,
+                                     const std::string& name, const std::string& entry,
+                                     const std::string& flag, std::function<void()> choose) {
   platform::Rect rect = language.button;
   platform::Button& button = ui.Button(panel, name, rect, "ui_button", "", std::move(choose));
   ui.Image(button.Object(), "flag", language.flag, flag);
@@ -26,6 +28,9 @@ void LanguageButton(UiFactory& ui, platform::GameObject& panel, const LoadingVal
         {layout.captionX, 0, rect.width - layout.captionX - layout.captionRightMargin, rect.height},
         entry, layout.fontSize, platform::Text::Align::Centre, UiFactory::kLight)
       .bold = true;
+  platform::GameObject& tick = ui.Image(button.Object(), "ceklis", language.tick, "icon_tick");
+  tick.SetActive(false);
+  return tick;
 }
 
 }  // namespace
@@ -63,10 +68,12 @@ void LoadingScene::Build(platform::Scene& scene) {
   const LoadingValues::Panel& layout = v.panelBahasa;
   platform::GameObject& panel = ui.Panel(canvas, "panelBahasa", layout.frame);
   ui.Label(panel, "title", layout.title.rect, "pilihbahasa", layout.title.fontSize).bold = true;
-  LanguageButton(ui, panel, layout, layout.english, "UbahBahasaEnglish", "english", "ui_flag_en",
-                 [&loading] { loading.UbahBahasaEnglish(); });
-  LanguageButton(ui, panel, layout, layout.indonesia, "UbahBahasaIndonesia", "indonesia",
-                 "ui_flag_id", [&loading] { loading.UbahBahasaIndonesia(); });
+  loading.ceklis[0] =
+      &LanguageButton(ui, panel, layout, layout.english, "UbahBahasaEnglish", "english",
+                      "ui_flag_en", [&loading] { loading.UbahBahasaEnglish(); });
+  loading.ceklis[1] =
+      &LanguageButton(ui, panel, layout, layout.indonesia, "UbahBahasaIndonesia", "indonesia",
+                      "ui_flag_id", [&loading] { loading.UbahBahasaIndonesia(); });
   loading.panelBahasa = &panel;
 }
 

@@ -10,7 +10,7 @@ namespace {
 using platform::DataNode;
 
 LoadingValues::Language ReadLanguage(const DataNode& node) {
-  return {ReadRect(node, "button"), ReadRect(node, "flag")};
+  return {ReadRect(node, "button"), ReadRect(node, "flag"), ReadRect(node, "tick")};
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace scenes {
 struct LoadingValues {
   using Label = TextBox;
   struct Language {
-    platform::Rect button, flag;
+    // The tick on the flag's corner shows the choice once made.
+    platform::Rect button, flag, tick;
   };
 
   std::string backgroundSprite;

@@ -11,6 +11,7 @@
 #include "Scripts/GameManager/WaktuManager.h"
 #include "Scripts/Others/BarKesabaran.h"
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/Kursi.h"
 #include "Scripts/Others/MangkokKotor.h"
 #include "Scripts/Others/Pembeli.h"
@@ -55,6 +56,11 @@ using platform::Vec3;
 constexpr float kHaloMargin = 6.0f;
 constexpr float kHaloGrowth = 0.08f;
 constexpr platform::Color kHaloColour{1.0f, 0.86f, 0.3f, 0.95f};
+
+// How much wider a screen's money pop-up is than the street's.
+constexpr float kPanelPopUpWidening = 1.3f;
+// How much of a stock plate's icon its warning badge covers.
+constexpr float kMarkShare = 0.55f;
 
 const char* const kStockLabels[] = {"stokMieText", "stokBumbuText", "stokAyamText", "stokSawiText"};
 
@@ -178,6 +184,12 @@ class Builder {
     questParts = BuildQuests(ui, *canvas, *hud, questValues);
     BuildSlot(ui, *canvas, miniGameValues, miniGames,
               {bahanManager, questParts.koleksiManager, &audio});
+    // Every screen that takes or pays money keeps the money in sight: they
+    // cover the HUD's own plate.
+    for (GameObject* screen :
+         {miniGames.panelMemory, miniGames.panelSuit, miniGames.panelSlot, questParts.panelQuest}) {
+      BuildMoneyPlate(ui, *screen, hudValues);
+    }
     StreetTaps();
     DayChangePanel();
     // The tutorial covers every screen, the save's notice covers the tutorial, and the back
@@ -196,6 +208,19 @@ class Builder {
     ui.Image(back, "icon", {at.iconX, at.iconY, size, size}, icon);
     float labelX = at.iconX + size + at.labelGap;
     return {labelX, 0, plate.width - labelX - at.labelRightMargin, plate.height};
+  }
+
+  // A badge on the corner of a stock plate's icon, hidden while the stock is fine.
+  platform::Image* StockMark(GameObject& back, Rect plate) {
+    const auto& at = layout.stockInsets;
+    float icon = plate.height - 2 * at.iconY;
+    float size = icon * kMarkShare;
+    GameObject& mark =
+        ui.Image(back, "tanda", {at.iconX + icon - size * 0.8f, at.iconY + icon - size, size, size},
+                 "mark_low");
+    auto* image = mark.GetComponent<platform::Image>();
+    image->enabled = false;
+    return image;
   }
 
   void Background() {
@@ -230,6 +255,7 @@ class Builder {
       Rect label = PlateIcon(back, plate, layout.stockInsets, "ing_" + entry);
       *labels[i] = &ui.Label(back, kStockLabels[i], label, "", layout.stockFont, Text::Align::Left);
       manager.platStok[i] = back.GetComponent<platform::Image>();
+      manager.tandaStok[i] = StockMark(back, plate);
     }
     // The warnings stand on plates of their own, so they read over the street;
     // plate and words are one object, shown and hidden together.
@@ -242,9 +268,9 @@ class Builder {
       words.bold = true;
       return &words;
     };
-    manager.peringatan =
-        &warning("peringatan", "stokMenipis", layout.peringatanFont, layout.peringatanColor)
-             ->Object();
+    manager.peringatanText =
+        warning("peringatan", "stokMenipis", layout.peringatanFont, layout.peringatanColor);
+    manager.peringatan = &manager.peringatanText->Object();
     manager.peringatanHabis =
         warning("peringatanHabis", "", layout.peringatanHabisFont, layout.peringatanHabisColor);
     manager.peringatanHabis->Object().SetActive(false);
@@ -354,6 +380,14 @@ class Builder {
     pembeliManager = &PlaceObject(scene, "pembeliManager", nullptr, v.queueOrigin)
                           .AddComponent<PembeliManager>();
     platform::Template uang = MoneyPopupTemplate(v.moneyPopup, layout, *streetWords);
+    auto& kabar = scene.CreateObject("kabarUang").AddComponent<KabarUang>();
+    kabar.uangPrefab = uang;
+    kabar.warnaRugi = layout.peringatanHabisColor;
+    kabar.warnaUntung = layout.moneyPopupColor;
+    kabar.ukuranHuruf = layout.moneyPopupFont;
+    // A screen's pop-up says larger prizes than a bowl's price: a wider plate.
+    kabar.ukuranPanel = {layout.moneyPopupText.width * kPanelPopUpWidening,
+                         layout.moneyPopupText.height};
     for (const CustomerValues& look : v.customers) {
       pembeliManager->PembeliPrefab.push_back(CustomerTemplate(look, v, uang));
     }

@@ -58,6 +58,8 @@ MyQuest& Card(UiFactory& ui, GameObject& list, const QuestValues& values, int i,
   card.namaQuestText->bold = true;
   card.deskripsiText =
       &ui.Label(object, "deskripsiText", at.description, "", 32, Text::Align::Left);
+  card.kemajuanText = &ui.Label(object, "kemajuanText", at.progress, "", 32, Text::Align::Right);
+  card.kemajuanText->bold = true;
   card.claimButton = &ui.Button(object, "claimButton", at.claim, "ui_button_green", "klaim",
                                 [&card] { card.ClaimReward(); });
   card.claimButton->interactable = false;

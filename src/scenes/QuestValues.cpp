@@ -83,7 +83,7 @@ void ReadQuestPanel(const DataNode& node, QuestValues& values) {
   for (const DataNode& slot : slots) values.slots.push_back(ReadRect(slot, {}));
   DataNode card = node.Child("card");
   values.card = {ReadRect(card, "name"), ReadRect(card, "description"), ReadRect(card, "claim"),
-                 ReadRect(card, "reward")};
+                 ReadRect(card, "reward"), ReadRect(card, "progress")};
   values.previous = ReadRect(node, "previous");
   values.page = ReadRect(node, "page");
   values.next = ReadRect(node, "next");

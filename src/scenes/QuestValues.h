@@ -21,6 +21,8 @@ struct QuestValues {
   };
   struct CardLayout {
     platform::Rect name, description, claim, reward;
+    // How far the goal has come.
+    platform::Rect progress;
   };
   struct Item {
     std::string sprite;

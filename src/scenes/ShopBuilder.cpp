@@ -26,6 +26,8 @@ using platform::Rect;
 using platform::Text;
 
 constexpr platform::Color kClear{1, 1, 1, 0};
+// The word on a row whose stock takes no further pack: dark red, readable on the card.
+constexpr platform::Color kFullColour{0.66f, 0.12f, 0.07f, 1.0f};
 static_assert(ShopValues::kPages == ShopNames::kPageCount);
 
 // One ingredient's line in the shop: the names of its objects and the members
@@ -115,6 +117,13 @@ void IngredientRow(UiFactory& ui, GameObject& panel, const ShopValues& values, i
   (shop.*line.jumlahText)->bold = true;
   shop.tombolTambah[i] = &ui.IconButton(row, ShopNames::PlusButton(i), at.plus, "icon_plus",
                                         [&shop, plus] { (shop.*plus)(); });
+  shop.stokText[i] =
+      &ui.Label(row, key + "Stok", at.stock, "", values.fonts.rowPrice, Text::Align::Right);
+  Text& full = ui.Label(row, key + "Penuh", at.full, "penuh", values.fonts.rowPrice,
+                        Text::Align::Right, kFullColour);
+  full.bold = true;
+  shop.penuh[i] = &full.Object();
+  full.Object().SetActive(false);
 }
 
 GameObject& IngredientShop(UiFactory& ui, GameObject& canvas, const ShopValues& values,

@@ -65,7 +65,7 @@ void ReadIngredientShop(const DataNode& node, ShopValues& values) {
   DataNode row = node.Child("row");
   values.ingredientRow = {ReadRect(row, "icon"),  ReadRect(row, "lvl"),   ReadRect(row, "money"),
                           ReadRect(row, "price"), ReadRect(row, "minus"), ReadRect(row, "quantity"),
-                          ReadRect(row, "plus")};
+                          ReadRect(row, "plus"),  ReadRect(row, "stock"), ReadRect(row, "full")};
 }
 
 void ReadTableShop(const DataNode& node, ShopValues& values) {

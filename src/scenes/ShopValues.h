@@ -44,6 +44,8 @@ struct ShopValues {
   };
   struct IngredientRowLayout {
     platform::Rect icon, lvl, money, price, minus, quantity, plus;
+    // The stock against the cap, and the word shown once no further pack fits.
+    platform::Rect stock, full;
   };
   struct TableRowLayout {
     platform::Rect icon, nama, money, price, buy, opened;

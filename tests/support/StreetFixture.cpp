@@ -131,11 +131,14 @@ void StreetFixture::Start(StreetOptions chosen) {
     bahan->stokBumbuText = &Label(scene, canvas, "stokBumbuText");
     bahan->stokAyamText = &Label(scene, canvas, "stokAyamText");
     bahan->stokSawiText = &Label(scene, canvas, "stokSawiText");
-    bahan->peringatan = &scene.CreateUi("peringatan", &canvas, {0, 50, 200, 40});
+    bahan->peringatanText = &Label(scene, canvas, "peringatan");
+    bahan->peringatan = &bahan->peringatanText->Object();
     for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
       GameObject& plat = scene.CreateUi(std::string("stok_") + HargaMieAyam::kEntriBahan[i],
                                         &canvas, {0, 0, 100, 40});
       bahan->platStok[i] = &plat.AddComponent<platform::Image>();
+      bahan->tandaStok[i] =
+          &scene.CreateUi("tanda", &plat, {0, 0, 20, 20}).AddComponent<platform::Image>();
     }
     bahan->peringatanHabis = &Label(scene, canvas, "peringatanHabis");
     bahan->denyutTokoBahan = &scene.CreateUi("denyutTokoBahan", &canvas, {0, 0, 100, 100});

@@ -6,8 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 // An engine without an advertising service (a test's small scene) shows none.
 platform::AdService* AdmobBanner::Ads() const {
@@ -90,6 +92,7 @@ void AdmobBanner::RegisterEventHandlers(platform::RewardedAd ad) {
   events.fullScreenOpened = [&log] { log.Info("Rewarded ad full screen content opened."); };
   events.fullScreenClosed = [this, &log] {
     log.Info("Rewarded ad full screen content closed.");
+    IklanDitutup();
     LoadRewardedAd();
   };
   events.fullScreenFailed = [this, &log](const platform::AdError& error) {
@@ -102,7 +105,24 @@ void AdmobBanner::RegisterEventHandlers(platform::RewardedAd ad) {
 
 void AdmobBanner::ShowRewardedAd() {
   if (!Ads() || !_rewardedAd || !Ads()->CanShowAd(*_rewardedAd)) return;
+  sedangTampil = true;
+  hadiahDiterima = false;
   Ads()->Show(*_rewardedAd, [this](const platform::AdReward&) { BeriHadiah(); });
+}
+
+// The reward comes before the close; a close without it was an early one.
+void AdmobBanner::IklanDitutup() {
+  if (!sedangTampil) return;
+  sedangTampil = false;
+  if (!hadiahDiterima && tanpaHadiah) StartRoutine(TampilkanTanpaHadiah());
+}
+
+platform::Routine AdmobBanner::TampilkanTanpaHadiah() {
+  // A second early close restarts the time; the older wait leaves the line alone.
+  int giliran = ++giliranTanpaHadiah;
+  tanpaHadiah->SetActive(true);
+  co_await platform::WaitSeconds{lamaTanpaHadiah};
+  if (giliran == giliranTanpaHadiah) tanpaHadiah->SetActive(false);
 }
 
 void AdmobBanner::BeriHadiah() {
@@ -111,5 +131,10 @@ void AdmobBanner::BeriHadiah() {
   keys::IklanDitonton.Add(store, 1);
   keys::Uang.Add(store, kHadiah);
   store.Save();
+  hadiahDiterima = true;
+  if (auto* kabar = GetScene().FindComponent<KabarUang>(); kabar && iklanButton) {
+    platform::Rect tombol = iklanButton->Object().ScreenRect();
+    kabar->TampilkanDiLayar(kHadiah, {tombol.x + tombol.width / 2, tombol.y + tombol.height * 2});
+  }
   LoadRewardedAd();
 }

@@ -2,7 +2,9 @@
 // behind the HUD's ad button: initialises the advertising service, keeps one
 // rewarded advertisement loaded, lets the button be pressed only while one is
 // ready, and pays 50000 money (counted in "IklanDitonton" for the quests) for
-// each one watched to the end. Every step writes a line to the log.
+// each one watched to the end, told by a money pop-up under the button; one
+// closed early pays nothing and says so on a line of its own for a few
+// seconds. Every step writes a line to the log.
 #pragma once
 
 #include <optional>
@@ -10,6 +12,7 @@
 
 #include "platform/ads/AdService.h"
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/Button.h"
 
 class AdmobBanner : public platform::Component {
@@ -17,6 +20,9 @@ class AdmobBanner : public platform::Component {
   static constexpr int kHadiah = 50000;
 
   platform::Button* iklanButton = nullptr;
+  // The line that says an advertisement closed early paid nothing; optional.
+  platform::GameObject* tanpaHadiah = nullptr;
+  float lamaTanpaHadiah = 3.0f;
   std::string rewardedID;
 
  private:
@@ -45,5 +51,12 @@ class AdmobBanner : public platform::Component {
   void RewardedAdLoaded(std::optional<platform::RewardedAd> ad,
                         std::optional<platform::AdError> error);
   void BeriHadiah();
+  void IklanDitutup();
+  platform::Routine TampilkanTanpaHadiah();
   platform::AdService* Ads() const;
+
+  // Between a show and its close: whether the reward came.
+  bool sedangTampil = false;
+  bool hadiahDiterima = false;
+  int giliranTanpaHadiah = 0;
 };

@@ -2,7 +2,10 @@
 // the store, shows them against the cap the cart sets, warns when any
 // runs low, and gives a new player the starter pack. A stock that can make no
 // bowl turns its plate red, is named by a warning of its own in place of the
-// low-stock one, and sets the ingredient-shop button pulsing.
+// low-stock one, and sets the ingredient-shop button pulsing. A stock that
+// can make some bowls but not every recipe turns its plate amber and the
+// low-stock warning names it with what is left. Each such plate also shows a
+// mark of its own, so the state does not rest on colour alone.
 #pragma once
 
 #include <array>
@@ -49,6 +52,10 @@ class BahanManager : public platform::Component {
   // Optional: the stock plates in ingredient order, the empty-stock warning
   // and the pulsing ring on the ingredient-shop button.
   std::array<platform::Image*, 4> platStok{};
+  // Optional: the mark on each plate, shown for a short or an empty stock.
+  std::array<platform::Image*, 4> tandaStok{};
+  // Optional: the words of the low-stock warning, named when a stock is short.
+  platform::Text* peringatanText = nullptr;
   platform::Text* peringatanHabis = nullptr;
   platform::GameObject* denyutTokoBahan = nullptr;
   // Real seconds each empty stock is named before the next one.
@@ -72,6 +79,8 @@ class BahanManager : public platform::Component {
   void BacaStok(int batas);
   void TampilkanPeringatan();
   void SebutHabis();
+  void SebutKurang();
+  void TandaiPlat(int bahan, int keadaan);
 
   int BatasStokDasar = 90;
   // The stocks and cap the labels show; a label is written only when they change.
@@ -80,7 +89,11 @@ class BahanManager : public platform::Component {
   std::uint64_t tulisanTerbaca = UINT64_MAX;  // the store's write count at the last read
   bool menipis = false;
   std::vector<int> habis;                           // the empty stocks, in ingredient order
-  std::array<int, 4> platTertulis{-1, -1, -1, -1};  // 1: drawn red
+  std::array<int, 4> platTertulis{-1, -1, -1, -1};  // as TandaiPlat draws it
+  int kurang = -1;         // the first stock short of some recipe but not of every one
+  int kurangDisebut = -2;  // what the low-stock warning says now
+  int sisaDisebut = -1;
+  int bahasaKurangDisebut = -1;
   int bahanDisebut = -1;  // the stock the warning names, in the language below
   int bahasaDisebut = -1;
 };

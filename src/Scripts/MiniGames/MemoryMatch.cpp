@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Scripts/Audio/AudioManager.h"
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"
@@ -155,6 +156,7 @@ void MemoryMatch::Hadiah(int uang, const char* judul, int ribu) {
     keys::Uang.Add(GetEngine().GetStore(), uang);
     GetEngine().GetStore().Save();
     Terclaim = true;
+    KabarUang::KabarkanDiPanel(Object(), uang);
   }
   panelHadiah->SetActive(true);
   PlaySFX(true);

@@ -5,6 +5,7 @@
 #include "Scripts/Audio/AudioManager.h"
 #include "Scripts/GameManager/BahanManager.h"
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Quest/KoleksiManager.h"
 #include "platform/core/Engine.h"
@@ -191,6 +192,7 @@ void SlotMachine::SetHadiah(const char* entri, const platform::Sprite& sprite) {
 // A prize never wraps the money round to a debt.
 void SlotMachine::HadiahUang() {
   keys::Uang.Add(GetEngine().GetStore(), kHadiahUang);
+  KabarUang::KabarkanDiPanel(Object(), kHadiahUang);
   SetHadiah("dapatuangijo", gambar[kUang]);
 }
 
@@ -206,6 +208,7 @@ void SlotMachine::HadiahBahan() {
 
 void SlotMachine::HadiahUangJackpot() {
   keys::Uang.Add(GetEngine().GetStore(), kHadiahJackpot);
+  KabarUang::KabarkanDiPanel(Object(), kHadiahJackpot);
   SetHadiah("dapatuangemas", gambar[kJackpot]);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Scripts/Audio/AudioManager.h"
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"
@@ -194,6 +195,7 @@ void SuitJepang::GameSelesai() {
   if (skorPlayer > skorAI) {
     // A prize never wraps the money round to a debt.
     keys::Uang.Add(store, kHadiahMenang);
+    KabarUang::KabarkanDiPanel(Object(), kHadiahMenang);
     textAkhir->text = lokalisasi.Get("Main Menu", "kamumenang");
     rewardText->text = platform::IntegerText(kHadiahMenang / 1000) + ribu;
   } else if (skorPlayer < skorAI) {
@@ -202,6 +204,7 @@ void SuitJepang::GameSelesai() {
     rewardText->text = std::string(1, '0');
   } else {
     keys::Uang.Add(store, kHadiahImbang);
+    KabarUang::KabarkanDiPanel(Object(), kHadiahImbang);
     textAkhir->text = lokalisasi.Get("Main Menu", "imbang");
     rewardText->text = platform::IntegerText(kHadiahImbang / 1000) + ribu;
   }

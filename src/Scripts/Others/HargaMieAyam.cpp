@@ -56,6 +56,14 @@ bool HargaMieAyam::StokHabis(int indexBahan) const {
   return true;
 }
 
+bool HargaMieAyam::StokKurang(int indexBahan) const {
+  const int stok = Stok(indexBahan);
+  for (const auto& takaran : kTakaran) {
+    if (stok < takaran[indexBahan]) return true;
+  }
+  return false;
+}
+
 void HargaMieAyam::KurangiBahanResep(int indexResep) {
   platform::Store& store = GetEngine().GetStore();
   std::array<int, kJumlahBahan> tersimpan{};

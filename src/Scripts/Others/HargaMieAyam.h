@@ -53,6 +53,9 @@ class HargaMieAyam : public platform::Component {
   // Whether the ingredient's stock is below what the most frugal
   // recipe takes of it, so that no bowl can be made.
   bool StokHabis(int indexBahan) const;
+  // Whether the stock is below what some recipe takes of it, so that not
+  // every bowl can be made (true as well when none can).
+  bool StokKurang(int indexBahan) const;
   // Takes one bowl's ingredients from the stored stock, brings the in-memory
   // copy to the new stored value, then saves. Without the copy going down, a
   // second customer checked before the next refresh would be sold the same units.

@@ -1,5 +1,7 @@
 #include "Scripts/Others/LoadingScreen.h"
 
+#include <cstddef>
+
 #include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
 
@@ -58,4 +60,7 @@ void LoadingScreen::UbahBahasaEnglish() {
 void LoadingScreen::UbahBahasa(int bahasa) {
   keys::Bahasa.Set(GetEngine().GetStore(), bahasa);
   GetEngine().GetLocalization().SelectLocale(bahasa);
+  for (std::size_t i = 0; i < ceklis.size(); ++i) {
+    if (ceklis[i]) ceklis[i]->SetActive(static_cast<int>(i) == bahasa);
+  }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Scripts/Audio/AudioManager.h"
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Engine.h"
@@ -36,6 +37,10 @@ void Tuyul::OnTriggerStart(platform::GameObject& other) {
   keys::Uang.Set(store, uang - curian);
   // Saved at once: a kill must not undo the theft.
   store.Save();
+  // The loss is told over the cart, as the thief runs off with it.
+  if (auto* kabar = GetScene().FindComponent<KabarUang>()) {
+    kabar->Tampilkan(-curian, other.Position());
+  }
   berhasilCuri = true;
   anim->SetBool("isJalan", false);
   anim->SetBool("isLari", true);

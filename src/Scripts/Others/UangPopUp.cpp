@@ -1,6 +1,7 @@
 #include "Scripts/Others/UangPopUp.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -25,8 +26,9 @@ void UangPopUp::Update() {
     const int locale = GetEngine().GetLocalization().SelectedLocale();
     if (!sudahDitulis || jumlah != jumlahTertulis || locale != localeTertulis) {
       // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string there.
-      std::string teks(1, '+');
-      teks += FormatAngka::FormatUang(static_cast<float>(jumlah), GetEngine().GetLocalization());
+      std::string teks(1, jumlah < 0 ? '-' : '+');
+      teks += FormatAngka::FormatUang(static_cast<float>(std::abs(jumlah)),
+                                      GetEngine().GetLocalization());
       jumlahText->text = std::move(teks);
       jumlahTertulis = jumlah;
       localeTertulis = locale;

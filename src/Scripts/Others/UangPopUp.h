@@ -1,6 +1,6 @@
-// The money pop-up a paying customer leaves: it rises and fades, and is removed
-// two seconds after it appears. Its label says what the customer paid, in the
-// HUD's money format.
+// The money pop-up a paying customer leaves, or any other change of money: it
+// rises and fades, and is removed two seconds after it appears. Its label says
+// the amount in the HUD's money format, "+" for a gain and "-" for a loss.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -11,7 +11,7 @@ class UangPopUp : public platform::Component {
  public:
   float kecepatanNaik = 0.8f;  // world units per second
   float lamaTampil = 2.0f;
-  // What was paid, set by the customer right after making the pop-up.
+  // What was paid (negative for a loss), set right after making the pop-up.
   int jumlah = 0;
   // The label over the pop-up (a UI label that follows it), when it has one.
   platform::Text* jumlahText = nullptr;

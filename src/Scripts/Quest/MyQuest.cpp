@@ -1,5 +1,6 @@
 #include "Scripts/Quest/MyQuest.h"
 
+#include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "Scripts/Quest/KoleksiManager.h"
 #include "Scripts/Quest/QuestPlayer.h"
@@ -55,6 +56,7 @@ void MyQuest::Update() {
   if (!quest->isCompleted && !quest->isClaimed) claimButton->interactable = false;
   deskripsiText->text = quest->deskripsiText;
   namaQuestText->text = quest->namaQuest;
+  if (kemajuanText) kemajuanText->text = questPlayer->Kemajuan(levelQuest);
 }
 
 void MyQuest::ClaimReward() {
@@ -64,6 +66,7 @@ void MyQuest::ClaimReward() {
     } else {
       // Saturating: a reward never wraps a full purse round to a debt.
       keys::Uang.Add(GetEngine().GetStore(), HadiahUang(levelQuest));
+      KabarUang::KabarkanDiPanel(Object(), HadiahUang(levelQuest));
     }
     quest->isClaimed = true;
   }

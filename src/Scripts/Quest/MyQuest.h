@@ -1,6 +1,7 @@
 // One card of the quest panel, bound to one record of the quest tracker: its
 // name and description, a claim button that is live once the quest is
-// completed, and the reward (money or an album item) paid by the claim.
+// completed, how far its goal has come, and the reward (money or an album
+// item) paid by the claim.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -22,6 +23,8 @@ class MyQuest : public platform::Component {
   platform::Button* claimButton = nullptr;
   platform::Text* namaQuestText = nullptr;
   platform::Text* deskripsiText = nullptr;
+  // Optional: how far the goal has come ("150 / 1000 bowls").
+  platform::Text* kemajuanText = nullptr;
 
   void OnCreate() override;
   void Update() override;

@@ -1,9 +1,12 @@
 #include "Scripts/Quest/QuestPlayer.h"
 
 #include <algorithm>
+#include <string>
 
+#include "Scripts/Others/FormatAngka.h"
 #include "Scripts/Others/SaveSchema.h"
 #include "platform/core/Engine.h"
+#include "platform/data/NumberText.h"
 
 namespace {
 
@@ -110,4 +113,39 @@ void QuestPlayer::QuestJamPasir() {
 
 void QuestPlayer::QuestIklan() {
   CekTiga(15, keys::IklanDitonton.Get(GetEngine().GetStore()), kGoalIklan);
+}
+
+std::string QuestPlayer::Kemajuan(int levelQuest) const {
+  if (levelQuest < 0 || levelQuest >= kJumlahQuest) return {};
+  const platform::Store& store = GetEngine().GetStore();
+  const platform::Localization& kata = GetEngine().GetLocalization();
+  const int k = levelQuest % 3;
+  auto dariSampai = [](const std::string& nilai, const std::string& goal) {
+    return nilai + " / " + goal;
+  };
+  auto bulat = [&](int nilai, int goal, const char* satuan) {
+    std::string teks =
+        dariSampai(platform::IntegerText(std::min(nilai, goal)), platform::IntegerText(goal));
+    return satuan ? teks + kata.Get("Text", satuan) : teks;
+  };
+  switch (levelQuest / 3) {
+    case 0:
+      return bulat(keys::Terjual.Get(store), kGoalJualan[k], "kemajuanMangkok");
+    case 1:
+      return dariSampai(platform::OneDecimalText(std::min(keys::Rating.Get(store), kGoalRating[k])),
+                        platform::OneDecimalText(kGoalRating[k]));
+    case 2:
+      return dariSampai(
+          FormatAngka::FormatUang(static_cast<float>(std::min(keys::Uang.Get(store), kGoalUang[k])),
+                                  kata),
+          FormatAngka::FormatHargaBulat(kGoalUang[k], kata));
+    case 3:
+      return kata.Get("Text", "kemajuanLevel") +
+             bulat(keys::LevelGerobak.Get(store, 0), kGoalGerobak[k], nullptr);
+    case 4:
+      return kata.Get("Text", "kemajuanLevel") +
+             bulat(keys::LevelSpawn.Get(store, 0), kGoalJamPasir[k], nullptr);
+    default:
+      return bulat(keys::IklanDitonton.Get(store), kGoalIklan[k], "kemajuanIklan");
+  }
 }

@@ -34,6 +34,9 @@ class QuestPlayer : public platform::Component {
   void Update() override;
 
   void LoadQuestProgress();
+  // How far the quest at `levelQuest` has come, against its goal, in the
+  // selected language ("150 / 1000 bowls"); held at the goal once reached.
+  std::string Kemajuan(int levelQuest) const;
   // Called by a card's claim only; writes all thirty-six keys, then saves.
   void SaveQuestProgress();
   void UpdateQuest();

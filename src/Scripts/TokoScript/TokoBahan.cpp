@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "Scripts/GameManager/BahanManager.h"
 #include "Scripts/Others/FormatAngka.h"
@@ -51,8 +53,13 @@ std::array<TokoBahan::Baris, 4> TokoBahan::SemuaBaris() {
 
 void TokoBahan::Update() {
   std::array<Baris, 4> baris = SemuaBaris();
+  const int batas = bahanManager->GetBatasStok();
   for (int i = 0; i < HargaMieAyam::kJumlahBahan; ++i) {
-    tombolTambah[i]->interactable = *baris[i].jumlah < PaketMuat(i);
+    const int muat = PaketMuat(i);
+    tombolTambah[i]->interactable = *baris[i].jumlah < muat;
+    // At the pack limit of one order the stock is not full: only the cap's word.
+    if (penuh[i]) penuh[i]->SetActive(*baris[i].jumlah >= muat && muat < jumlahMaks);
+    TampilkanStok(i, batas);
   }
   Terjangkau::Tandai(*totalPembayaranText, *tombolOrder,
                      Terjangkau::Cukup(GetEngine().GetStore(), totalPembayaran));
@@ -102,6 +109,15 @@ void TokoBahan::Order() {
   }
   store.Save();
   UpdateUI();
+}
+
+void TokoBahan::TampilkanStok(int indexBahan, int batas) {
+  if (!stokText[indexBahan]) return;
+  int stok = keys::Stok(indexBahan).Get(GetEngine().GetStore());
+  std::string teks = platform::IntegerText(stok);
+  teks += " / ";
+  teks += platform::IntegerText(batas);
+  if (stokText[indexBahan]->text != teks) stokText[indexBahan]->text = std::move(teks);
 }
 
 std::string TokoBahan::FormatHarga(float totalPembayaran) const {

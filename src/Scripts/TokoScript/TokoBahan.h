@@ -3,7 +3,8 @@
 // and paid with one order button. An order never fills a stock above the
 // cart's cap; the plus button of an ingredient takes no more packs than still
 // fit under the cap, so the player does not pay for units the cap would throw
-// away.
+// away. Each row shows its stock against the cap, and says so once the cap
+// leaves no room for another pack.
 #pragma once
 
 #include <array>
@@ -40,6 +41,10 @@ class TokoBahan : public platform::Component {
   platform::Button* tombolOrder = nullptr;
   // The plus buttons in ingredient order, greyed while no further pack fits.
   std::array<platform::Button*, 4> tombolTambah{};
+  // Optional, in ingredient order: the stock against the cap ("66 / 120"), and
+  // the word shown while a greyed plus means one more pack would pass the cap.
+  std::array<platform::Text*, 4> stokText{};
+  std::array<platform::GameObject*, 4> penuh{};
   // Packs of one ingredient in one order, at most; with the prices of the scene
   // it keeps the total inside 32 bits even for a stock far below zero.
   int jumlahMaks = 99;
@@ -76,6 +81,7 @@ class TokoBahan : public platform::Component {
   // Packs of the ingredient that still fit whole under the cap, at most jumlahMaks.
   int PaketMuat(int indexBahan) const;
   std::string FormatHarga(float totalPembayaran) const;
+  void TampilkanStok(int indexBahan, int batas);
 
   Bahan* mie = nullptr;
   Bahan* bumbu = nullptr;
