@@ -23,6 +23,8 @@ class TestWorld {
   // in-memory store and the scripted source.
   void UseStore(std::unique_ptr<platform::Store> other) { store = std::move(other); }
   void UseRandom(platform::Random& other) { randomSource = &other; }
+  // ... and offer the save's export and import from inside the game, as the browser does.
+  void UseSaveFiles(platform::SaveFiles& files) { saveFiles = &files; }
 
   // Builds and starts a scene made by `build`.
   void Start(const std::function<void(platform::Scene&)>& build);
@@ -36,6 +38,8 @@ class TestWorld {
   void Tap(platform::Vec2 screenPoint);
   void TapWorld(platform::Vec2 worldPoint);
   void Back();
+  // One frame with this input (a key's or a pad button's meaning, say).
+  void Frame(const platform::Input& input);
 
   platform::Engine& GetEngine() { return *engine; }
   platform::Scene& GetScene() { return engine->CurrentScene(); }
@@ -51,8 +55,6 @@ class TestWorld {
   std::function<void()> afterFrame;
 
  private:
-  void Frame(const platform::Input& input);
-
   std::unique_ptr<platform::Store> store;
   platform::ScriptedRandom random;
   platform::Random* randomSource = &random;
@@ -60,6 +62,7 @@ class TestWorld {
   platform::Log log;
   platform::Localization localization;
   platform::SimulatedAdService ads;
+  platform::SaveFiles* saveFiles = nullptr;
   std::unique_ptr<platform::Engine> engine;
 };
 
