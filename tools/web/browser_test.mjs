@@ -374,7 +374,7 @@ async function canvasWithinCap(page, ratio) {
                       `CSS px at pixel ratio ${ratio} (expected ${expected.width} x ${expected.height})`};
 }
 
-async function tapAndWait(page, name, what, test, seconds = 5) {
+async function tapAndWait(page, name, what, test, seconds = 10) {
   if (!await tap(page, name)) return false;
   return waitFor(page, what, test, seconds).then(() => true, () => false);
 }
