@@ -187,6 +187,29 @@ TEST_P(ScreenShapes, NoPanelLiesUnderTheBanner) {
   EXPECT_GT(panels, 100);
 }
 
+// The slot's count steppers sit in a row a thumb presses: neighbours keep a
+// gap even where the UI is drawn smallest.
+TEST_P(ScreenShapes, TheSlotStepButtonsStandApart) {
+  Start(true);
+  SetShape(GetParam().width, GetParam().height);
+  GameObject* slot = world.GetScene().Find("panelSlot");
+  ASSERT_NE(slot, nullptr);
+  slot->SetActive(true);
+  world.Frames(1);
+  std::vector<Rect> row;
+  for (const char* name : {"KurangAutoSpin10", "KurangAutoSpin5", "autoSpinDibeliText",
+                           "TambahAutoSpin5", "TambahAutoSpin10"}) {
+    const GameObject* part = slot->FindChild("autoSpin")->FindChild(name);
+    ASSERT_NE(part, nullptr) << name;
+    row.push_back(part->ScreenRect());
+  }
+  constexpr float kGap = 8.0f;
+  for (std::size_t i = 1; i < row.size(); ++i) {
+    EXPECT_GE(row[i].x - (row[i - 1].x + row[i - 1].width), kGap)
+        << "between " << i - 1 << " and " << i;
+  }
+}
+
 TEST_P(ScreenShapes, TheTutorialKeepsItsLayout) {
   Start(false);
   ExpectLaidOut(*world.GetScene().Find("Canvas"));
