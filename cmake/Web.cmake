@@ -51,12 +51,13 @@ target_link_options(noodlecart PRIVATE
   -lidbfs.js
   "SHELL:--shell-file ${WEB_PAGE}/shell.html"
   "SHELL:--pre-js ${WEB_PAGE}/pre.js"
+  "SHELL:--js-library ${WEB_PAGE}/pixel_ratio.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${NOODLECART_WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
   "SHELL:--preload-file ${NOODLECART_WEB_FONTS}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf"
   "SHELL:--exclude-file *.md"
-  -sEXPORTED_FUNCTIONS=_main,_noodlecart_dump,_noodlecart_set_hidden,_noodlecart_print_stats
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ENV
+  -sEXPORTED_FUNCTIONS=_main,_noodlecart_dump,_noodlecart_set_hidden,_noodlecart_print_stats,_noodlecart_press,_noodlecart_back,_noodlecart_save_not_copied,_noodlecart_import_save
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ENV,ccall
   # SDL's sound calls these from its own scripts; emscripten's SDL port would
   # ask for them, a library built from source has to. (A file, since the
   # shell would take their "$" for its own.)
@@ -65,4 +66,36 @@ set_target_properties(noodlecart PROPERTIES
   OUTPUT_NAME index
   SUFFIX ".html"
   RUNTIME_OUTPUT_DIRECTORY "${NOODLECART_WEB_OUTPUT}"
-  LINK_DEPENDS "${WEB_PAGE}/shell.html;${WEB_PAGE}/pre.js;${WEB_PAGE}/library_funcs.json;${WEB_ASSETS}")
+  LINK_DEPENDS "${WEB_PAGE}/shell.html;${WEB_PAGE}/pre.js;${WEB_PAGE}/pixel_ratio.js;${WEB_PAGE}/library_funcs.json;${WEB_ASSETS}")
+
+# What makes the page installable: its manifest and the cart icon, drawn from
+# the SVG by the same SDL2_image the game uses (built for node, which runs it
+# on the real file system), plus a maskable one on the theme's colour.
+add_executable(render_icon tools/render_icon.cpp)
+target_include_directories(render_icon PRIVATE
+  "${NOODLECART_WEB_PREFIX}/include" "${NOODLECART_WEB_PREFIX}/include/SDL2")
+target_link_libraries(render_icon PRIVATE "${WEB_LIBS}/libSDL2_image.a" "${WEB_LIBS}/libSDL2.a")
+# Compiled at once: the node of today has a fetch that the loader of emscripten
+# 3.1.6 would take for the browser's.
+target_link_options(render_icon PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+  -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0)
+set(ICON_SVG "${CMAKE_SOURCE_DIR}/assets/sprites/icon_cart.svg")
+set(WEB_ICONS "${NOODLECART_WEB_OUTPUT}/icons")
+set(WEB_ICON_FILES "${WEB_ICONS}/icon-192.png" "${WEB_ICONS}/icon-512.png"
+  "${WEB_ICONS}/icon-maskable-512.png")
+add_custom_command(OUTPUT ${WEB_ICON_FILES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${WEB_ICONS}"
+  COMMAND node $<TARGET_FILE:render_icon> "${ICON_SVG}" 192 "${WEB_ICONS}/icon-192.png"
+  COMMAND node $<TARGET_FILE:render_icon> "${ICON_SVG}" 512 "${WEB_ICONS}/icon-512.png"
+  COMMAND node $<TARGET_FILE:render_icon> "${ICON_SVG}" 512 "${WEB_ICONS}/icon-maskable-512.png"
+    --maskable fff3dc
+  DEPENDS render_icon "${ICON_SVG}" VERBATIM)
+add_custom_command(OUTPUT "${NOODLECART_WEB_OUTPUT}/manifest.webmanifest"
+  COMMAND ${CMAKE_COMMAND} -E copy "${WEB_PAGE}/manifest.webmanifest" "${NOODLECART_WEB_OUTPUT}/"
+  DEPENDS "${WEB_PAGE}/manifest.webmanifest" VERBATIM)
+# The service worker comes last: its cache name is a hash of everything above.
+add_custom_target(web_page ALL
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${NOODLECART_WEB_OUTPUT} -DTEMPLATE=${WEB_PAGE}/sw.js
+    -P "${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake"
+  DEPENDS noodlecart ${WEB_ICON_FILES} "${NOODLECART_WEB_OUTPUT}/manifest.webmanifest"
+  COMMENT "Writing the service worker" VERBATIM)

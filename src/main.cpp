@@ -37,6 +37,7 @@
 #endif
 #ifdef NOODLECART_HAS_WEB
 #include "platform/web/WebBackend.h"
+#include "platform/web/WebSaveFiles.h"
 #endif
 
 namespace {
@@ -228,24 +229,61 @@ int Play(platform::Engine& engine, const Options& options, std::optional<platfor
 #endif
 }
 
+// What a running game holds, made in this order and let go in the reverse one. In the
+// browser the page's frames come after emscripten's loop has unwound the stack down to
+// main's own frame, so there it lives on the heap for as long as the page does.
+struct Game {
+  platform::Log log;
+  std::unique_ptr<platform::Audio> audio;
+  std::unique_ptr<platform::Store> store;
+  std::optional<platform::SeededRandom> random;
+  std::optional<platform::SimulatedAdService> ads;
+#ifdef NOODLECART_HAS_WEB
+  std::optional<platform::web::WebSaveFiles> saveFiles;
+#endif
+  std::optional<platform::Engine> engine;
+};
+
+// The page has no command line: its settings panel exports and imports the save.
+platform::SaveFiles* OfferSaveFiles(Game& game, platform::Localization& localization,
+                                    const std::string& savePath) {
+#ifdef NOODLECART_HAS_WEB
+  const auto command = [&localization, &savePath](app::SaveCommand::Kind kind) {
+    return [&localization, &savePath, kind](const std::filesystem::path& file) {
+      return app::RunSaveCommand({kind, file.string()}, savePath, localization, NOODLECART_VERSION);
+    };
+  };
+  return &game.saveFiles.emplace(*game.store, command(app::SaveCommand::Kind::Export),
+                                 command(app::SaveCommand::Kind::Import));
+#else
+  (void)game;
+  (void)localization;
+  (void)savePath;
+  return nullptr;
+#endif
+}
+
 // Runs the game from the checked data to its end on the save at `savePath`.
 int RunGame(const Options& options, std::optional<platform::Runner>& runner,
             platform::Localization& localization,
             std::vector<std::unique_ptr<platform::SceneBuilder>> sceneList,
             const platform::SimulatedAdSettings& adSettings, const std::string& savePath) {
-  platform::Log log;
+  auto game = std::make_unique<Game>();
   // The sound device opens before the store starts its writer thread: SDL's audio start
   // can fork a helper (D-Bus), and a fork while another thread holds an allocator lock can
   // leave the child stuck before it runs anything.
-  std::unique_ptr<platform::Audio> audio = OpenAudio(options.headless, log);
-  std::unique_ptr<platform::Store> store = OpenStore(savePath, options.simulateDays > 0, log);
-  if (!store) return kExitFailed;
+  game->audio = OpenAudio(options.headless, game->log);
+  game->store = OpenStore(savePath, options.simulateDays > 0, game->log);
+  if (!game->store) return kExitFailed;
 
-  localization.SelectLocale(StartupLocale(*store));
-  platform::SeededRandom random(options.seed.value_or(std::random_device{}()));
-  platform::SimulatedAdService ads(adSettings, options.ads);
-  platform::Engine engine({store.get(), &localization, &random, &log, audio.get(), &ads},
-                          std::move(sceneList));
+  localization.SelectLocale(StartupLocale(*game->store));
+  game->random.emplace(options.seed.value_or(std::random_device{}()));
+  game->ads.emplace(adSettings, options.ads);
+  platform::SaveFiles* saveFiles = OfferSaveFiles(*game, localization, savePath);
+  platform::Engine& engine = game->engine.emplace(
+      platform::Services{game->store.get(), &localization, &*game->random, &game->log,
+                         game->audio.get(), &*game->ads, saveFiles},
+      std::move(sceneList));
   platform::InstallQuitSignals();
   engine.SetDeterministicLoads(options.headless);
   if (options.headless && options.screen) {
@@ -253,7 +291,11 @@ int RunGame(const Options& options, std::optional<platform::Runner>& runner,
                          static_cast<float>(options.screen->height));
   }
   engine.Boot(0);
-  return Play(engine, options, runner, store);
+  Game& running = *game;
+#ifdef NOODLECART_HAS_WEB
+  game.release();  // the page's from now on
+#endif
+  return Play(engine, options, runner, running.store);
 }
 
 }  // namespace

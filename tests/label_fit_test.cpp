@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/save/SaveFiles.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
 #include "support/LabelMeasure.h"
@@ -153,6 +155,53 @@ TEST_P(LabelFit, EveryPanelOfTheStreetAfterTheTutorial) {
   Start(1, true);
   OpenEachPanel(Canvas());
   EXPECT_GT(measured, 100);
+}
+
+// Where the platform offers the save's export and import (the browser), the settings panel
+// has their two buttons below the sound sliders: their captions fit, the buttons sit inside
+// the panel apart from each other and from the sliders, and each press reaches the platform.
+// Without it they are not there.
+TEST_P(LabelFit, TheSettingsPanelWithTheSaveFileButtons) {
+  struct Offered : platform::SaveFiles {
+    void OfferExport() override { ++exports; }
+    void AskImport() override { ++imports; }
+    int exports = 0;
+    int imports = 0;
+  } offered;
+  world.UseSaveFiles(offered);
+  Start(1, true);
+  GameObject& panel = *world.GetScene().Find("panelSetting");
+  panel.SetActive(true);
+  world.Frames(1);
+  ExpectShownFit(panel);
+  GameObject* frameImage = world.GetScene().Find("panelSetting/frame", true);
+  ASSERT_NE(frameImage, nullptr);
+  const platform::Rect frame = frameImage->ScreenRect();
+  GameObject* exportButton = world.GetScene().Find("eksporSimpanan", true);
+  GameObject* importButton = world.GetScene().Find("imporSimpanan", true);
+  ASSERT_NE(exportButton, nullptr);
+  ASSERT_NE(importButton, nullptr);
+  platform::Rect a = exportButton->ScreenRect();
+  platform::Rect b = importButton->ScreenRect();
+  for (const platform::Rect& r : {a, b}) {
+    EXPECT_GE(r.x, frame.x);
+    EXPECT_GE(r.y, frame.y);
+    EXPECT_LE(r.x + r.width, frame.x + frame.width);
+    EXPECT_LE(r.y + r.height, frame.y + frame.height);
+  }
+  EXPECT_LE(a.x + a.width, b.x) << "the two buttons overlap";
+  const platform::Rect sound = world.GetScene().Find("panelSetting/suara", true)->ScreenRect();
+  EXPECT_LE(sound.y + sound.height, std::min(a.y, b.y)) << "the sound sliders run into them";
+  world.Tap(a.Centre());
+  world.Tap(b.Centre());
+  EXPECT_EQ(offered.exports, 1);
+  EXPECT_EQ(offered.imports, 1);
+}
+
+TEST_P(LabelFit, NoSaveFileButtonsWhereThePlatformOffersNone) {
+  Start(1, true);
+  EXPECT_EQ(world.GetScene().Find("eksporSimpanan", true), nullptr);
+  EXPECT_EQ(world.GetScene().Find("imporSimpanan", true), nullptr);
 }
 
 // Each of the save's notices, with the widest time its placeholder takes.

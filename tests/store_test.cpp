@@ -523,6 +523,30 @@ TEST_F(StoreFullDisk, FailedCommitKeepsTheOldFileReportsOnceAndRetriesLater) {
   for (int i = 0; i < 40; ++i) EXPECT_EQ(onDisk.rows[NewKey(i)].intValue, i);
 }
 
+// The browser's copy of the save failing reaches the player as a full disk does: a line in
+// the log that starts as the disk's does, and the notice that progress is not being saved
+// (full when the browser's space ran out).
+TEST_F(StoreFullDisk, AFailedCopyElsewhereIsToldAsAFailedCommit) {
+  using Kind = platform::SaveNotice::Kind;
+  std::unique_ptr<Store> store = OpenQuietly(path, Capped());
+  for (int i = 0; i < 40; ++i) store->SetInt(NewKey(i), i);
+  store->Flush();
+  std::vector<std::string> disk = store->TakeProblems();
+  ASSERT_EQ(disk.size(), 1u);
+  const std::size_t shownBefore = store->Notices().size();
+  store->ReportNotSaving("the browser's storage did not answer", false);
+  store->ReportNotSaving("the browser's storage is full", true);
+  std::vector<std::string> copy = store->TakeProblems();
+  ASSERT_EQ(copy.size(), 2u);
+  EXPECT_THAT(copy[0], HasSubstr("the browser's storage did not answer"));
+  const std::string opening = "Progress is not being saved: ";
+  EXPECT_EQ(disk[0].substr(0, opening.size()), opening);
+  EXPECT_EQ(copy[0].substr(0, opening.size()), opening);
+  ASSERT_EQ(store->Notices().size(), shownBefore + 2);
+  EXPECT_EQ(store->Notices()[shownBefore].kind, Kind::NotSavingDiskFailing);
+  EXPECT_EQ(store->Notices()[shownBefore + 1].kind, Kind::NotSavingDiskFull);
+}
+
 TEST_F(StoreFile, NotANumberStaysInMemoryAndDoesNotBlockOtherKeys) {
   {
     std::unique_ptr<Store> store = OpenQuietly(path);

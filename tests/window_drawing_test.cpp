@@ -543,6 +543,18 @@ TEST(FrameStats, NearestRankPercentiles) {
   EXPECT_EQ(platform::sdl::Percentile({}, 50), 0.0);
 }
 
+// The window's line stays as it was; the page's adds the time between frames.
+TEST(FrameStats, ReportsTheIntervalOnlyWhereItWasMeasured) {
+  platform::sdl::FrameStats window;
+  window.AddFrameWork(0.002);
+  EXPECT_EQ(window.Report(10.0).find("interval"), std::string::npos) << window.Report(10.0);
+  platform::sdl::FrameStats page = window;
+  for (double seconds : {0.016, 0.017, 0.050}) page.AddFrameInterval(seconds);
+  std::string line = page.Report(10.0);
+  EXPECT_NE(line.find("frame work median 2.00 ms"), std::string::npos) << line;
+  EXPECT_NE(line.find("frame interval median 17.00 ms, 95th 50.00 ms"), std::string::npos) << line;
+}
+
 }  // namespace
 
 #endif  // NOODLECART_HAS_WINDOW

@@ -7,6 +7,8 @@
 #include "Scripts/GameManager/ScreenManager.h"
 #include "Scripts/GameManager/TampilanUang.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/save/SaveFiles.h"
 #include "scenes/AdsBuilder.h"
 
 namespace scenes {
@@ -136,9 +138,22 @@ platform::Button& LanguageChoice(UiFactory& ui, GameObject& panel, const HudValu
   return button;
 }
 
+// Export and import of the save, where the platform offers them from inside the game.
+void SaveFileButtons(UiFactory& ui, GameObject& panel, const HudValues::Setting& layout,
+                     platform::SaveFiles& files) {
+  const auto& row = layout.saveFiles;
+  ui.Button(
+      panel, "eksporSimpanan", row.exportButton, "ui_button_blue", "eksporsimpanan",
+      [&files] { files.OfferExport(); }, row.font);
+  ui.Button(
+      panel, "imporSimpanan", row.importButton, "ui_button_blue", "imporsimpanan",
+      [&files] { files.AskImport(); }, row.font);
+}
+
 GameObject& SettingPanel(UiFactory& ui, GameObject& canvas, const HudValues& values,
                          HudParts& parts) {
   const HudValues::Setting& layout = values.panelSetting;
+  platform::SaveFiles* files = canvas.GetScene().GetEngine().GetSaveFiles();
   GameObject& panel = ui.Panel(canvas, "panelSetting", layout.frame);
   ui.Label(panel, "title", layout.title, "pengaturan", layout.titleFont).bold = true;
   ui.Label(panel, "bahasaLabel", layout.languageLabel, "bahasa", layout.labelFont,
@@ -152,7 +167,10 @@ GameObject& SettingPanel(UiFactory& ui, GameObject& canvas, const HudValues& val
                       "indonesia", "ceklisIndo", bahasa.ceklisIndo);
   bahasa.buttonEnglish->AddListener([&bahasa] { bahasa.UbahBahasaEnglish(); });
   bahasa.buttonIndonesia->AddListener([&bahasa] { bahasa.UbahBahasaIndonesia(); });
-  parts.soundArea = &ui.Image(panel, "suara", layout.sound, "", {1, 1, 1, 0});
+  Rect sound = layout.sound;
+  if (files) sound.height = layout.saveFiles.soundHeight;
+  parts.soundArea = &ui.Image(panel, "suara", sound, "", {1, 1, 1, 0});
+  if (files) SaveFileButtons(ui, panel, layout, *files);
   ui.IconButton(panel, "Tutup", layout.close, "icon_close", values.closeIcon,
                 [&panel] { panel.SetActive(false); });
   parts.bahasaManager = &bahasa;

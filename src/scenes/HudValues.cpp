@@ -39,6 +39,9 @@ void ReadSetting(const DataNode& node, HudValues::Setting& setting) {
   setting.sliderWidth = Fraction(node, "sliderWidth");
   setting.sliderHeight = Positive(node, "sliderHeight");
   setting.close = ReadRect(node, "close");
+  const DataNode& saveFiles = node.Child("saveFiles");
+  setting.saveFiles = {Positive(saveFiles, "soundHeight"), ReadRect(saveFiles, "export"),
+                       ReadRect(saveFiles, "import"), Positive(saveFiles, "font")};
 }
 
 void ReadTutorial(const DataNode& node, HudValues::Tutorial& tutorial) {

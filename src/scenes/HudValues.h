@@ -78,6 +78,14 @@ struct HudValues {
     float sliderX = 0.0f;
     float sliderWidth = 0.0f;
     float sliderHeight = 0.0f;
+    // Where the platform exports and imports the save from the panel (the browser): the
+    // sound area's height then, and the two buttons below it, all inside the frame (whose
+    // bottom is clear of the advertising banner).
+    struct SaveFiles {
+      float soundHeight = 0.0f;
+      platform::Rect exportButton, importButton;
+      float font = 0.0f;
+    } saveFiles;
   } panelSetting;
 
   AdButtonValues iklanButton;

@@ -92,6 +92,8 @@ const std::vector<TextTableEntries>& TextEntriesShown() {
         "keluar",
         "tetapmain",
         "pengaturan",
+        "eksporsimpanan",
+        "imporsimpanan",
         "bahasa",
         "stokMenipis",
         "penuh",

@@ -14,7 +14,7 @@ TestWorld::~TestWorld() {
 
 void TestWorld::Start(const std::function<void(platform::Scene&)>& build) {
   engine = std::make_unique<platform::Engine>(
-      platform::Services{store.get(), &localization, randomSource, &log, &audio, &ads},
+      platform::Services{store.get(), &localization, randomSource, &log, &audio, &ads, saveFiles},
       std::vector<std::unique_ptr<platform::SceneBuilder>>{});
   engine->SetDeterministicLoads(true);
   engine->BootWith(build);
@@ -22,7 +22,7 @@ void TestWorld::Start(const std::function<void(platform::Scene&)>& build) {
 
 void TestWorld::StartList(std::vector<std::unique_ptr<platform::SceneBuilder>> scenes, int index) {
   engine = std::make_unique<platform::Engine>(
-      platform::Services{store.get(), &localization, randomSource, &log, &audio, &ads},
+      platform::Services{store.get(), &localization, randomSource, &log, &audio, &ads, saveFiles},
       std::move(scenes));
   engine->SetDeterministicLoads(true);
   engine->Boot(index);

@@ -23,6 +23,8 @@ class TestWorld {
   // in-memory store and the scripted source.
   void UseStore(std::unique_ptr<platform::Store> other) { store = std::move(other); }
   void UseRandom(platform::Random& other) { randomSource = &other; }
+  // ... and offer the save's export and import from inside the game, as the browser does.
+  void UseSaveFiles(platform::SaveFiles& files) { saveFiles = &files; }
 
   // Builds and starts a scene made by `build`.
   void Start(const std::function<void(platform::Scene&)>& build);
@@ -60,6 +62,7 @@ class TestWorld {
   platform::Log log;
   platform::Localization localization;
   platform::SimulatedAdService ads;
+  platform::SaveFiles* saveFiles = nullptr;
   std::unique_ptr<platform::Engine> engine;
 };
 

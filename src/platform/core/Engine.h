@@ -36,6 +36,7 @@
 namespace platform {
 
 class AdService;
+class SaveFiles;
 
 struct Services {
   Store* store = nullptr;
@@ -44,6 +45,7 @@ struct Services {
   Log* log = nullptr;
   Audio* audio = nullptr;
   AdService* ads = nullptr;
+  SaveFiles* saveFiles = nullptr;
 };
 
 // Screen settings the game asks for; the window backend honours them.
@@ -124,6 +126,8 @@ class Engine {
   Audio& GetAudio() const { return *services.audio; }
   // The advertising service; null when the engine runs without one.
   AdService* GetAds() const { return services.ads; }
+  // Export and import of the save from inside the game; null where the command line does it.
+  SaveFiles* GetSaveFiles() const { return services.saveFiles; }
   // Shared so that a service's thread can post after the engine is gone.
   const std::shared_ptr<MainThreadQueue>& GetMainThreadQueue() const { return mainThreadQueue; }
   ObjectRegistry& Registry() { return registry; }

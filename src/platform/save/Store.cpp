@@ -322,4 +322,10 @@ void Store::Notify(SaveNotice notice) {
   notices.push_back(std::move(notice));
 }
 
+void Store::ReportNotSaving(const std::string& reason, bool full) {
+  readProblems.push_back("Progress is not being saved: " + reason +
+                         "; play goes on and each save tries again.");
+  Notify({full ? SaveNotice::Kind::NotSavingDiskFull : SaveNotice::Kind::NotSavingDiskFailing, {}});
+}
+
 }  // namespace platform

@@ -94,6 +94,10 @@ class Store {
   // found damaged during play, and of stored values the game could not use; empty when there
   // were none since the last call.
   std::vector<std::string> TakeProblems();
+  // Told as a failed commit is (a line through TakeProblems, the notice that progress is not
+  // being saved): a copy of the save that the platform keeps elsewhere (the browser's
+  // storage) could not be written. `reason` says why; `full` when its space ran out.
+  void ReportNotSaving(const std::string& reason, bool full);
 
   // What the player is to be shown about the save (a backup restored, a fresh start after
   // damage, progress not being saved), oldest first, until dismissed. Open fills it, and so

@@ -16,12 +16,19 @@ std::string FrameStats::Report(double peakMemoryMegabytes) const {
   char firstFrame[64] = "unknown";
   if (firstFrameSeconds)
     std::snprintf(firstFrame, sizeof firstFrame, "%.0f ms", *firstFrameSeconds * 1000.0);
-  char line[256];
+  char interval[128] = "";
+  if (!intervalMilliseconds.empty()) {
+    std::snprintf(interval, sizeof interval,
+                  "; frame interval median %.2f ms, 95th %.2f ms, 99th %.2f ms",
+                  Percentile(intervalMilliseconds, 50.0), Percentile(intervalMilliseconds, 95.0),
+                  Percentile(intervalMilliseconds, 99.0));
+  }
+  char line[384];
   std::snprintf(line, sizeof line,
                 "noodlecart stats: %zu frames; frame work median %.2f ms, 95th %.2f ms, "
-                "99th %.2f ms; peak memory %.1f MB; first frame drawn %s after start",
+                "99th %.2f ms%s; peak memory %.1f MB; first frame drawn %s after start",
                 workMilliseconds.size(), Percentile(workMilliseconds, 50.0),
-                Percentile(workMilliseconds, 95.0), Percentile(workMilliseconds, 99.0),
+                Percentile(workMilliseconds, 95.0), Percentile(workMilliseconds, 99.0), interval,
                 peakMemoryMegabytes, firstFrame);
   return line;
 }

@@ -1,6 +1,6 @@
 // The figures --stats prints at exit: how long frames took to compute and draw
 // (not the wait before the next one), the peak memory, and how soon the first
-// frame was on screen.
+// frame was on screen. The page adds the time from one frame to the next.
 #pragma once
 
 #include <optional>
@@ -12,15 +12,18 @@ namespace platform::sdl {
 class FrameStats {
  public:
   void AddFrameWork(double seconds) { workMilliseconds.push_back(seconds * 1000.0); }
+  void AddFrameInterval(double seconds) { intervalMilliseconds.push_back(seconds * 1000.0); }
   // Keeps only the first report: the time from process start to the first frame.
   void FirstFrameDrawn(std::optional<double> secondsSinceStart);
 
   // One line: frame count, median, 95th and 99th percentile frame work in ms,
-  // peak memory in MB and the time to the first frame.
+  // the same of the frame interval when any was added, peak memory in MB and
+  // the time to the first frame.
   std::string Report(double peakMemoryMegabytes) const;
 
  private:
   std::vector<double> workMilliseconds;
+  std::vector<double> intervalMilliseconds;
   std::optional<double> firstFrameSeconds;
   bool firstFrameSeen = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/web/PageLoop.h"
 
+#include <GLES2/gl2.h>
 #include <emscripten.h>
 #include <emscripten/heap.h>
 
@@ -7,6 +8,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/runner/Dump.h"
+#include "platform/runner/Runner.h"
+#include "platform/runner/Script.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/Window.h"
@@ -60,9 +63,13 @@ void PageLoop::Frame() {
   PollEvents(space);
   if (!KeepRunning()) return Finish();
   if (hidden) return;
+  NoteInterval(frameStart);
   RunFrame(frameStart);
   renderer->Draw(engine.CurrentScene(), space.letterbox);
   SDL_RenderPresent(window->Renderer());
+  // WebGL only queues the drawing; waiting for it puts the present in the
+  // frame's work, which is what a slow device pays for.
+  glFinish();
   renderer->EndFrame();
   stats.AddFrameWork(Now() - frameStart);
   NoteFirstFrames();
@@ -99,8 +106,23 @@ bool PageLoop::KeepRunning() const {
 }
 
 void PageLoop::RunFrame(double frameStart) {
-  engine.RunFrame(frameStart - lastFrame, pointer.TakeFrame());
+  engine.RunFrame(frameStart - lastFrame, TakeInput());
   lastFrame = frameStart;
+}
+
+Input PageLoop::TakeInput() {
+  Input input = pointer.TakeFrame();
+  if (scripted.empty()) return input;
+  input = sdl::MergeInput(input, scripted.front());
+  scripted.pop_front();
+  return input;
+}
+
+// From one animation frame to the next: the pace the player sees, whatever
+// the browser did between the frames.
+void PageLoop::NoteInterval(double frameStart) {
+  if (lastDrawn >= 0.0) stats.AddFrameInterval(frameStart - lastDrawn);
+  lastDrawn = frameStart;
 }
 
 void PageLoop::NoteFirstFrames() {
@@ -124,6 +146,7 @@ void PageLoop::NoteFirstFrames() {
 void PageLoop::SetHidden(bool hide) {
   if (finished || hide == hidden) return;
   hidden = hide;
+  lastDrawn = -1.0;
   if (hidden) {
     engine.EnterBackground();
     WriteSaveNow();
@@ -145,6 +168,31 @@ void PageLoop::PrintStats() {
   stats = sdl::FrameStats();
   if (firstFrameNoted) stats.FirstFrameDrawn(firstFrameSeconds);
   statsSince = Now();
+}
+
+const std::string& PageLoop::Press(const std::string& name) {
+  Script script;
+  pressFailure.clear();
+  if (name.empty() || name.find_first_of(" \t\r\n") != std::string::npos) {
+    pressFailure = "press takes one name without spaces";
+    return pressFailure;
+  }
+  if (!Script::Parse("press " + name + "\n", script, pressFailure)) return pressFailure;
+  Runner runner(std::move(script), Runner::Options{});
+  Input input;
+  while (runner.BeforeFrame(engine, input, Now())) scripted.push_back(input);
+  if (runner.Failed()) pressFailure = runner.Failure();
+  return pressFailure;
+}
+
+void PageLoop::Back() {
+  Input back;
+  back.backDown = true;
+  scripted.push_back(back);
+}
+
+void PageLoop::SaveNotCopied(const std::string& reason, bool full) {
+  engine.GetStore().ReportNotSaving(reason, full);
 }
 
 void PageLoop::Finish() {
@@ -170,6 +218,19 @@ EMSCRIPTEN_KEEPALIVE void noodlecart_set_hidden(platform::web::PageLoop* loop, i
 
 EMSCRIPTEN_KEEPALIVE void noodlecart_print_stats(platform::web::PageLoop* loop) {
   loop->PrintStats();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* noodlecart_press(platform::web::PageLoop* loop, const char* name) {
+  return loop->Press(name).c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void noodlecart_back(platform::web::PageLoop* loop) {
+  loop->Back();
+}
+
+EMSCRIPTEN_KEEPALIVE void noodlecart_save_not_copied(platform::web::PageLoop* loop,
+                                                     const char* reason, int full) {
+  loop->SaveNotCopied(reason, full != 0);
 }
 
 }  // extern "C"

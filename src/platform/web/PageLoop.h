@@ -5,9 +5,11 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
+#include "platform/core/Input.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/PointerInput.h"
 
@@ -45,6 +47,16 @@ class PageLoop {
   // Prints the frame statistics gathered since the last print to the console
   // and starts afresh.
   void PrintStats();
+  // The runner's `press NAME`: the element's press goes into the next frames.
+  // Empty, or what the runner says when nothing so named is shown (kept
+  // until the next press).
+  const std::string& Press(const std::string& name);
+  // The phone's back button (the page's history going back): the back key in
+  // the next frame.
+  void Back();
+  // The browser's copy of the save failed (`full`: its storage is full); told as a failed
+  // save is.
+  void SaveNotCopied(const std::string& reason, bool full);
 
  private:
   static void FrameCallback(void* self);
@@ -53,6 +65,8 @@ class PageLoop {
   void PollEvents(const sdl::PointerSpace& space);
   bool KeepRunning() const;
   void RunFrame(double frameStart);
+  Input TakeInput();
+  void NoteInterval(double frameStart);
   void NoteFirstFrames();
   void Finish();
 
@@ -62,8 +76,11 @@ class PageLoop {
   std::unique_ptr<sdl::SceneRenderer> renderer;
   sdl::PointerInput pointer;
   sdl::FrameStats stats;
+  std::deque<Input> scripted;
   std::string dump;
+  std::string pressFailure;
   double lastFrame = 0.0;
+  double lastDrawn = -1.0;  // for the interval; none after a pause
   // The canvas size the view and the safe insets were last taken for.
   int shapeWidth = -1;
   int shapeHeight = -1;
