@@ -233,6 +233,9 @@ int Play(platform::Engine& engine, const Options& options, std::optional<platfor
 // browser the page's frames come after emscripten's loop has unwound the stack down to
 // main's own frame, so there it lives on the heap for as long as the page does.
 struct Game {
+  // The text tables and the save's path too: the page's save commands use them.
+  platform::Localization localization;
+  std::string savePath;
   platform::Log log;
   std::unique_ptr<platform::Audio> audio;
   std::unique_ptr<platform::Store> store;
@@ -245,9 +248,10 @@ struct Game {
 };
 
 // The page has no command line: its settings panel exports and imports the save.
-platform::SaveFiles* OfferSaveFiles(Game& game, platform::Localization& localization,
-                                    const std::string& savePath) {
+platform::SaveFiles* OfferSaveFiles(Game& game) {
 #ifdef NOODLECART_HAS_WEB
+  const platform::Localization& localization = game.localization;
+  const std::string& savePath = game.savePath;
   const auto command = [&localization, &savePath](app::SaveCommand::Kind kind) {
     return [&localization, &savePath, kind](const std::filesystem::path& file) {
       return app::RunSaveCommand({kind, file.string()}, savePath, localization, NOODLECART_VERSION);
@@ -257,31 +261,31 @@ platform::SaveFiles* OfferSaveFiles(Game& game, platform::Localization& localiza
                                  command(app::SaveCommand::Kind::Import));
 #else
   (void)game;
-  (void)localization;
-  (void)savePath;
   return nullptr;
 #endif
 }
 
 // Runs the game from the checked data to its end on the save at `savePath`.
 int RunGame(const Options& options, std::optional<platform::Runner>& runner,
-            platform::Localization& localization,
+            platform::Localization localization,
             std::vector<std::unique_ptr<platform::SceneBuilder>> sceneList,
             const platform::SimulatedAdSettings& adSettings, const std::string& savePath) {
   auto game = std::make_unique<Game>();
+  game->localization = std::move(localization);
+  game->savePath = savePath;
   // The sound device opens before the store starts its writer thread: SDL's audio start
   // can fork a helper (D-Bus), and a fork while another thread holds an allocator lock can
   // leave the child stuck before it runs anything.
   game->audio = OpenAudio(options.headless, game->log);
-  game->store = OpenStore(savePath, options.simulateDays > 0, game->log);
+  game->store = OpenStore(game->savePath, options.simulateDays > 0, game->log);
   if (!game->store) return kExitFailed;
 
-  localization.SelectLocale(StartupLocale(*game->store));
+  game->localization.SelectLocale(StartupLocale(*game->store));
   game->random.emplace(options.seed.value_or(std::random_device{}()));
   game->ads.emplace(adSettings, options.ads);
-  platform::SaveFiles* saveFiles = OfferSaveFiles(*game, localization, savePath);
+  platform::SaveFiles* saveFiles = OfferSaveFiles(*game);
   platform::Engine& engine = game->engine.emplace(
-      platform::Services{game->store.get(), &localization, &*game->random, &game->log,
+      platform::Services{game->store.get(), &game->localization, &*game->random, &game->log,
                          game->audio.get(), &*game->ads, saveFiles},
       std::move(sceneList));
   platform::InstallQuitSignals();
@@ -330,5 +334,6 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     return app::RunSaveCommand(options.saveCommand, savePath, localization, NOODLECART_VERSION);
   }
-  return RunGame(options, runner, localization, std::move(sceneList), adSettings, savePath);
+  return RunGame(options, runner, std::move(localization), std::move(sceneList), adSettings,
+                 savePath);
 }

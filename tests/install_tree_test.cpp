@@ -152,7 +152,8 @@ TEST_F(InstallTree, EveryFileIsInItsPlaceAndHoldsWhatItShould) {
               // slot machine's gambling, who makes it, how it is played.
               "<content_rating type=\"oars-1.1\">", "\"money-gambling\">moderate<",
               "<developer id=", "<branding>", "<control>pointing</control>",
-              "<control>touch</control>", "<display_length compare=\"ge\">768<"})},
+              "<control>touch</control>", "<control>keyboard</control>",
+              "<control>gamepad</control>", "<display_length compare=\"ge\">768<"})},
       {"share/icons/hicolor/scalable/apps/" + kId + ".svg",
        sameAs(kSource / "assets/sprites/icon_cart.svg")},
       {"share/man/man6/noodlecart.6.gz",

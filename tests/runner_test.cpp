@@ -180,7 +180,18 @@ TEST(RunnerScript, MalformedLinesAreRefusedBeforeAnythingRuns) {
       {"seed -3\n", "1: expected a whole number from 0 to 4294967295, not '-3'"},
       {"seed 4294967296\n", "1: expected a whole number from 0 to 4294967295, not '4294967296'"},
       {"expect interactable b maybe\n", "1: expected 'expect interactable NAME true|false'"},
-      {"expect colour b red\n", "1: expected 'expect store|shown|hidden|text|interactable ...'"},
+      {"expect colour b red\n",
+       "1: expected 'expect store|shown|hidden|focused|text|interactable ...'"},
+      {"key Enter\n",
+       "1: expected a key the game uses (Up, Down, Left, Right, Return, Space, Tab, Shift+Tab, "
+       "Backspace, PageUp, PageDown, C, Escape, F11), not 'Enter'"},
+      {"key Ctrl+Tab\n",
+       "1: expected a key the game uses (Up, Down, Left, Right, Return, Space, Tab, Shift+Tab, "
+       "Backspace, PageUp, PageDown, C, Escape, F11), not 'Ctrl+Tab'"},
+      {"pad y\n",
+       "1: expected a pad button the game uses (a, b, x, dpup, dpdown, dpleft, dpright, "
+       "leftshoulder, rightshoulder, start), not 'y'"},
+      {"pad\n", "1: expected 'pad BUTTON'"},
   };
   for (auto& c : cases) {
     platform::Script script;
@@ -189,7 +200,8 @@ TEST(RunnerScript, MalformedLinesAreRefusedBeforeAnythingRuns) {
     EXPECT_EQ(error, c[1]);
   }
   for (const char* fine : {"frames 0\n", "frames 2147483647\n", "wait 0.5\n", "wait 35791394\n",
-                           "waitfor Order 0\n", "tap -3 5.5\n", "tapworld -8.89 -5\n"}) {
+                           "waitfor Order 0\n", "tap -3 5.5\n", "tapworld -8.89 -5\n",
+                           "key return\n", "key shift+tab\n", "pad leftshoulder\n"}) {
     platform::Script script;
     std::string error;
     EXPECT_TRUE(platform::Script::Parse(fine, script, error)) << fine << error;

@@ -515,9 +515,24 @@ void MainScene::Prepare() {
   ads = std::make_unique<AdsValues>(LoadAdsValues());
 }
 
+namespace {
+
+// The controls that keys and a pad reach without moving the focus, by the
+// names the builders give them.
+void NameFocusControls(platform::Engine& engine) {
+  engine.focusNames = {"Tutup",
+                       {"HalamanSebelumnya", "HalamanTutorialSebelumnya"},
+                       {"HalamanBerikutnya", "HalamanTutorialBerikutnya"},
+                       "ShowContent",
+                       "tapArea"};
+}
+
+}  // namespace
+
 void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
   BringSaveIntoRange(scene.GetEngine(), *values);
+  NameFocusControls(scene.GetEngine());
   Builder(scene, *values, *hud, *audio, *shops, *quests, *miniGames, *visitors).BuildAll();
   BuildAds(scene, *ads);
 }

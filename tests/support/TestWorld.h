@@ -38,6 +38,8 @@ class TestWorld {
   void Tap(platform::Vec2 screenPoint);
   void TapWorld(platform::Vec2 worldPoint);
   void Back();
+  // One frame with this input (a key's or a pad button's meaning, say).
+  void Frame(const platform::Input& input);
 
   platform::Engine& GetEngine() { return *engine; }
   platform::Scene& GetScene() { return engine->CurrentScene(); }
@@ -53,8 +55,6 @@ class TestWorld {
   std::function<void()> afterFrame;
 
  private:
-  void Frame(const platform::Input& input);
-
   std::unique_ptr<platform::Store> store;
   platform::ScriptedRandom random;
   platform::Random* randomSource = &random;

@@ -5,6 +5,12 @@
 
 void TapEffect::Update() {
   const platform::Input& input = GetEngine().GetInput();
+  // The call asked for by a key or a pad ripples at the middle of the street.
+  if (input.streetCall) {
+    ShowTapEffect(tapArea->ScreenRect().Centre());
+    pembeliManager->SpawnPembeli();
+    return;
+  }
   // A press that a button, a slider or a blocking panel took is not a tap on the street.
   if (!input.pointerDown || GetScene().PressTakenByUi()) return;
   platform::Vec2 tapPosition = input.pointerPosition;

@@ -42,6 +42,11 @@ void Engine::RunFrame(double realStep, const Input& frameInput) {
   time += step;
   deltaTime = static_cast<float>(step);
   input = frameInput;
+  if (input.device != InputDevice::None) {
+    lastDevice = input.device;
+    if (input.device == InputDevice::Pad) padShapes = input.padShapes;
+  }
+  scene->GetFocus().Step(*scene, focusNames, input, FocusShown());
   // Waits and calls begun by contacts, taps and per-frame calls count from now.
   scene->GetScheduler().SetClock(time, frame);
   mainThreadQueue->Drain(unscaledTime, deterministicLoads);

@@ -2,8 +2,10 @@
 //
 // One frame (RunFrame), in this order:
 //   1 time: dt = min(real step, 0.1 s) x timeScale; game time advances by dt
-//   2 input for this frame, then the main-thread queue: calls that services
-//     working on other threads (advertising) posted for components
+//   2 input for this frame (keys and pad buttons move the focus, and a focus
+//     press becomes a press at the control's centre), then the main-thread
+//     queue: calls that services working on other threads (advertising) posted
+//     for components
 //   3 trigger contact starts
 //   4 pointer: the UI first (topmost element that takes input), else a tap on
 //     the topmost tap area
@@ -21,6 +23,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Focus.h"
 #include "platform/core/FrameRate.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -107,6 +110,15 @@ class Engine {
 
   const Input& GetInput() const { return input; }
   ScreenSettings screen;
+  // How the game names the controls that keys and pads reach directly.
+  FocusNames focusNames;
+  // The device of the latest input; the focus ring and the pad's button
+  // pictures show only after keys or a pad.
+  InputDevice LastDevice() const { return lastDevice; }
+  bool PadShapes() const { return padShapes; }
+  bool FocusShown() const {
+    return lastDevice == InputDevice::Keyboard || lastDevice == InputDevice::Pad;
+  }
 
   // The shape of the screen: the camera takes the width of a screen of this
   // size (the aspect held within 4:3 to 21:9) and the UI follows it at once.
@@ -144,6 +156,8 @@ class Engine {
   std::shared_ptr<MainThreadQueue> mainThreadQueue = std::make_shared<MainThreadQueue>();
   std::unique_ptr<Scene> scene;
   Input input;
+  InputDevice lastDevice = InputDevice::None;
+  bool padShapes = false;
   Camera camera;
   float uiScale = 1.0f;
   SafeInsets safeInsets;

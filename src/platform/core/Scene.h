@@ -14,6 +14,7 @@
 
 #include "platform/core/Camera.h"
 #include "platform/core/Contacts.h"
+#include "platform/core/Focus.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/PointerRouter.h"
@@ -98,6 +99,9 @@ class Scene {
   // that reads the pointer itself can tell a press on the UI from one on the
   // street.
   bool PressTakenByUi() const { return pointer.PressTakenByUi(); }
+  // What keys and a pad act on; a scene starts with nothing focused.
+  Focus& GetFocus() { return focus; }
+  const Focus& GetFocus() const { return focus; }
 
   // Called by GameObject.
   void ActiveChanged(const std::vector<GameObject*>& changed, bool nowActive);
@@ -171,6 +175,7 @@ class Scene {
   std::vector<GameObject*> justRemoved;
   std::vector<PendingRemoval> removals;
   PointerRouter pointer{objects};
+  Focus focus;
   int instantiating = 0;
   std::uint64_t nextId = 1;
   bool started = false;

@@ -64,6 +64,7 @@ std::string ObjectEntry(const GameObject& object) {
     entry += ", \"value\": " + ShortestFloat(slider->Value());
   }
   if (object.tapArea) entry += ", \"tappable\": true";
+  if (&object == object.GetScene().GetFocus().Focused()) entry += ", \"focused\": true";
   return entry + "}";
 }
 

@@ -89,7 +89,7 @@ std::string CheckExpect(const ScriptCommand& command) {
   std::size_t count = command.args.size();
   auto usage = [](const std::string& form) { return "'" + form + "'"; };
   if (what == "store") return count == 3 ? "" : usage("expect store KEY VALUE");
-  if (what == "shown" || what == "hidden") {
+  if (what == "shown" || what == "hidden" || what == "focused") {
     return count == 2 ? "" : usage("expect " + what + " NAME");
   }
   if (what == "text") return count >= 2 ? "" : usage("expect text NAME TEXT");
@@ -97,7 +97,23 @@ std::string CheckExpect(const ScriptCommand& command) {
     bool ok = count == 3 && (command.args[2] == "true" || command.args[2] == "false");
     return ok ? "" : usage("expect interactable NAME true|false");
   }
-  return usage("expect store|shown|hidden|text|interactable ...");
+  return usage("expect store|shown|hidden|focused|text|interactable ...");
+}
+
+std::string CheckKey(const ScriptCommand& command) {
+  bool valid = false;
+  KeyChord chord = ReadKeyChord(command.args[0], valid);
+  if (valid && FindKey(chord.key)) return "";
+  return "a key the game uses (Up, Down, Left, Right, Return, Space, Tab, Shift+Tab, Backspace, "
+         "PageUp, PageDown, C, Escape, F11), not '" +
+         command.args[0] + "'";
+}
+
+std::string CheckPad(const ScriptCommand& command) {
+  if (FindPadButton(command.args[0])) return "";
+  return "a pad button the game uses (a, b, x, dpup, dpdown, dpleft, dpright, leftshoulder, "
+         "rightshoulder, start), not '" +
+         command.args[0] + "'";
 }
 
 Vec2 PointOf(const ScriptCommand& command) {
@@ -135,8 +151,10 @@ const CommandForm Runner::kCommands[] = {
     {"tap", 2, 2, "tap X Y", CheckPoint, &Runner::RunTap},
     {"tapworld", 2, 2, "tapworld X Y", CheckPoint, &Runner::RunTapWorld},
     {"back", 0, 0, "back", nullptr, &Runner::RunBack},
+    {"key", 1, 1, "key NAME", CheckKey, &Runner::RunKey},
+    {"pad", 1, 1, "pad BUTTON", CheckPad, &Runner::RunPad},
     {"expect", 2, 1000,
-     "expect store KEY VALUE | shown NAME | hidden NAME | text NAME TEXT | "
+     "expect store KEY VALUE | shown NAME | hidden NAME | focused NAME | text NAME TEXT | "
      "interactable NAME true|false",
      CheckExpect, &Runner::RunExpect},
     {"dump", 0, 0, "dump", nullptr, &Runner::RunDump},
@@ -238,6 +256,41 @@ void Runner::RunBack(const ScriptCommand&, Engine&, double) {
   injected.push_back(back);
 }
 
+void Runner::RunKey(const ScriptCommand& command, Engine&, double) {
+  bool valid = false;
+  KeyChord chord = ReadKeyChord(command.args[0], valid);
+  SendDevice(Device::Keyboard, *FindKey(chord.key), std::string(chord.key), chord.shift);
+}
+
+void Runner::RunPad(const ScriptCommand& command, Engine&, double) {
+  SendDevice(Device::Pad, *FindPadButton(command.args[0]), command.args[0], false);
+}
+
+// Headless the key's meaning goes straight into a frame, and one more lets the
+// focus settle after what the key did. The window reads its own event in the
+// loop's next poll, which comes before the frame after this one, so it takes
+// one frame more.
+void Runner::SendDevice(Device device, const InputBinding& binding, const std::string& name,
+                        bool shift) {
+  if (deviceEvent) {
+    deviceEvent(device, name, shift);
+    injected.insert(injected.end(), 3, Input{});
+    return;
+  }
+  Input input;
+  ApplyBinding(binding, shift, device == Device::Pad ? InputDevice::Pad : InputDevice::Keyboard,
+               input);
+  injected.push_back(input);
+  injected.push_back({});
+}
+
+bool Runner::UsesPad() const {
+  for (const ScriptCommand& command : script.commands) {
+    if (command.verb == "pad") return true;
+  }
+  return false;
+}
+
 void Runner::RunDump(const ScriptCommand&, Engine& engine, double) {
   std::fprintf(options.out, "%s\n", DumpLine(engine).c_str());
   std::fflush(options.out);
@@ -261,6 +314,7 @@ void Runner::RunSeed(const ScriptCommand& command, Engine& engine, double) {
 
 void Runner::PressAt(Vec2 point) {
   Input down;
+  down.device = InputDevice::Pointer;
   down.pointerDown = true;
   down.pointerHeld = true;
   down.pointerPosition = point;
@@ -303,6 +357,12 @@ void Runner::RunExpect(const ScriptCommand& command, Engine& engine, double) {
     if (!scene.Find(name, true)) Fail(command, "no object named '" + name + "' is shown");
   } else if (what == "hidden") {
     if (scene.Find(name, true)) Fail(command, "an object named '" + name + "' is shown");
+  } else if (what == "focused") {
+    const GameObject* focused = scene.GetFocus().Focused();
+    if (!focused || !focused->PathEndsWith(name)) {
+      Fail(command, "the focus is on '" + (focused ? focused->Path() : std::string("nothing")) +
+                        "', expected '" + name + "'");
+    }
   } else if (what == "text") {
     GameObject* object = scene.Find(name, true);
     const Text* text = object ? object->GetComponent<Text>() : nullptr;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/core/Input.h"
+#include "platform/core/InputMap.h"
 #include "platform/runner/Script.h"
 
 namespace platform {
@@ -40,6 +41,10 @@ class Runner {
 
   // Writes a PNG of what the window shows; false with a reason on failure.
   using Screenshot = std::function<bool(const std::string& file, std::string& error)>;
+  // The window's way in for a key or pad button, as the device's own event, so
+  // the window's mapping is what a script plays through. Empty headless.
+  enum class Device { Keyboard, Pad };
+  using DeviceEvent = std::function<void(Device device, const std::string& name, bool shift)>;
 
   struct Options {
     bool window = false;
@@ -56,6 +61,9 @@ class Runner {
 
   // The window backend hands over its camera once the window exists.
   void SetScreenshot(Screenshot screenshot) { options.screenshot = std::move(screenshot); }
+  void SetDeviceEvent(DeviceEvent deviceEvent) { this->deviceEvent = std::move(deviceEvent); }
+  // Whether the script presses pad buttons, so the window plugs in a pad for it.
+  bool UsesPad() const;
 
   bool Failed() const { return !failure.empty(); }
   // "FILE:LINE: what was found", when Failed().
@@ -79,6 +87,9 @@ class Runner {
   void RunTap(const ScriptCommand& command, Engine& engine, double realSeconds);
   void RunTapWorld(const ScriptCommand& command, Engine& engine, double realSeconds);
   void RunBack(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunKey(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void RunPad(const ScriptCommand& command, Engine& engine, double realSeconds);
+  void SendDevice(Device device, const InputBinding& binding, const std::string& name, bool shift);
   void RunExpect(const ScriptCommand& command, Engine& engine, double realSeconds);
   void RunDump(const ScriptCommand& command, Engine& engine, double realSeconds);
   void RunScreenshot(const ScriptCommand& command, Engine& engine, double realSeconds);
@@ -91,6 +102,7 @@ class Runner {
 
   Script script;
   Options options;
+  DeviceEvent deviceEvent;
   std::size_t next = 0;
   std::deque<Input> injected;
   Waiting waiting;

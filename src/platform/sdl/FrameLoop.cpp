@@ -31,11 +31,63 @@ FrameLoop::FrameLoop(Engine& engine, Runner* runner, Window& window, SceneRender
   if (runner) {
     runner->SetScreenshot(
         [this](const std::string& file, std::string& reason) { return Screenshot(file, reason); });
+    runner->SetDeviceEvent([this](Runner::Device device, const std::string& name, bool shift) {
+      SendDevice(device, name, shift);
+    });
+    if (runner->UsesPad()) PlugInScriptPad();
   }
 }
 
 FrameLoop::~FrameLoop() {
-  if (runner) runner->SetScreenshot({});
+  if (runner) {
+    runner->SetScreenshot({});
+    runner->SetDeviceEvent({});
+  }
+  // SDL unplugs the virtual pad as it quits.
+  if (scriptPad) SDL_JoystickClose(scriptPad);
+}
+
+// Plugged in as the loop starts, so it is open (hot-plugged like any pad) by
+// the time the script's first button comes.
+void FrameLoop::PlugInScriptPad() {
+  SDL_VirtualJoystickDesc pad{};
+  pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+  pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  pad.name = "Script pad";
+  int index = SDL_JoystickAttachVirtualEx(&pad);
+  if (index < 0) {
+    engine.GetLog().Error(std::string("the script's pad could not be plugged in: ") +
+                          SDL_GetError());
+    return;
+  }
+  scriptPad = SDL_JoystickOpen(index);
+}
+
+void FrameLoop::SendDevice(Runner::Device device, const std::string& name, bool shift) {
+  if (device == Runner::Device::Pad) {
+    SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+    if (!scriptPad || button == SDL_CONTROLLER_BUTTON_INVALID) return;
+    SDL_JoystickSetVirtualButton(scriptPad, button, SDL_PRESSED);
+    heldButtons.push_back(button);
+    return;
+  }
+  SDL_Event event{};
+  event.key.windowID = SDL_GetWindowID(window.Handle());
+  event.key.keysym.sym = SDL_GetKeyFromName(name.c_str());
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+  event.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+  }
+}
+
+void FrameLoop::ReleaseScriptButtons() {
+  for (int button : heldButtons) SDL_JoystickSetVirtualButton(scriptPad, button, SDL_RELEASED);
+  heldButtons.clear();
 }
 
 int FrameLoop::Run() {
@@ -72,10 +124,14 @@ bool FrameLoop::KeepRunning() const {
 
 void FrameLoop::PollEvents(const PointerSpace& space) {
   SDL_Event event;
+  // Buttons pressed before this poll show as pressed in it.
+  std::size_t pressedBefore = heldButtons.size();
   while (SDL_PollEvent(&event)) {
     HandleEvent(event);
     pointer.Handle(event, space);
+    devices.Handle(event);
   }
+  if (pressedBefore > 0) ReleaseScriptButtons();
 }
 
 void FrameLoop::HandleEvent(const SDL_Event& event) {
@@ -137,6 +193,7 @@ void FrameLoop::LeaveBackground() {
 
 bool FrameLoop::RunFrame(double frameStart) {
   Input input = pointer.TakeFrame();
+  devices.TakeFrame(input);
   if (runner) {
     Input scripted;
     if (!runner->BeforeFrame(engine, scripted, frameStart - loopStart)) return false;

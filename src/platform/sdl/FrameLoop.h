@@ -7,13 +7,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/runner/Runner.h"
+#include "platform/sdl/DeviceInput.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/PointerInput.h"
 
 namespace platform {
 class Engine;
-class Runner;
 }  // namespace platform
 
 namespace platform::sdl {
@@ -50,12 +52,21 @@ class FrameLoop {
   void KeepScreenAwake(bool awake);
   bool Screenshot(const std::string& file, std::string& reason);
   int Finish();
+  // A script's keys and buttons go in as SDL's own events: keys pushed onto the
+  // queue, buttons on a virtual pad plugged in for the script, so the window's
+  // mapping is what plays them.
+  void SendDevice(Runner::Device device, const std::string& name, bool shift);
+  void PlugInScriptPad();
+  void ReleaseScriptButtons();
 
   Engine& engine;
   Runner* runner;
   Window& window;
   SceneRenderer& renderer;
   PointerInput pointer;
+  DeviceInput devices;
+  SDL_Joystick* scriptPad = nullptr;
+  std::vector<int> heldButtons;  // pressed on the script's pad, let go after a poll
   FrameStats stats;
   bool printStats;
   double loopStart = 0.0;

@@ -110,6 +110,7 @@ Input MergeInput(const Input& real, const Input& scripted) {
     merged.pointerPosition = scripted.pointerPosition;
   }
   merged.backDown = real.backDown || scripted.backDown;
+  if (scripted.device != InputDevice::None) merged.device = scripted.device;
   return merged;
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SpriteRenderer.h"
@@ -85,6 +87,8 @@ void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
   for (const GameObject* object : scene.UiDrawOrder()) {
     if (object->ActiveInHierarchy() && !object->IsRemoved()) DrawUiObject(*object);
   }
+  if (scene.GetEngine().FocusShown()) DrawFocusRing(scene);
+  if (scene.GetEngine().LastDevice() == InputDevice::Pad) DrawPadBadges(scene);
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
@@ -147,7 +151,11 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& rect, const UiLook
 }
 
 void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& look) {
-  const float uiScale = text.GetScene().GetUiScale();
+  DrawLabel(text, rect, look, text.GetScene().GetUiScale());
+}
+
+void SceneRenderer::DrawLabel(const Text& text, const Rect& rect, const UiLook& look,
+                              float uiScale) {
   int pixelSize = static_cast<int>(std::lround(text.fontSize * uiScale * letterbox.scale));
   int boxWidth = static_cast<int>(std::lround(rect.width));
   int boxHeight = static_cast<int>(std::lround(rect.height));
@@ -242,6 +250,129 @@ void SceneRenderer::Blit(const SpriteTexture& sprite, const SDL_Rect* source,
   } else {
     SDL_RenderCopyEx(renderer, sprite.texture, source, &target, angle, nullptr, flip);
   }
+}
+
+namespace {
+
+constexpr Color kRing{1.0f, 0.86f, 0.2f, 1.0f};
+constexpr float kRingGap = 8.0f;        // reference pixels between a control and its ring
+constexpr float kRingThickness = 6.0f;  // reference pixels
+constexpr float kBadgeRadius = 26.0f;
+constexpr float kBadgeFont = 26.0f;
+constexpr Color kBadgeBack{0.12f, 0.1f, 0.1f, 0.9f};
+constexpr int kDiscSegments = 24;
+
+// The focused thing's box on the canvas: a control's rectangle, a target's tap area.
+Rect FocusBox(const GameObject& object) {
+  if (object.IsUi()) return object.ScreenRect();
+  Vec2 centre = object.GetScene().GetEngine().GetCamera().WorldToScreen(Scene::TapCentre(object));
+  Vec2 scale = object.WorldScale();
+  float width = object.tapArea->size.x * std::fabs(scale.x) * Camera::kPixelsPerUnit;
+  float height = object.tapArea->size.y * std::fabs(scale.y) * Camera::kPixelsPerUnit;
+  return {centre.x - width / 2.0f, centre.y - height / 2.0f, width, height};
+}
+
+bool IsTabNamed(const std::string& name, const std::string& tab) {
+  return !tab.empty() && name.size() > tab.size() && name.compare(0, tab.size(), tab) == 0 &&
+         name[tab.size()] == '[';
+}
+
+bool Under(const GameObject& object, const GameObject* root) {
+  for (const GameObject* at = &object; at; at = at->Parent()) {
+    if (at == root) return true;
+  }
+  return false;
+}
+
+bool Listed(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+void SceneRenderer::DrawFocusRing(const Scene& scene) {
+  const GameObject* focused = scene.GetFocus().Focused();
+  if (!focused || !focused->ActiveInHierarchy()) return;
+  Rect box = FocusBox(*focused);
+  for (float inset = 0.0f; inset < kRingThickness; inset += 1.0f) {
+    float grow = kRingGap + inset;
+    Rect ring = letterbox.ToOutput(
+        Rect{box.x - grow, box.y - grow, box.width + 2 * grow, box.height + 2 * grow});
+    SDL_Rect pixels = Pixels(ring);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Channel(kRing.r), Channel(kRing.g), Channel(kRing.b), 255);
+    SDL_RenderDrawRect(renderer, &pixels);
+  }
+}
+
+// Letters in circles, or for pads whose faces carry shapes, the shapes' signs.
+void SceneRenderer::DrawPadBadges(const Scene& scene) {
+  const Engine& engine = scene.GetEngine();
+  const FocusNames& names = engine.focusNames;
+  bool shapes = engine.PadShapes();
+  const float scale = scene.GetUiScale();
+  const std::string close = shapes ? "\u25CB" : "B";
+  const std::string left = shapes ? "L1" : "LB";
+  const std::string right = shapes ? "R1" : "RB";
+  const GameObject* firstTab = nullptr;
+  const GameObject* lastTab = nullptr;
+  // Only what the buttons reach: the controls of the panel on top, when one is.
+  const GameObject* top = scene.GetFocus().TopPanel();
+  for (const GameObject* object : scene.UiDrawOrder()) {
+    if (!object->ActiveInHierarchy() || object->IsRemoved()) continue;
+    if (top && !Under(*object, top)) continue;
+    const std::string& name = object->Name();
+    Rect rect = object->ScreenRect();
+    Vec2 corner{rect.x + rect.width, rect.y};
+    if (name == names.close) DrawBadge(corner, close, scale);
+    if (Listed(names.previousPage, name)) DrawBadge(corner, left, scale);
+    if (Listed(names.nextPage, name)) DrawBadge(corner, right, scale);
+    if (IsTabNamed(name, names.tab)) {
+      if (!firstTab) firstTab = object;
+      lastTab = object;
+    }
+    if (name == names.streetArea && !top) {
+      DrawBadge({rect.x + rect.width / 2.0f, rect.y + rect.height - kBadgeRadius},
+                shapes ? "\u25A1" : "X", scale);
+    }
+  }
+  if (firstTab) DrawBadge({firstTab->ScreenRect().x, firstTab->ScreenRect().y}, left, scale);
+  if (lastTab && lastTab != firstTab) {
+    Rect rect = lastTab->ScreenRect();
+    DrawBadge({rect.x + rect.width, rect.y}, right, scale);
+  }
+}
+
+void SceneRenderer::DrawBadge(Vec2 centre, const std::string& label, float uiScale) {
+  const float radius = kBadgeRadius * uiScale;
+  DrawDisc(centre, radius, kBadgeBack);
+  Text text;
+  text.text = label;
+  text.fontSize = kBadgeFont;
+  text.bold = true;
+  text.align = Text::Align::Centre;
+  text.color = {1.0f, 1.0f, 1.0f, 1.0f};
+  Rect box = letterbox.ToOutput(Rect{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius});
+  DrawLabel(text, box, UiLook{}, uiScale);
+}
+
+void SceneRenderer::DrawDisc(Vec2 centre, float radius, Color color) {
+  Vec2 middle = letterbox.ToOutput(centre);
+  float scaled = radius * letterbox.scale;
+  SDL_Color rgba{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  std::vector<SDL_Vertex> fan;
+  fan.reserve(kDiscSegments * 3);
+  for (int i = 0; i < kDiscSegments; ++i) {
+    float a0 = 2.0f * 3.14159265f * static_cast<float>(i) / kDiscSegments;
+    float a1 = 2.0f * 3.14159265f * static_cast<float>(i + 1) / kDiscSegments;
+    fan.push_back({{middle.x, middle.y}, rgba, {0, 0}});
+    fan.push_back(
+        {{middle.x + scaled * std::cos(a0), middle.y + scaled * std::sin(a0)}, rgba, {0, 0}});
+    fan.push_back(
+        {{middle.x + scaled * std::cos(a1), middle.y + scaled * std::sin(a1)}, rgba, {0, 0}});
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer, nullptr, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
 }
 
 void SceneRenderer::FillRect(const Rect& rect, Color color) {

@@ -55,8 +55,16 @@ class SceneRenderer {
   // Whether the first sprite drawn hides the whole canvas.
   bool CoversCanvas(const std::vector<WorldSprite>& world);
   void DrawUiObject(const GameObject& object);
+  // What keys and a pad need to see: the ring around the focused control or
+  // target, and while a pad drives, its button pictures on the controls it reaches.
+  void DrawFocusRing(const Scene& scene);
+  void DrawPadBadges(const Scene& scene);
+  void DrawBadge(Vec2 centre, const std::string& label, float uiScale);
+  void DrawDisc(Vec2 centre, float radius, Color color);
   void DrawImage(const Image& image, const Rect& rect, const UiLook& look);
   void DrawText(const Text& text, const Rect& rect, const UiLook& look);
+  // A label at the UI's scale, for one with no object of its own (a badge) too.
+  void DrawLabel(const Text& text, const Rect& rect, const UiLook& look, float uiScale);
   void DrawSlider(const Slider& slider, const Rect& rect);
   // The slider's own sprite when the game has one, else a plain shape.
   void DrawSliderPart(std::string_view sprite, const Rect& rect, Color plain,

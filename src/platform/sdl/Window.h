@@ -22,6 +22,7 @@ class Window {
   // Empty when the window and its renderer exist; else what failed.
   const std::string& Error() const { return error; }
   SDL_Renderer* Renderer() const { return renderer; }
+  SDL_Window* Handle() const { return window; }
   Uint32 Id() const { return window ? SDL_GetWindowID(window) : 0; }
 
   // The picture the desktop shows for the window (title bar, task switcher), drawn

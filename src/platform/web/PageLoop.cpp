@@ -98,7 +98,10 @@ void PageLoop::PollEvents(const sdl::PointerSpace& space) {
   SDL_Event event;
   // A closing page is seen through pagehide (SetHidden), which also keeps the
   // game alive for a page the browser restores; SDL's quit event is not used.
-  while (SDL_PollEvent(&event)) pointer.Handle(event, space);
+  while (SDL_PollEvent(&event)) {
+    pointer.Handle(event, space);
+    devices.Handle(event);
+  }
 }
 
 bool PageLoop::KeepRunning() const {
@@ -112,6 +115,7 @@ void PageLoop::RunFrame(double frameStart) {
 
 Input PageLoop::TakeInput() {
   Input input = pointer.TakeFrame();
+  devices.TakeFrame(input);
   if (scripted.empty()) return input;
   input = sdl::MergeInput(input, scripted.front());
   scripted.pop_front();

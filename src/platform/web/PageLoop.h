@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/Input.h"
+#include "platform/sdl/DeviceInput.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/PointerInput.h"
 
@@ -75,6 +76,7 @@ class PageLoop {
   std::unique_ptr<sdl::Window> window;
   std::unique_ptr<sdl::SceneRenderer> renderer;
   sdl::PointerInput pointer;
+  sdl::DeviceInput devices;
   sdl::FrameStats stats;
   std::deque<Input> scripted;
   std::string dump;

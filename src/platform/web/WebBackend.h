@@ -18,8 +18,10 @@ StoreOptions SaveOptions();
 // Opens the canvas and hands the booted engine to the page's animation frames.
 // The page has no command line, so no script runs there.
 // Returns only when the canvas could not be used (exit status 1, 2 without a
-// font); otherwise the page runs the game until it is closed or the game quits,
-// and main's objects stay alive meanwhile.
+// font); otherwise the page runs the game until it is closed or the game quits.
+// The hand-over unwinds the stack without destroying what is on it and gives its
+// memory to the page's later calls, so everything the engine refers to must live
+// on the heap or in static storage, never in a caller's frame.
 int Run(Engine& engine);
 
 }  // namespace web
