@@ -81,6 +81,97 @@ TEST(AudioMixer, OnlyTheExposedParametersChangeAndTheDeviceHearsThem) {
   EXPECT_EQ(heard[1].second, 0.0f);
 }
 
+TEST(AudioMixer, APositionTurnsDownTheFarSideOnly) {
+  struct Case {
+    float pan;
+    float left;
+    float right;
+  };
+  for (Case c : {Case{-1.0f, 1.0f, 0.0f}, Case{-0.25f, 1.0f, 0.75f}, Case{0.0f, 1.0f, 1.0f},
+                 Case{0.4f, 0.6f, 1.0f}, Case{3.0f, 0.0f, 1.0f},
+                 Case{std::numeric_limits<float>::quiet_NaN(), 1.0f, 1.0f}}) {
+    SCOPED_TRACE(c.pan);
+    AudioMixer::StereoGains gains = AudioMixer::PanGains(c.pan);
+    EXPECT_FLOAT_EQ(gains.left, c.left);
+    EXPECT_FLOAT_EQ(gains.right, c.right);
+  }
+}
+
+TEST(AudioSource, AOneShotIsPlacedLightlyByWhereItsObjectIsOnTheScreen) {
+  TestWorld world;
+  platform::AudioSource* effects = nullptr;
+  GameObject* left = nullptr;
+  GameObject* right = nullptr;
+  GameObject* button = nullptr;
+  GameObject* corner = nullptr;
+  world.Start([&](Scene& scene) {
+    effects = &scene.CreateObject("effects").AddComponent<platform::AudioSource>();
+    float edge = world.GetEngine().GetCamera().HalfViewWidth();
+    left = &scene.CreateObject("left");
+    left->SetPosition({-edge, 1.0f, 0.0f});
+    right = &scene.CreateObject("right");
+    right->SetPosition({edge / 2.0f, -2.0f, 0.0f});
+    button = &scene.CreateObject("button");
+    button->uiRect = platform::Rect{910.0f, 500.0f, 100.0f, 80.0f};
+    corner = &scene.CreateObject("corner");
+    corner->uiRect = platform::Rect{1800.0f, 0.0f, 120.0f, 80.0f};
+  });
+  effects->PlayOneShot({"button"}, *left);
+  effects->PlayOneShot({"button"}, *right);
+  effects->PlayOneShot({"button"}, *button);
+  effects->PlayOneShot({"button"}, *corner);
+  effects->PlayOneShot({"button"});
+  std::vector<RecordingAudio::Played> played = world.GetAudio().Effects();
+  ASSERT_EQ(played.size(), 5u);
+  const float spread = platform::AudioSource::kSpread;
+  EXPECT_NEAR(played[0].pan, -spread, 1e-4f);
+  EXPECT_NEAR(played[1].pan, spread / 2.0f, 1e-4f);
+  EXPECT_NEAR(played[2].pan, (960.0f / 1920.0f * 2.0f - 1.0f) * spread, 1e-4f);
+  EXPECT_GT(played[3].pan, 0.9f * spread);
+  EXPECT_EQ(played[4].pan, 0.0f);
+}
+
+// Clips of steady levels, so a mix's samples can be told apart by ear.
+class LevelBank final : public platform::SoundBank {
+ public:
+  std::vector<std::string> EffectNames() const override { return {"half", "quarter"}; }
+  std::vector<float> Render(std::string_view name, int) const override {
+    if (name == "half") return std::vector<float>(100, 0.5f);
+    if (name == "quarter") return std::vector<float>(10, 0.25f);
+    return {};
+  }
+  std::unique_ptr<platform::SoundStream> Stream(std::string_view, int, bool) const override {
+    return nullptr;
+  }
+};
+
+TEST(RecordingAudio, HandedABankItMixesMusicAndPlacedEffectsInStereo) {
+  LevelBank bank;
+  RecordingAudio audio(bank, 1000);
+  audio.PlayMusic({"quarter"}, true);
+  audio.PlayEffect({"half"}, -1.0f);
+  audio.PlayEffect({"half"}, 0.5f);
+  audio.PlayEffect({"unknown"}, 0.0f);
+  audio.Mixer().SetFloat("sound", AudioMixer::GainToDecibels(0.5f));
+  std::vector<float> frames(2 * 120);
+  audio.Render(frames.data(), 60);
+  audio.Render(frames.data() + 120, 60);
+  // Music 0.25 on both sides; the two effects at half gain: 0.25 left, and
+  // 0.25 right plus 0.125 left.
+  EXPECT_FLOAT_EQ(frames[0], 0.25f + 0.25f + 0.125f);
+  EXPECT_FLOAT_EQ(frames[1], 0.25f + 0.25f);
+  // Across the second call, the effects go on; then only the looping music.
+  EXPECT_FLOAT_EQ(frames[2 * 99], 0.625f);
+  EXPECT_FLOAT_EQ(frames[2 * 100], 0.25f);
+  EXPECT_FLOAT_EQ(frames[2 * 119 + 1], 0.25f);
+
+  audio.StopMusic();
+  audio.Render(frames.data(), 10);
+  EXPECT_TRUE(std::all_of(frames.begin(), frames.begin() + 20, [](float s) { return s == 0.0f; }));
+  EXPECT_EQ(audio.Effects().size(), 3u);
+  EXPECT_EQ(audio.Effects()[0].pan, -1.0f);
+}
+
 TEST(AudioSource, MusicEndsWithItsObjectAndOneShotsNeedTheSoundGroup) {
   TestWorld world;
   platform::AudioSource* music = nullptr;

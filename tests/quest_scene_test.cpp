@@ -147,6 +147,60 @@ TEST_F(QuestSceneTest, ACollectedItemShowsItsPictureLargeAndAGreyOneNothing) {
   EXPECT_TRUE(Find("panelKoleksi")->ActiveInHierarchy());
 }
 
+TEST_F(QuestSceneTest, ThePanelOpensAtTheFirstWaitingRewardAndThePagerPointsToTheOthers) {
+  // Five cards a page: quest 6 is on page 2, quest 16 on page 4.
+  for (int i : {6, 16}) world.GetStore().SetInt(keys::QuestCompleted(i).Name(), 1);
+  StartMain();
+  Press("bukaQuest");
+  world.Frames(1);
+  auto dots = [&] {
+    return std::pair{Find("HalamanSebelumnya/tanda")->ActiveInHierarchy(),
+                     Find("HalamanBerikutnya/tanda")->ActiveInHierarchy()};
+  };
+  EXPECT_EQ(Text("halamanText"), "2 / 4");
+  EXPECT_TRUE(Card(6).Object().ActiveInHierarchy());
+  EXPECT_EQ(dots(), std::pair(false, true)) << "page 4 waits; page 1 has nothing";
+  Press("HalamanBerikutnya");
+  world.Frames(1);
+  EXPECT_EQ(dots(), std::pair(true, true));
+  Press("HalamanBerikutnya");
+  world.Frames(1);
+  EXPECT_EQ(Text("halamanText"), "4 / 4");
+  EXPECT_EQ(dots(), std::pair(true, false));
+  Press("quest[16]/claimButton");
+  Press("panelQuest/Tutup");
+  world.Frames(1);
+  Press("bukaQuest");
+  world.Frames(1);
+  EXPECT_EQ(Text("halamanText"), "2 / 4") << "opened again at the one still waiting";
+  EXPECT_EQ(dots(), std::pair(false, false));
+}
+
+TEST_F(QuestSceneTest, ALockedItemNamesTheQuestThatPaysItInEitherLanguage) {
+  world.GetStore().SetInt("KoleksiUang", 1);
+  StartMain();
+  Press("bukaKoleksi");
+  world.Frames(1);
+  const platform::Localization& texts = world.GetLocalization();
+  EXPECT_EQ(Text("itemButtons[0]/asal/asalText"),
+            texts.Get("UI", "koleksidari") + " " + texts.Get("Quest", "jual5000"));
+  EXPECT_FALSE(Find("itemButtons[2]/asal")->ActiveInHierarchy()) << "collected";
+  EXPECT_EQ(Find("itemButtons[6]/asal"), nullptr) << "no quest pays the spin's items";
+  world.GetLocalization().SelectLocale(1 - texts.SelectedLocale());
+  world.Frames(2);
+  EXPECT_EQ(Text("itemButtons[0]/asal/asalText"),
+            texts.Get("UI", "koleksidari") + " " + texts.Get("Quest", "jual5000"));
+  EXPECT_THAT(Text("itemButtons[5]/asal/asalText"), HasSubstr(texts.Get("Quest", "iklan50")));
+  world.GetStore().SetInt("Terjual", 5000);
+  world.Frames(1);
+  Press("panelKoleksi/Tutup");
+  Press("bukaQuest");
+  Press("quest[2]/claimButton");
+  Press("panelQuest/Tutup");
+  Press("bukaKoleksi");
+  EXPECT_FALSE(Find("itemButtons[0]/asal")->ActiveSelf()) << "paid out, so no longer locked";
+}
+
 // Each case breaks one file; the message names the file, the place and what was expected.
 TEST(QuestValues, BadDataStopsTheLoadWithItsPlace) {
   struct Case {

@@ -151,6 +151,31 @@ TEST_F(SdlAudioOnDisk, PlaysTheClipsOfTheBankItIsHandedAndNoOthers) {
   EXPECT_THAT(log.Lines()[1].text, testing::HasSubstr("'background'"));
 }
 
+// The interleaved stereo samples the driver has written so far.
+std::vector<std::int16_t> Written(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::int16_t> samples(FileSize(file) / sizeof(std::int16_t) / 2 * 2);
+  in.read(reinterpret_cast<char*>(samples.data()),
+          static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
+  return samples;
+}
+
+TEST_F(SdlAudioOnDisk, AnEffectPlacedLeftSoundsOnTheLeftOnly) {
+  BeepBank beeps;
+  audio.emplace(log, beeps);
+  if (!audio->IsOpen()) GTEST_SKIP() << "SDL's disk audio driver does not open here";
+
+  audio->PlayEffect({"beep"}, -1.0f);
+  ASSERT_TRUE(SoundReachesTheFile(Output()));
+  std::vector<std::int16_t> samples = Written(Output());
+  bool leftHeard = false;
+  for (std::size_t i = 0; i < samples.size(); i += 2) {
+    leftHeard = leftHeard || samples[i] != 0;
+    ASSERT_EQ(samples[i + 1], 0) << "frame " << i / 2;
+  }
+  EXPECT_TRUE(leftHeard);
+}
+
 TEST(SdlAudio, WithoutASoundDeviceTheGameRunsSilentAndSaysSoOnce) {
   AudioDriver driver("no-such-sound-driver");
   platform::Log log;

@@ -513,6 +513,7 @@ TEST(UpgradeCards, AtAndAboveTheMaximumTheCardShowsLevelMaxAndNothingToPress) {
       ShowCard(toko, family, level);
       EXPECT_EQ(toko.Shown(In(family, family.button)), nullptr);
       EXPECT_EQ(toko.Shown(In(family, "uang")), nullptr);
+      EXPECT_EQ(toko.Shown(In(family, "gembok")), nullptr);
       EXPECT_EQ(toko.TextOf(In(family, family.priceLabel)), "");
       EXPECT_EQ(toko.TextOf(In(family, family.maxLabel)), "Level Max");
     }
@@ -526,6 +527,7 @@ TEST(UpgradeCards, TooLittleMoneyShowsThePanelAndChangesNothing) {
     toko.world.GetStore().SetInt("Uang", 399999);  // level 4 costs 400000 and more
     ShowCard(toko, family, 4);
     ExpectAffordable(toko, In(family, family.priceLabel), In(family, family.button), false);
+    EXPECT_NE(toko.Shown(In(family, "uang/gembok")), nullptr) << "a lock beside the red price";
     std::string before = Snapshot(toko.world.GetStore());
     toko.Press(In(family, family.button));
     EXPECT_NE(toko.Shown("panelUpgrade/paneltidakckupUang"), nullptr);
@@ -537,6 +539,7 @@ TEST(UpgradeCards, TooLittleMoneyShowsThePanelAndChangesNothing) {
     toko.world.GetStore().SetInt("Uang", 100000000);
     toko.world.Frames(1);
     ExpectAffordable(toko, In(family, family.priceLabel), In(family, family.button), true);
+    EXPECT_EQ(toko.Shown(In(family, "uang/gembok")), nullptr);
   }
 }
 

@@ -10,7 +10,7 @@ NOODLECART_RUNTIME_PACKAGES=(
 )
 NOODLECART_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format sqlite3 xvfb xauth
-  desktop-file-utils appstream x11-utils
+  desktop-file-utils appstream x11-utils libebur128-dev
 )
 # ./test --long: clang with libFuzzer for the fuzzers.
 NOODLECART_LONG_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -166,8 +166,10 @@ wait 2.5
 screenshot $out/slot.png
 EOF
 shoot slot 9
-# The quests in English: each card says how far its goal has come.
-save quests Bahasa=0 Uang=1300000 Rating=4.2 Jam=9 Terjual=150 IklanDitonton=7
+# The quests in English: each card says how far its goal has come; the first
+# reward taken, the panel opens at the page where the next one waits.
+save quests Bahasa=0 Uang=1300000 Rating=0.8 Jam=9 Terjual=150 IklanDitonton=7 \
+  Quest_0_Completed=1 Quest_0_Claimed=1
 cat >"$work/quests.txt" <<EOF
 waitfor bukaQuest 20
 press bukaQuest
@@ -175,4 +177,14 @@ frames 10
 screenshot $out/quests.png
 EOF
 shoot quests 10
+
+# The album in Indonesian: each locked item names the quest that pays it.
+save album Bahasa=1 Uang=1300000 Rating=4.2 Jam=9 KoleksiUang=1
+cat >"$work/album.txt" <<EOF
+waitfor bukaKoleksi 20
+press bukaKoleksi
+frames 10
+screenshot $out/album.png
+EOF
+shoot album 11
 echo "screenshots: written to $out" >&2

@@ -35,7 +35,7 @@ void PlayButtonSound(platform::GameObject& object, AudioManager& audio) {
   for (const auto& component : object.Components()) {
     if (auto* button = dynamic_cast<platform::Button*>(component.get())) {
       const platform::AudioClip* clip = &ClipOf(object, audio);
-      button->AddListener([&audio, clip] { audio.PlaySFX(*clip); });
+      button->AddListener([&audio, clip, &object] { audio.PlaySFX(*clip, object); });
     }
   }
 }

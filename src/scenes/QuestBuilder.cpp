@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/Quest/AsalKoleksi.h"
 #include "Scripts/Quest/HalamanQuest.h"
 #include "Scripts/Quest/KoleksiManager.h"
 #include "Scripts/Quest/MyQuest.h"
@@ -18,6 +19,15 @@ using platform::Rect;
 using platform::Text;
 
 constexpr platform::Color kClear{1, 1, 1, 0};
+constexpr platform::Color kDotRed{0.86f, 0.16f, 0.12f, 1.0f};
+
+// A red dot over a button's top right corner, hidden until told.
+GameObject& Dot(UiFactory& ui, GameObject& button, Rect at, float size) {
+  Rect dot{at.width - size * 0.7f, -size * 0.3f, size, size};
+  GameObject& object = ui.Image(button, "tanda", dot, "ui_round_button", kDotRed);
+  object.SetActive(false);
+  return object;
+}
 
 // A modal screen with its title and close control; `inside` covers the frame,
 // so that its children are placed relative to the frame.
@@ -85,6 +95,10 @@ GameObject& QuestPanel(UiFactory& ui, GameObject& canvas, const QuestValues& val
   pages.halamanText->bold = true;
   pages.tombolBerikutnya = &ui.Button(*list, "HalamanBerikutnya", values.next, "ui_button",
                                       "berikutnya", [&pages] { pages.HalamanBerikutnya(); });
+  pages.tandaSebelumnya =
+      &Dot(ui, pages.tombolSebelumnya->Object(), values.previous, values.marker.width * 0.7f);
+  pages.tandaBerikutnya =
+      &Dot(ui, pages.tombolBerikutnya->Object(), values.next, values.marker.width * 0.7f);
   pages.semuaSelesai =
       &ui.Label(*list, "semuaSelesai", values.allDone, "semuaquestselesai", 44).Object();
   parts.halamanQuest = &pages;
@@ -113,6 +127,23 @@ Detail DetailPanel(UiFactory& ui, GameObject& album, const QuestValues::Detail& 
   return detail;
 }
 
+// On a locked item: the quest that pays it out, on a pale plate over the
+// picture's foot so that it reads on the greyed picture.
+void SourceLine(UiFactory& ui, Button& button, const QuestValues& values, const QuestParts& parts,
+                const std::string& itemName) {
+  int level = AsalKoleksi::QuestPemberi(itemName);
+  if (level < 0) return;
+  Rect at = values.item.source;
+  GameObject& plate = ui.Image(button.Object(), "asal", at, "", {1.0f, 0.98f, 0.92f, 0.9f});
+  auto& source = button.Object().AddComponent<AsalKoleksi>();
+  source.questPlayer = parts.questPlayer;
+  source.levelQuest = level;
+  source.tombol = &button;
+  source.plat = &plate;
+  source.asalText =
+      &ui.Label(plate, "asalText", {0, 0, at.width, at.height}, "", 26, Text::Align::Centre);
+}
+
 GameObject& AlbumPanel(UiFactory& ui, GameObject& canvas, const QuestValues& values,
                        QuestParts& parts) {
   GameObject* grid = nullptr;
@@ -128,6 +159,7 @@ GameObject& AlbumPanel(UiFactory& ui, GameObject& canvas, const QuestValues& val
     ui.Image(button.Object(), "gambar", values.item.picture, item.sprite);
     ui.Label(button.Object(), "nama", values.item.name, item.name, 30).bold = true;
     buttons.push_back(&button);
+    SourceLine(ui, button, values, parts, values.itemNames[i]);
   }
   album.itemButtons = buttons;
   // Made last, so that it covers the album.
@@ -155,8 +187,7 @@ void HudButtons(UiFactory& ui, GameObject& hud, const QuestValues& values, Quest
                 [album] { album->SetActive(true); });
   auto& marker = open.Object().AddComponent<TandaQuest>();
   marker.questPlayer = parts.questPlayer;
-  marker.tanda = &ui.Image(open.Object(), "tanda", values.marker, "ui_round_button",
-                           {0.86f, 0.16f, 0.12f, 1.0f});
+  marker.tanda = &ui.Image(open.Object(), "tanda", values.marker, "ui_round_button", kDotRed);
   Rect dot{0, 0, values.marker.width, values.marker.height};
   marker.jumlahText = &ui.Label(*marker.tanda, "jumlahText", dot, "", values.marker.height * 0.6f,
                                 Text::Align::Centre, UiFactory::kLight);

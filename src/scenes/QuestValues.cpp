@@ -111,7 +111,8 @@ void ReadAlbum(const DataNode& node, QuestValues& values) {
   values.gridColumns = node.Int("grid/columns");
   if (values.gridColumns < 1) throw node.Error("grid/columns", "a whole number of 1 or more");
   DataNode item = node.Child("item");
-  values.item = {ReadRect(item, "button"), ReadRect(item, "picture"), ReadRect(item, "name")};
+  values.item = {ReadRect(item, "button"), ReadRect(item, "picture"), ReadRect(item, "name"),
+                 ReadRect(item, "source")};
   DataNode detail = node.Child("detail");
   values.detail = {ReadRect(detail, "frame"), ReadRect(detail, "picture"), ReadRect(detail, "name"),
                    ReadRect(detail, "line"), ReadRect(detail, "close")};

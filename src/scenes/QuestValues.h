@@ -31,6 +31,8 @@ struct QuestValues {
   };
   struct ItemLayout {
     platform::Rect button, picture, name;
+    // A locked item's line naming its quest.
+    platform::Rect source;
   };
   struct Detail {
     platform::Rect frame, picture, name, line, close;

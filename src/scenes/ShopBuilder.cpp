@@ -199,6 +199,7 @@ struct CardParts {
   Text* description;
   Text* max;
   GameObject* uang;
+  GameObject* gembok;
 };
 
 CardParts Card(UiFactory& ui, GameObject& page, const std::string& objectName,
@@ -214,6 +215,11 @@ CardParts Card(UiFactory& ui, GameObject& page, const std::string& objectName,
   parts.name->bold = true;
   parts.description = &ui.Label(card, "deskripsi", at.description, "", fonts.cardDescription);
   parts.uang = &ui.Image(card, "uang", at.money, "icon_money");
+  // Over the icon's lower right corner, hidden until a price is out of reach.
+  Rect lock{at.money.width * 0.4f, at.money.height * 0.35f, at.money.width * 0.75f,
+            at.money.height * 0.75f};
+  parts.gembok = &ui.Image(*parts.uang, "gembok", lock, "icon_lock");
+  parts.gembok->SetActive(false);
   parts.price = &ui.Label(card, names.price, at.price, "", fonts.cardPrice, Text::Align::Left);
   parts.price->bold = true;
   parts.max = &ui.Label(card, names.max, at.max, "", fonts.cardMax);
@@ -237,6 +243,7 @@ void BindRecordCard(KartuRekaman& component, const CardParts& card, int levelMax
   component.upgradeButton = card.upgradeButton;
   component.deskripsi = card.description;
   component.uang = card.uang;
+  component.gembok = card.gembok;
 }
 
 void BindStoreCard(KartuLevelToko& component, const CardParts& card,
@@ -249,6 +256,7 @@ void BindStoreCard(KartuLevelToko& component, const CardParts& card,
   component.deskripsi = card.description;
   component.levelMax = card.max;
   component.uang = card.uang;
+  component.gembok = card.gembok;
 }
 
 // The record cards of one page, in card order; `bind` sets what differs by kind.

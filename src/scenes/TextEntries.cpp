@@ -121,6 +121,7 @@ const std::vector<TextTableEntries>& TextEntriesShown() {
         "hadiah100ribu",
         "hadiah500ribu",
         "hadiahkoleksi",
+        "koleksidari",
         "sebelumnya",
         "berikutnya",
         "semuaquestselesai",

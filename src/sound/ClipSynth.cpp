@@ -138,7 +138,7 @@ constexpr std::array<Recipe, 4> kRecipes{{
     {"button", &Button, 0.5f},
     {"reward", &Reward, 0.6f},
     {"memoryWoosh", &MemoryWoosh, 0.45f},
-    {"tuyulDipukul", &TuyulDipukul, 0.7f},
+    {"tuyulDipukul", &TuyulDipukul, 0.6f},
 }};
 
 constexpr std::array<std::string_view, kRecipes.size()> kNames{kRecipes[0].name, kRecipes[1].name,

@@ -21,6 +21,10 @@ float SoftLimit(float x) {
   return std::copysign(limited, x);
 }
 
+// The tune's level in the mix: the notes' velocities give its shape, this sets
+// it where the game's effects sit comfortably on top of it at the first volumes.
+constexpr float kLevel = 1.9f;
+
 }  // namespace
 
 TuneSynth::TuneSynth(int sampleRate, bool loop, std::uint64_t seed)
@@ -97,7 +101,7 @@ int TuneSynth::Render(float* out, int frames) {
       break;
     }
   }
-  for (int i = 0; i < done; ++i) out[i] = SoftLimit(out[i]);
+  for (int i = 0; i < done; ++i) out[i] = SoftLimit(kLevel * out[i]);
   return done;
 }
 

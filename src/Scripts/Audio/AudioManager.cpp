@@ -8,3 +8,7 @@ void AudioManager::OnCreate() {
 void AudioManager::PlaySFX(const platform::AudioClip& clip) {
   SFXSource->PlayOneShot(clip);
 }
+
+void AudioManager::PlaySFX(const platform::AudioClip& clip, const platform::GameObject& at) {
+  SFXSource->PlayOneShot(clip, at);
+}

@@ -23,4 +23,6 @@ class AudioManager : public platform::Component {
 
   // Plays `clip` once on SFXSource; effects already sounding go on.
   void PlaySFX(const platform::AudioClip& clip);
+  // The same, a little towards the side of the street where `at` is.
+  void PlaySFX(const platform::AudioClip& clip, const platform::GameObject& at);
 };

@@ -49,7 +49,7 @@ void Tuyul::OnTriggerStart(platform::GameObject& other) {
 
 void Tuyul::OnTap() {
   if (berhasilCuri) return;
-  audioManager->PlaySFX(audioManager->tuyulDipukul);
+  audioManager->PlaySFX(audioManager->tuyulDipukul, Object());
   HP -= kPukulan;
 }
 

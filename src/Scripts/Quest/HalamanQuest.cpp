@@ -21,6 +21,35 @@ bool HalamanQuest::Selesai(const MyQuest& card) {
   return card.quest && card.quest->isCompleted && card.quest->isClaimed;
 }
 
+bool HalamanQuest::Menunggu(const MyQuest& card) {
+  return card.quest && card.quest->isCompleted && !card.quest->isClaimed;
+}
+
+void HalamanQuest::OnShow() {
+  std::vector<MyQuest*> tersisa = Tersisa();
+  int per = std::max<int>(1, static_cast<int>(slots.size()));
+  for (int k = 0; k < static_cast<int>(tersisa.size()); ++k) {
+    if (!Menunggu(*tersisa[k])) continue;
+    halaman = k / per;
+    break;
+  }
+  Atur();
+}
+
+// The pager's dots: a waiting reward on an earlier or a later page.
+void HalamanQuest::TandaiArah(const std::vector<MyQuest*>& tersisa) {
+  int per = static_cast<int>(slots.size());
+  bool sebelum = false;
+  bool sesudah = false;
+  for (int k = 0; k < static_cast<int>(tersisa.size()); ++k) {
+    if (!Menunggu(*tersisa[k])) continue;
+    sebelum = sebelum || k / per < halaman;
+    sesudah = sesudah || k / per > halaman;
+  }
+  if (tandaSebelumnya) tandaSebelumnya->SetActive(sebelum);
+  if (tandaBerikutnya) tandaBerikutnya->SetActive(sesudah);
+}
+
 std::vector<MyQuest*> HalamanQuest::Tersisa() const {
   std::vector<MyQuest*> tersisa;
   for (MyQuest* card : cards) {
@@ -53,4 +82,5 @@ void HalamanQuest::Atur() {
   tombolSebelumnya->interactable = halaman > 0;
   tombolBerikutnya->interactable = halaman < jumlahHalaman - 1;
   semuaSelesai->SetActive(tersisa.empty());
+  TandaiArah(tersisa);
 }

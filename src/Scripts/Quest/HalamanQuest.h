@@ -1,6 +1,8 @@
 // Pages of the quest panel: the cards whose reward has not been taken, in
 // list order, placed in the panel's slots a page at a time; a claimed card
-// leaves the list and the cards after it move up.
+// leaves the list and the cards after it move up. The panel opens at the first
+// page with a reward waiting, and a dot on either pager button says that such
+// a page lies that way.
 #pragma once
 
 #include <vector>
@@ -26,9 +28,12 @@ class HalamanQuest : public platform::Component {
   platform::Button* tombolBerikutnya = nullptr;
   // Shown once every reward has been taken.
   platform::GameObject* semuaSelesai = nullptr;
+  // Optional: the dots on the two pager buttons.
+  platform::GameObject* tandaSebelumnya = nullptr;
+  platform::GameObject* tandaBerikutnya = nullptr;
   int halaman = 0;
 
-  void OnShow() override { Atur(); }
+  void OnShow() override;
   void Update() override { Atur(); }
 
   void HalamanSebelumnya();
@@ -37,6 +42,8 @@ class HalamanQuest : public platform::Component {
  private:
   void Atur();
   static bool Selesai(const MyQuest& card);
+  static bool Menunggu(const MyQuest& card);
+  void TandaiArah(const std::vector<MyQuest*>& tersisa);
   std::vector<MyQuest*> Tersisa() const;
   int JumlahHalaman(int jumlahKartu) const;
 };

@@ -23,8 +23,8 @@ void KartuLevelToko::Update() {
   hargaUpgrade = KartuUpgrade::HargaLevel(level, hargaUpgradePerLevel);
   namaLevel->text = KartuUpgrade::NamaDanLevel(lokalisasi.Get("Text", entriNama), level, maxLevel);
   deskripsi->text = TeksBonus();
-  KartuUpgrade::Tampilkan({upgradeButton, hargaText, levelMax, uang}, level >= maxLevel,
-                          FormatHarga(hargaUpgrade),
+  KartuUpgrade::Tampilkan({upgradeButton, hargaText, levelMax, uang, true, gembok},
+                          level >= maxLevel, FormatHarga(hargaUpgrade),
                           Terjangkau::Cukup(GetEngine().GetStore(), hargaUpgrade), lokalisasi);
 }
 

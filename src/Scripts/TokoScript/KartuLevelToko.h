@@ -21,6 +21,8 @@ class KartuLevelToko : public platform::Component {
   platform::Button* upgradeButton = nullptr;
   platform::GameObject* paneltidakckupUang = nullptr;
   platform::GameObject* uang = nullptr;
+  // Optional: the lock on the money icon while the price is out of reach.
+  platform::GameObject* gembok = nullptr;
   int maxLevel = 0;
   // What each level costs: the next level's price is level × this.
   int hargaUpgradePerLevel = 0;

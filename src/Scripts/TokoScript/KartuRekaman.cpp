@@ -10,7 +10,7 @@ void KartuRekaman::Segarkan(const Rekaman& rekaman, const Label& label) {
   rekaman.hargaUpgrade = KartuUpgrade::HargaLevel(rekaman.level, rekaman.hargaUpgradePerLevel);
   label.namaDanLevel->text = KartuUpgrade::NamaDanLevel(rekaman.nama, rekaman.level, levelMax);
   KartuUpgrade::Tampilkan(
-      {upgradeButton, label.harga, label.maks, uang, label.labelMaksIkutKeadaan},
+      {upgradeButton, label.harga, label.maks, uang, label.labelMaksIkutKeadaan, gembok},
       rekaman.level >= levelMax, FormatHarga(static_cast<float>(rekaman.hargaUpgrade)),
       Terjangkau::Cukup(GetEngine().GetStore(), rekaman.hargaUpgrade),
       GetEngine().GetLocalization());

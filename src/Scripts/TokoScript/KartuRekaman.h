@@ -19,6 +19,8 @@ class KartuRekaman : public platform::Component {
   platform::Text* deskripsi = nullptr;
   platform::GameObject* paneltidakckupUang = nullptr;
   platform::GameObject* uang = nullptr;
+  // Optional: the lock on the money icon while the price is out of reach.
+  platform::GameObject* gembok = nullptr;
 
  protected:
   // The record's fields that the card reads and writes.

@@ -14,6 +14,7 @@ void Tampilkan(const Tampilan& kartu, bool diMaks, const std::string& teksHarga,
   kartu.upgradeButton->Object().SetActive(!diMaks);
   Terjangkau::Tandai(*kartu.harga, *kartu.upgradeButton, cukup);
   kartu.uang->SetActive(!diMaks);
+  if (kartu.gembok) kartu.gembok->SetActive(!diMaks && !cukup);
   kartu.harga->text = diMaks ? "" : teksHarga;
   kartu.labelMaks->text = diMaks ? lokalisasi.Get("Text", "levelmaks") : "";
   if (kartu.labelMaksIkutKeadaan) kartu.labelMaks->Object().SetActive(diMaks);

@@ -21,6 +21,9 @@ struct Tampilan {
   // Whether the maximum label is shown only at the maximum; the ingredient card
   // leaves its visibility as the scene set it and changes only its text.
   bool labelMaksIkutKeadaan = true;
+  // Optional: the lock over the money icon while the price is out of reach, so
+  // that the state does not rest on the price's red alone.
+  platform::GameObject* gembok = nullptr;
 };
 
 // `cukup`: whether the money covers the price; when not, the price is red and

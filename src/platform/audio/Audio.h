@@ -21,8 +21,10 @@ class Audio {
   virtual void PlayMusic(const AudioClip& clip, bool loop) = 0;
   virtual void StopMusic() = 0;
   // Plays `clip` once on a free effect voice, in the "sound" group, on top of
-  // everything that sounds already.
-  virtual void PlayEffect(const AudioClip& clip) = 0;
+  // everything that sounds already, at `pan` from -1 (left) to 1 (right)
+  // (AudioMixer::PanGains).
+  virtual void PlayEffect(const AudioClip& clip, float pan) = 0;
+  void PlayEffect(const AudioClip& clip) { PlayEffect(clip, 0.0f); }
 
   AudioMixer& Mixer() { return mixer; }
   const AudioMixer& Mixer() const { return mixer; }

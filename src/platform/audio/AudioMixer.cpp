@@ -1,5 +1,6 @@
 #include "platform/audio/AudioMixer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -20,6 +21,12 @@ std::optional<MixerGroup> GroupNamed(std::string_view parameter) {
 
 std::string_view AudioMixer::ParameterName(MixerGroup group) {
   return group == MixerGroup::Music ? "music" : "sound";
+}
+
+AudioMixer::StereoGains AudioMixer::PanGains(float pan) {
+  if (std::isnan(pan)) return {1.0f, 1.0f};
+  pan = std::clamp(pan, -1.0f, 1.0f);
+  return {pan > 0.0f ? 1.0f - pan : 1.0f, pan < 0.0f ? 1.0f + pan : 1.0f};
 }
 
 float AudioMixer::DecibelsToGain(float decibels) {

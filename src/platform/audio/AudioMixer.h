@@ -13,6 +13,15 @@ enum class MixerGroup { Music, Sound };
 class AudioMixer {
  public:
   using GainListener = std::function<void(MixerGroup group, float gain)>;
+  struct StereoGains {
+    float left;
+    float right;
+  };
+
+  // The gains of each side for a position from -1 (all left) to 1 (all right):
+  // the far side is turned down and the near side kept, so a centred sound plays
+  // as loud as before. Positions beyond [-1, 1], and NaN (centre), are held in it.
+  static StereoGains PanGains(float pan);
 
   // The name under which the group's volume is exposed.
   static std::string_view ParameterName(MixerGroup group);

@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -24,6 +25,15 @@ class AudioSource : public Component {
   // Plays `oneShot` once on top of whatever sounds. Only a source on the sound
   // group has voices for it; on the music group the call is logged as an error.
   void PlayOneShot(const AudioClip& oneShot);
+  // The same, placed lightly towards the side of the screen where `at` is.
+  void PlayOneShot(const AudioClip& oneShot, const GameObject& at);
+
+  // How far to a side a sound at the screen's edge is placed: a light touch,
+  // so the far ear still hears it well.
+  static constexpr float kSpread = 0.4f;
+  // The position (AudioMixer::PanGains) of a sound made by `at`: by its
+  // rectangle's centre for a UI element, by its world position otherwise.
+  static float PanOf(const GameObject& at, const Camera& camera);
   // Whether this source's music plays (started and not stopped since).
   bool IsPlaying() const { return playingMusic; }
 
@@ -31,6 +41,8 @@ class AudioSource : public Component {
   void OnHide() override { Stop(); }
 
  private:
+  void PlayOneShotAt(const AudioClip& oneShot, float pan);
+
   bool playingMusic = false;
 };
 

@@ -121,7 +121,7 @@ void SdlAudio::StopMusic() {
   loopClip.clear();
 }
 
-void SdlAudio::PlayEffect(const AudioClip& clip) {
+void SdlAudio::PlayEffect(const AudioClip& clip, float pan) {
   if (!open || clip.Empty()) return;
   const Effect* effect = FindEffect(clip.name);
   if (!effect) {
@@ -129,7 +129,17 @@ void SdlAudio::PlayEffect(const AudioClip& clip) {
     return;
   }
   // -1: the first free channel. With every channel busy the effect is dropped.
-  Mix_PlayChannel(-1, effect->chunk, 0);
+  // Locked so the first buffer of the effect already plays at its position; the
+  // lock is SDL's recursive one, which the two calls take as well.
+  SDL_LockAudio();
+  int channel = Mix_PlayChannel(-1, effect->chunk, 0);
+  if (channel >= 0) {
+    // Set on every start: the channel keeps the position of the effect before.
+    AudioMixer::StereoGains gains = AudioMixer::PanGains(pan);
+    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(gains.left * 255.0f)),
+                   static_cast<Uint8>(std::lround(gains.right * 255.0f)));
+  }
+  SDL_UnlockAudio();
 }
 
 int SdlAudio::EffectsSounding() const {

@@ -34,7 +34,8 @@ class SdlAudio final : public Audio {
 
   void PlayMusic(const AudioClip& clip, bool loop) override;
   void StopMusic() override;
-  void PlayEffect(const AudioClip& clip) override;
+  using Audio::PlayEffect;
+  void PlayEffect(const AudioClip& clip, float pan) override;
 
   // False when there was no device: everything plays silent.
   bool IsOpen() const { return open; }
