@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -192,6 +193,25 @@ TEST_F(MainSceneTest, MoneyPaidOnAScreenIsToldUnderItsMoneyPlate) {
     EXPECT_EQ(plate->FindChild("uangPopUpPanel"), nullptr);
     panel->SetActive(false);
   }
+}
+
+// A pop-up on the street is drawn under a screen opened over it: the day's
+// summary dims the street, pop-ups too.
+TEST_F(MainSceneTest, StreetPopUpsAreDrawnUnderTheDaySummary) {
+  StartMain();
+  world.Frames(1);
+  world.GetScene().FindComponent<KabarUang>()->Tampilkan(5000, {0, 0, 0});
+  GameObject* summary = Find("panelGantiHari");
+  ASSERT_NE(summary, nullptr);
+  summary->SetActive(true);
+  world.Frames(1);
+  const std::vector<GameObject*> order = world.GetScene().UiDrawOrder();
+  auto at = [&](const GameObject* object) {
+    return std::find(order.begin(), order.end(), object) - order.begin();
+  };
+  GameObject* told = Find("uangPopUpText");
+  ASSERT_NE(told, nullptr);
+  EXPECT_LT(at(told), at(summary));
 }
 
 std::string ShippedText() {

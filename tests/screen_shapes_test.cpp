@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -120,7 +121,11 @@ class ScreenShapes : public ::testing::TestWithParam<Shape> {
   }
 
   void OpenEachPanel(GameObject& canvas) {
-    ExpectLaidOut(canvas);
+    OpenEachPanel(canvas, [this](GameObject& root) { ExpectLaidOut(root); });
+  }
+
+  void OpenEachPanel(GameObject& canvas, const std::function<void(GameObject&)>& check) {
+    check(canvas);
     std::vector<GameObject*> hidden;
     CollectHidden(canvas, hidden);
     for (GameObject* panel : hidden) {
@@ -130,7 +135,7 @@ class ScreenShapes : public ::testing::TestWithParam<Shape> {
       }
       for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(true);
       world.Frames(1);
-      ExpectLaidOut(canvas);
+      check(canvas);
       for (GameObject* part : opened) part->SetActive(false);
     }
   }
@@ -150,6 +155,59 @@ TEST_P(ScreenShapes, EveryPanelOfTheStreetKeepsItsLayout) {
   Start(true);
   OpenEachPanel(*world.GetScene().Find("Canvas"));
   EXPECT_GT(checked, 100);
+}
+
+// The ad banner sits over the bottom of the screen: no panel's frame or
+// control may lie under it, or its bottom edge and buttons are hidden. The
+// dimmer behind a panel covers the whole screen and so the banner too.
+TEST_P(ScreenShapes, NoPanelLiesUnderTheBanner) {
+  Start(true);
+  SetShape(GetParam().width, GetParam().height);
+  GameObject* banner = nullptr;
+  ASSERT_TRUE(world.FramesUntil(
+      [&] { return (banner = world.GetScene().Find("banner")) && banner->ActiveInHierarchy(); },
+      600))
+      << "the banner is filled";
+  const Rect under = banner->ScreenRect();
+  const float width = world.GetEngine().GetCamera().width;
+  int panels = 0;
+  OpenEachPanel(*world.GetScene().Find("Canvas"), [&](GameObject& canvas) {
+    std::vector<const GameObject*> shown;
+    Collect(canvas, shown);
+    for (const GameObject* object : shown) {
+      if (Layer(*object)->Name() == "hud") continue;
+      const Rect rect = object->ScreenRect();
+      if (rect.width >= width - kTouching) continue;
+      ++panels;
+      EXPECT_FALSE(Overlap(rect, under))
+          << object->Path() << " lies under the banner at " << GetParam().name << ": y " << rect.y
+          << ".." << rect.y + rect.height << ", the banner from " << under.y;
+    }
+  });
+  EXPECT_GT(panels, 100);
+}
+
+// The slot's count steppers sit in a row a thumb presses: neighbours keep a
+// gap even where the UI is drawn smallest.
+TEST_P(ScreenShapes, TheSlotStepButtonsStandApart) {
+  Start(true);
+  SetShape(GetParam().width, GetParam().height);
+  GameObject* slot = world.GetScene().Find("panelSlot");
+  ASSERT_NE(slot, nullptr);
+  slot->SetActive(true);
+  world.Frames(1);
+  std::vector<Rect> row;
+  for (const char* name : {"KurangAutoSpin10", "KurangAutoSpin5", "autoSpinDibeliText",
+                           "TambahAutoSpin5", "TambahAutoSpin10"}) {
+    const GameObject* part = slot->FindChild("autoSpin")->FindChild(name);
+    ASSERT_NE(part, nullptr) << name;
+    row.push_back(part->ScreenRect());
+  }
+  constexpr float kGap = 8.0f;
+  for (std::size_t i = 1; i < row.size(); ++i) {
+    EXPECT_GE(row[i].x - (row[i - 1].x + row[i - 1].width), kGap)
+        << "between " << i - 1 << " and " << i;
+  }
 }
 
 TEST_P(ScreenShapes, TheTutorialKeepsItsLayout) {
