@@ -107,6 +107,21 @@ async function pagePoint(page, object) {
   };
 }
 
+// Waits until a shown object stands still (a panel grows into place over some frames,
+// more of them on a loaded machine), at most `seconds`.
+async function settled(page, name, seconds = 5) {
+  const end = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < end) {
+    const object = shown(await dump(page), name);
+    const here = object ? JSON.stringify(object.pos) : null;
+    if (here && here === last) return true;
+    last = here;
+    await sleep(150);
+  }
+  return false;
+}
+
 function shown(state, name) {
   return state.objects.find((o) => o.name === name || o.path.endsWith('/' + name));
 }
@@ -435,8 +450,12 @@ async function phonePurchaseAndGame(page) {
   const before = stored(state, 'Uang') ?? 0;
   await tapAndWait(page, 'bukaTokoMeja', 'the table shop', `!!${isShown}(Module.dump(), 'BeliMeja1')`);
   // A panel grows into place; its buttons are where the dump says once it has.
-  await sleep(600);
-  const bought = await tapAndWait(page, 'BeliMeja1', 'the table', `${money()} < ${before}`);
+  await settled(page, 'BeliMeja1');
+  let bought = await tapAndWait(page, 'BeliMeja1', 'the table', `${money()} < ${before}`);
+  // A tap that came while the panel still grew lands beside the button, as a player's would.
+  if (!bought && shown(await dump(page), 'BeliMeja1')) {
+    bought = await tapAndWait(page, 'BeliMeja1', 'the table', `${money()} < ${before}`);
+  }
   state = await dump(page);
   // (A bowl paid for in the same moment adds a few thousand.)
   const spent = before - stored(state, 'Uang');
