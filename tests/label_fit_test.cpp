@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
 #include "support/LabelMeasure.h"
+#include "support/PanelWalk.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -55,26 +56,8 @@ class LabelFit : public ::testing::TestWithParam<int> {
   // Opens every hidden part of the screen in turn (its hidden parents with
   // it), measures what it shows, and closes it again.
   void OpenEachPanel(GameObject& canvas) {
-    ExpectShownFit(canvas);
-    std::vector<GameObject*> hidden;
-    CollectHidden(canvas, hidden);
-    for (GameObject* panel : hidden) {
-      std::vector<GameObject*> opened;
-      for (GameObject* part = panel; part && part != &canvas; part = part->Parent()) {
-        if (!part->ActiveSelf()) opened.push_back(part);
-      }
-      for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(true);
-      world.Frames(1);
-      ExpectShownFit(*panel);
-      for (GameObject* part : opened) part->SetActive(false);
-    }
-  }
-
-  static void CollectHidden(GameObject& root, std::vector<GameObject*>& hidden) {
-    for (GameObject* child : root.Children()) {
-      if (!child->ActiveSelf()) hidden.push_back(child);
-      CollectHidden(*child, hidden);
-    }
+    testsupport::OpenEachHiddenPart(world, canvas,
+                                    [this](GameObject& shown) { ExpectShownFit(shown); });
   }
 
   GameObject& Canvas() { return *world.GetScene().Find("Canvas"); }

@@ -51,6 +51,24 @@ struct SchemaCase {
   double used;
 };
 
+void Store(platform::Store& store, const SchemaCase& c) {
+  if (c.kind == keys::Kind::Int) {
+    store.SetInt(c.key, static_cast<int>(c.stored));
+  } else {
+    store.SetFloat(c.key, static_cast<float>(c.stored));
+  }
+}
+
+// The value the store holds under the case's key, of the case's kind.
+double Held(const platform::Store& store, const SchemaCase& c) {
+  return c.kind == keys::Kind::Int ? store.GetInt(c.key, -99) : store.GetFloat(c.key, -99.0f);
+}
+
+// The value the check should leave, as the store holds it (a float rounds to 32 bits).
+double Used(const SchemaCase& c) {
+  return c.kind == keys::Kind::Int ? static_cast<int>(c.used) : static_cast<float>(c.used);
+}
+
 // Each key of the schema just below and just above its bounds, and at both.
 std::vector<SchemaCase> CasesAtTheBounds() {
   std::vector<SchemaCase> cases;
@@ -72,18 +90,10 @@ TEST(SaveBounds, EveryKeyOutOfItsBoundsIsBroughtIntoThemWithOneLine) {
   for (const SchemaCase& c : CasesAtTheBounds()) {
     TestWorld world;
     platform::Store& store = world.GetStore();
-    if (c.kind == keys::Kind::Int) {
-      store.SetInt(c.key, static_cast<int>(c.stored));
-    } else {
-      store.SetFloat(c.key, static_cast<float>(c.stored));
-    }
+    Store(store, c);
     BatasSimpanan::Rapikan(store, world.GetLocalization(), world.GetLog(), Tertinggi());
     const std::string what = c.key + " " + Shown(c.stored, c.kind);
-    if (c.kind == keys::Kind::Int) {
-      EXPECT_EQ(store.GetInt(c.key, -99), static_cast<int>(c.used)) << what;
-    } else {
-      EXPECT_EQ(store.GetFloat(c.key, -99.0f), static_cast<float>(c.used)) << what;
-    }
+    EXPECT_EQ(Held(store, c), Used(c)) << what;
     if (c.used == c.stored) {
       EXPECT_TRUE(world.GetLog().Lines().empty()) << what;
       continue;
@@ -131,17 +141,9 @@ TEST(SaveBounds, TheBoundsThatKeepEditedSavesFromPaying) {
   for (const SchemaCase& c : cases) {
     TestWorld world;
     platform::Store& store = world.GetStore();
-    if (c.kind == keys::Kind::Int) {
-      store.SetInt(c.key, static_cast<int>(c.stored));
-    } else {
-      store.SetFloat(c.key, static_cast<float>(c.stored));
-    }
+    Store(store, c);
     BatasSimpanan::Rapikan(store, world.GetLocalization(), world.GetLog(), Tertinggi());
-    if (c.kind == keys::Kind::Int) {
-      EXPECT_EQ(store.GetInt(c.key, -99), static_cast<int>(c.used)) << c.key;
-    } else {
-      EXPECT_EQ(store.GetFloat(c.key, -99.0f), static_cast<float>(c.used)) << c.key;
-    }
+    EXPECT_EQ(Held(store, c), Used(c)) << c.key;
     EXPECT_EQ(world.GetLog().Lines().size(), 1u) << c.key;
   }
 }

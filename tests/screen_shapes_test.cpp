@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
 #include "support/GameRun.h"
+#include "support/PanelWalk.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -124,27 +125,9 @@ class ScreenShapes : public ::testing::TestWithParam<Shape> {
     OpenEachPanel(canvas, [this](GameObject& root) { ExpectLaidOut(root); });
   }
 
+  // The whole screen is checked with each panel open: panels are checked against the HUD.
   void OpenEachPanel(GameObject& canvas, const std::function<void(GameObject&)>& check) {
-    check(canvas);
-    std::vector<GameObject*> hidden;
-    CollectHidden(canvas, hidden);
-    for (GameObject* panel : hidden) {
-      std::vector<GameObject*> opened;
-      for (GameObject* part = panel; part && part != &canvas; part = part->Parent()) {
-        if (!part->ActiveSelf()) opened.push_back(part);
-      }
-      for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(true);
-      world.Frames(1);
-      check(canvas);
-      for (GameObject* part : opened) part->SetActive(false);
-    }
-  }
-
-  static void CollectHidden(GameObject& root, std::vector<GameObject*>& hidden) {
-    for (GameObject* child : root.Children()) {
-      if (!child->ActiveSelf()) hidden.push_back(child);
-      CollectHidden(*child, hidden);
-    }
+    testsupport::OpenEachHiddenPart(world, canvas, [&](GameObject&) { check(canvas); });
   }
 
   TestWorld world;
