@@ -517,6 +517,58 @@ TEST_F(RasterCacheTest, ADamagedEntryIsIgnoredAndWrittenAgain) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+// The first frame's tinted sprites are kept as drawn, each tint its own entry,
+// and read back tinted on the next start; a tint first drawn later is not kept.
+TEST_F(RasterCacheTest, TheFirstFramesTintsAreKeptAsDrawnAndReadBack) {
+  const SDL_Color dusk{200, 120, 60, 255};
+  const platform::sdl::RasterLook duskLook{0xc8783c, false};
+  const platform::sdl::RasterLook greyDusk{0xc8783c, true};
+  auto shownTinted = [&](platform::sdl::SpriteCache& run, bool grey) {
+    const auto* sprite = run.Get("halves", 40, 20, grey, dusk);
+    EXPECT_NE(sprite, nullptr);
+    return sprite ? Shown(*sprite, {255, 255, 255, 255}) : std::vector<Uint32>{};
+  };
+  std::vector<Uint32> tinted, greyTinted;
+  {
+    auto first = NextRun();
+    tinted = shownTinted(*first, false);
+    greyTinted = shownTinted(*first, true);
+    first->EndFrame();
+    ASSERT_NE(first->Get("halves", 40, 20, false, {10, 20, 30, 255}), nullptr);
+  }
+  EXPECT_NE(tinted, greyTinted);
+  for (platform::sdl::RasterLook look : {duskLook, greyDusk}) {
+    SDL_Surface* kept = Rasters().Load(Halves(), 40, 20, look);
+    ASSERT_TRUE(kept) << "the first frame kept tint " << look.rgb << " grey " << look.grey;
+    SDL_FreeSurface(kept);
+  }
+  EXPECT_FALSE(std::filesystem::exists(Rasters().EntryFile(Halves(), 40, 20, {0x0a141e, false})))
+      << "a tint of a later frame is not kept";
+
+  {
+    auto second = NextRun();
+    EXPECT_EQ(shownTinted(*second, false), tinted);
+    EXPECT_EQ(shownTinted(*second, true), greyTinted);
+  }
+  // What is read back is the kept copy, not the sprite tinted again.
+  SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(green, nullptr, 0xff00ff00u);
+  Rasters().Keep(Halves(), *green, duskLook);
+  SDL_FreeSurface(green);
+  EXPECT_EQ(At(shownTinted(*NextRun(), false), 30, 10), 0x00ff00u);
+
+  // A damaged tinted entry is tinted afresh and written again.
+  const std::filesystem::path entry = Rasters().EntryFile(Halves(), 40, 20, duskLook);
+  {
+    std::fstream file(entry, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-7, std::ios::end);
+    file.put('\x5a');
+  }
+  EXPECT_EQ(shownTinted(*NextRun(), false), tinted);
+  EXPECT_EQ(shownTinted(*NextRun(), false), tinted);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST(RasterCacheFolder, FollowsXdgCacheHomeElseHome) {
   const char* savedCache = std::getenv("XDG_CACHE_HOME");
   const char* savedHome = std::getenv("HOME");
