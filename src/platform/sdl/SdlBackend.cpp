@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -48,10 +49,12 @@ void NameTheWindowAfterItsEntry() {
 }  // namespace
 
 int Run(Engine& engine, Runner* runner, const WindowOptions& options) {
-  std::optional<FontFiles> fonts = FindFonts();
-  if (!fonts) return Fail(engine, kNoFontMessage, kNoFont);
+  // Fontconfig reads its settings and font lists while SDL talks to the display.
+  std::future<std::optional<FontFiles>> fontSearch = std::async(std::launch::async, FindFonts);
   NameTheWindowAfterItsEntry();
   SdlLibraries libraries;
+  std::optional<FontFiles> fonts = fontSearch.get();
+  if (!fonts) return Fail(engine, kNoFontMessage, kNoFont);
   if (!libraries.Error().empty()) return Fail(engine, libraries.Error(), kNoWindow);
   const std::string noDisplay = NoDisplayReason();
   if (!noDisplay.empty()) return Fail(engine, noDisplay, kNoWindow);
@@ -62,8 +65,9 @@ int Run(Engine& engine, Runner* runner, const WindowOptions& options) {
   SceneRenderer renderer(window.Renderer(), AssetsDir() / "sprites", engine.GetLog(),
                          std::move(*fonts), RasterCache(RasterCache::DefaultFolder()));
   FrameLoop loop(engine, runner, window, renderer, options.stats);
-  // The icon is rasterised once the first frame is up, not before it.
+  // The pads and the icon once the first frame is up, not before it.
   loop.AfterFirstFrame([&window, &engine] {
+    SdlLibraries::StartPads();
     if (!window.SetIcon(AssetsDir() / "sprites" / "icon_cart.svg")) {
       engine.GetLog().Info("the window has no icon: " + std::string(IMG_GetError()));
     }
