@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/SpriteRenderer.h"
+#include "platform/sdl/FillCache.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/RasterCache.h"
 #include "platform/sdl/SpriteCache.h"
@@ -584,6 +585,51 @@ TEST(RasterCacheFolder, FollowsXdgCacheHomeElseHome) {
   EXPECT_TRUE(platform::sdl::RasterCache::DefaultFolder().empty());
   if (savedCache) setenv("XDG_CACHE_HOME", cacheValue.c_str(), 1);
   if (savedHome) setenv("HOME", homeValue.c_str(), 1);
+}
+
+// A translucent fill is a blended rectangle in the first frame it is drawn and
+// a texture from its next; either way it looks the same over what is beneath.
+TEST(FillCache, AFillsFirstFrameAndItsTextureLookAlike) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  auto shown = [&](const std::function<void()>& draw) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 200, 90, 30, 255);
+    SDL_RenderClear(renderer);
+    draw();
+    return *static_cast<const Uint32*>(target->pixels);
+  };
+  const SDL_Rect whole{0, 0, 8, 8};
+  struct Case {
+    SDL_Color colour;
+  } cases[] = {{{0, 0, 0, 140}}, {{255, 255, 255, 1}}, {{20, 200, 120, 254}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.colour.a});
+    platform::sdl::FillCache fills(renderer);
+    EXPECT_EQ(fills.Get(8, 8, c.colour), nullptr) << "the first frame makes no texture";
+    const Uint32 rectangle = shown([&] {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+      SDL_RenderFillRect(renderer, &whole);
+    });
+    fills.EndFrame();
+    SDL_Texture* texture = fills.Get(8, 8, c.colour);
+    ASSERT_NE(texture, nullptr) << "drawn again, it has its texture";
+    EXPECT_EQ(fills.Get(8, 8, c.colour), texture);
+    const Uint32 copied = shown([&] {
+      SDL_SetTextureAlphaMod(texture, c.colour.a);
+      SDL_RenderCopy(renderer, texture, nullptr, &whole);
+    });
+    // Each blend rounds its own way: by two units at most.
+    for (int shift : {0, 8, 16}) {
+      EXPECT_NEAR(static_cast<int>((rectangle >> shift) & 0xff),
+                  static_cast<int>((copied >> shift) & 0xff), 2)
+          << "channel at bit " << shift;
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
 }
 
 TEST(FrameStats, NearestRankPercentiles) {

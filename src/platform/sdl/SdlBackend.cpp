@@ -46,12 +46,20 @@ void NameTheWindowAfterItsEntry() {
   SDL_SetHint(SDL_HINT_APP_NAME, "Noodle cart");
 }
 
+// The game takes no typed text, so X's input method need not read the locale's
+// compose table, thousands of lines, as the display opens.
+void SkipTheComposeTable() {
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
 }  // namespace
 
 int Run(Engine& engine, Runner* runner, const WindowOptions& options) {
+  // The environment is set before the font search's thread reads it.
+  NameTheWindowAfterItsEntry();
+  SkipTheComposeTable();
   // Fontconfig reads its settings and font lists while SDL talks to the display.
   std::future<std::optional<FontFiles>> fontSearch = std::async(std::launch::async, FindFonts);
-  NameTheWindowAfterItsEntry();
   SdlLibraries libraries;
   std::optional<FontFiles> fonts = fontSearch.get();
   if (!fonts) return Fail(engine, kNoFontMessage, kNoFont);
