@@ -224,8 +224,9 @@ const SpriteTexture* SpriteCache::Get(std::string_view name, int width, int heig
     if (found == textures.end()) return nullptr;
   }
   Uint32 rgb = Rgb(tint);
-  if (found == textures.end() && frame == 0 && rgb != Rgb(kUntinted)) {
-    found = AddKeptTint(name, source, width, height, grey, rgb);
+  // The plain raster kept is not grey: a grey sprite drawn plain is made as before.
+  if (found == textures.end() && frame == 0 && (rgb != Rgb(kUntinted) || !grey)) {
+    found = AddAsKept(name, source, width, height, grey, rgb);
   }
   if (found == textures.end()) found = Add(name, source, width, height, grey);
   if (found == textures.end()) return nullptr;
@@ -264,9 +265,9 @@ SpriteCache::Textures::iterator SpriteCache::Add(std::string_view name, Source& 
   return textures.emplace(Key{std::string(name), width, height, grey}, std::move(entry)).first;
 }
 
-SpriteCache::Textures::iterator SpriteCache::AddKeptTint(std::string_view name, Source& source,
-                                                         int width, int height, bool grey,
-                                                         Uint32 rgb) {
+SpriteCache::Textures::iterator SpriteCache::AddAsKept(std::string_view name, Source& source,
+                                                       int width, int height, bool grey,
+                                                       Uint32 rgb) {
   if (source.kind != Kind::Svg || !rasters.Enabled() || BudgetSpent()) return textures.end();
   const Uint64 start = SDL_GetPerformanceCounter();
   std::vector<std::uint8_t> bytes;
@@ -297,7 +298,11 @@ SpriteCache::Textures::iterator SpriteCache::AddKeptTint(std::string_view name, 
   }
   source.lastDecode = frame;
   entry.lastUsed = frame;
-  entry.tints.push_back(copy);
+  if (rgb == Rgb(kUntinted)) {
+    entry.sprite = copy.sprite;
+  } else {
+    entry.tints.push_back(copy);
+  }
   return textures.emplace(Key{std::string(name), width, height, grey}, std::move(entry)).first;
 }
 

@@ -14,9 +14,9 @@
 //
 // With a raster cache, an SVG decoded once at a size is read back from disk
 // on later runs at that size. The tinted sprites of the first frame are kept
-// tinted as well and read straight into their texture, so a start's first
-// frame neither decodes nor tints; later frames' tints (the street at dusk)
-// change too often to be worth keeping. With a decode budget, a frame that has spent it
+// tinted as well, and a start's first frame reads its sprites, tinted or
+// not, straight into their textures: it neither decodes nor tints; later frames' tints (the street
+// at dusk) change too often to be worth keeping. With a decode budget, a frame that has spent it
 // decodes nothing more: a sprite not yet decoded is drawn from another size of
 // it, or not at all, until a later frame decodes it, so a scene full of new
 // sprites is decoded over several frames instead of blocking in one.
@@ -137,9 +137,10 @@ class SpriteCache {
   // null with `why` set when the file cannot be read as one.
   SDL_Surface* DecodeSvg(const std::filesystem::path& file, int width, int height, std::string& why,
                          std::optional<RasterSource>* identity);
-  // The entry of a tinted copy read back whole from the raster cache, or end.
-  Textures::iterator AddKeptTint(std::string_view name, Source& source, int width, int height,
-                                 bool grey, Uint32 rgb);
+  // The entry of a sprite, or of its tinted copy, read from the raster cache
+  // straight into its texture, or end.
+  Textures::iterator AddAsKept(std::string_view name, Source& source, int width, int height,
+                               bool grey, Uint32 rgb);
   void KeepTint(const Textures::value_type& entry, const TintedCopy& copy, void* pixels,
                 int pitch) const;
   SDL_Surface* Pixels(Textures::iterator entry);
