@@ -1,5 +1,10 @@
 // The balance simulator's cost: the steady bot playing the real main scene,
 // from a fresh save, on the real store.
+//
+// A day as a whole process, start, fresh save and quit included, is timed
+// from outside: the release build's `noodlecart --simulate 1` run ten times
+// (`/usr/bin/time -f %e`), the median. Target: at least 15,000 times real
+// time, so the day's 908 game seconds in at most 60 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
