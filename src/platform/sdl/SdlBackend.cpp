@@ -76,7 +76,8 @@ int Run(Engine& engine, Runner* runner, const WindowOptions& options) {
   // The pads and the icon once the first frame is up, not before it.
   loop.AfterFirstFrame([&window, &engine] {
     SdlLibraries::StartPads();
-    if (!window.SetIcon(AssetsDir() / "sprites" / "icon_cart.svg")) {
+    if (!window.SetIcon(AssetsDir() / "sprites" / "icon_cart.svg",
+                        RasterCache(RasterCache::DefaultFolder()))) {
       engine.GetLog().Info("the window has no icon: " + std::string(IMG_GetError()));
     }
   });
