@@ -291,6 +291,21 @@ TEST_F(StoreFile, BackupOnFirstFlushThenOnlyAfterTheInterval) {
   EXPECT_FALSE(fs::exists(backup.string() + ".new"));
 }
 
+TEST_F(StoreFile, AStoreThatKeepsNoBackupsFlushesWithoutOne) {
+  StoreOptions none;
+  none.backups = false;
+  {
+    std::unique_ptr<Store> store = OpenQuietly(path, none);
+    store->SetInt("Uang", 1);
+    store->Flush();
+    store->SetInt("Uang", 2);
+  }
+  EXPECT_EQ(testsupport::ProbeSave(path).rows["Uang"].intValue, 2);
+  for (const char* suffix : {".bak", ".bak.new", ".bak.1"}) {
+    EXPECT_FALSE(fs::exists(path.string() + suffix)) << suffix;
+  }
+}
+
 // The browser copies the save to lasting storage when told that a write reached the file; a
 // call before the file holds the write would copy the old state.
 TEST_F(StoreFile, AfterWriteComesOnceTheFileHoldsTheWrite) {
