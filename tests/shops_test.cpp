@@ -419,14 +419,13 @@ TEST(UpgradeCards, EachCardShowsItsLevelBonusAndPrice) {
     const char* description;
   };
   const Case cases[] = {
-      {kFamilies[0], 3, "Seasoning Lv. 3/10", "300 thousand",
-       "Raises the selling price by 0.9 thousand"},
-      {kFamilies[0], 0, "Seasoning Lv. 0/10", "0", "Raises the selling price by 0 thousand"},
-      {kFamilies[1], 2, "Bench Lv. 2/5", "1 million", "Cuts eating time by 3 sec"},
-      {kFamilies[2], 3, "Cart Lv. 3/8", "1.5 million", "Raises the stock limit by 120"},
-      {kFamilies[3], 2, "Patience Lv. 2/8", "1 million", "Customers wait longer by 2 sec"},
-      {kFamilies[4], 3, "Hourglass Lv. 3/7", "3 million", "A new customer comes 1.5 sec sooner"},
-      {kFamilies[4], 1, "Hourglass Lv. 1/7", "1 million", "A new customer comes 0.5 sec sooner"},
+      {kFamilies[0], 3, "Seasoning Lv. 3/10", "300 thousand", "3.9 \u2192 4.2 thousand a bowl"},
+      {kFamilies[0], 0, "Seasoning Lv. 0/10", "0", "3 \u2192 3.3 thousand a bowl"},
+      {kFamilies[1], 2, "Bench Lv. 2/5", "1 million", "A meal takes 27 \u2192 25.5 sec"},
+      {kFamilies[2], 3, "Cart Lv. 3/8", "1.5 million", "Stock limit 210 \u2192 250"},
+      {kFamilies[3], 2, "Patience Lv. 2/8", "1 million", "Customers wait 2 \u2192 3 sec longer"},
+      {kFamilies[4], 3, "Hourglass Lv. 3/7", "3 million", "A customer every 2.5 \u2192 2 sec"},
+      {kFamilies[4], 1, "Hourglass Lv. 1/7", "1 million", "A customer every 3.5 \u2192 3 sec"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.family.what) + " at level " + std::to_string(c.level));
@@ -481,12 +480,13 @@ TEST(UpgradeCards, TheRecordCardsWriteThePriceAndBonusIntoTheRecord) {
   toko.waktuMakan->listPeralatan[2].waktuMakanDikurangiPerLevel = 0.5f;
   toko.bahan->listGerobak[0].level = 2;
   toko.Press("bukaUpgrade");
-  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "Raises the selling price by 1.5 thousand");
+  // The cheapest bowl takes one unit of each ingredient: 3000 + 3 x 500.
+  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "4.5 \u2192 5 thousand a bowl");
   EXPECT_EQ(toko.harga->listBahan[3].hargaUpgrade, 300000);
   EXPECT_FLOAT_EQ(toko.harga->listBahan[3].hargaTambahan, 1500.0f);
   toko.Press("ShowContent[1]");
   EXPECT_EQ(toko.TextOf("kartuAlatMakan/hargaUpgradePeralatan"), "1 million");
-  EXPECT_EQ(toko.TextOf("kartuAlatMakan/deskripsi"), "Cuts eating time by 1 sec");
+  EXPECT_EQ(toko.TextOf("kartuAlatMakan/deskripsi"), "A meal takes 29 \u2192 28.5 sec");
   EXPECT_EQ(toko.waktuMakan->listPeralatan[2].hargaUpgrade, 1000000);
   EXPECT_FLOAT_EQ(toko.waktuMakan->listPeralatan[2].waktuMakanDikurangi, 1.0f);
   toko.Press("ShowContent[2]");
@@ -499,15 +499,24 @@ TEST(UpgradeCards, TheRecordCardsWriteThePriceAndBonusIntoTheRecord) {
 
   toko.world.GetLocalization().SelectLocale(1);
   toko.Press("ShowContent[0]");
-  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "Menambah harga jual 2 ribu");
+  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "5 \u2192 5.5 ribu semangkok");
   EXPECT_EQ(toko.TextOf("kartuSawi/hargaUpgradeBahan"), "400 ribu");
 }
 
+// With no next level the card quotes the figure it has reached, alone.
 TEST(UpgradeCards, AtAndAboveTheMaximumTheCardShowsLevelMaxAndNothingToPress) {
+  struct Maximum {
+    int level;
+    const char* description;
+  };
+  const Maximum maxima[] = {{10, "6 thousand a bowl"},
+                            {5, "A meal takes 22.5 sec"},
+                            {8, "Stock limit 410"},
+                            {8, "Customers wait 8 sec longer"},
+                            {7, "A customer every 0.5 sec"}};
   for (const Family& family : kFamilies) {
-    const int maxima[] = {10, 5, 8, 8, 7};
-    int levelMax = maxima[&family - kFamilies];
-    for (int level : {levelMax, levelMax + 3}) {
+    const Maximum& maximum = maxima[&family - kFamilies];
+    for (int level : {maximum.level, maximum.level + 3}) {
       SCOPED_TRACE(std::string(family.what) + " at level " + std::to_string(level));
       ShopFixture toko;
       ShowCard(toko, family, level);
@@ -516,7 +525,36 @@ TEST(UpgradeCards, AtAndAboveTheMaximumTheCardShowsLevelMaxAndNothingToPress) {
       EXPECT_EQ(toko.Shown(In(family, "gembok")), nullptr);
       EXPECT_EQ(toko.TextOf(In(family, family.priceLabel)), "");
       EXPECT_EQ(toko.TextOf(In(family, family.maxLabel)), "Level Max");
+      const std::string description = toko.TextOf(In(family, "deskripsi"));
+      EXPECT_EQ(description.find("\u2192"), std::string::npos) << description;
+      if (level == maximum.level) {
+        EXPECT_EQ(description, maximum.description);
+      }
     }
+  }
+}
+
+// A quoted price whose two figures fall in different units names the unit of
+// each; in the same unit, once after both.
+TEST(UpgradeCards, AQuotedPriceNamesItsUnitOnceUnlessTheFiguresDifferInIt) {
+  struct Case {
+    int base;
+    int locale;
+    const char* description;
+  };
+  const Case cases[] = {
+      {700, 0, "700 \u2192 1 thousand a bowl"},
+      {999700, 1, "999.7 ribu \u2192 1 juta semangkok"},
+      {2000000, 1, "2 \u2192 2.0003 juta semangkok"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    ShopFixture toko;
+    toko.Start();
+    toko.harga->hargaDasarMieAyam = c.base;
+    toko.world.GetLocalization().SelectLocale(c.locale);
+    toko.Press("bukaUpgrade");
+    EXPECT_EQ(toko.TextOf("kartuBumbu/deskripsi"), c.description);
   }
 }
 
@@ -590,7 +628,7 @@ TEST(UpgradeCards, AnUpgradePaysSavesTheLevelsOfItsKindAndReachesTheStreet) {
     EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 100000);
     EXPECT_EQ(toko.world.GetStore().GetInt("LevelGerobak_"), 2);
     EXPECT_EQ(toko.bahan->GetBatasStok(), 90 + 80);
-    EXPECT_EQ(toko.TextOf("kartuGerobak/deskripsi"), "Raises the stock limit by 80");
+    EXPECT_EQ(toko.TextOf("kartuGerobak/deskripsi"), "Stock limit 170 \u2192 210");
   }
   {
     ShopFixture toko;
@@ -633,9 +671,9 @@ TEST(UpgradeCards, PatienceAndSpawnSpeedStartAtLevelOne) {
   toko.Press("bukaUpgrade");
   toko.Press("ShowContent[3]");
   EXPECT_EQ(toko.TextOf("kartuKesabaran/hargaText"), "500 thousand");
-  EXPECT_EQ(toko.TextOf("kartuKesabaran/deskripsi"), "Customers wait longer by 1 sec");
+  EXPECT_EQ(toko.TextOf("kartuKesabaran/deskripsi"), "Customers wait 1 \u2192 2 sec longer");
   EXPECT_EQ(toko.TextOf("kartuJampasir/hargaText"), "1 million");
-  EXPECT_EQ(toko.TextOf("kartuJampasir/deskripsi"), "A new customer comes 0.5 sec sooner");
+  EXPECT_EQ(toko.TextOf("kartuJampasir/deskripsi"), "A customer every 3.5 \u2192 3 sec");
 }
 
 // The store commits on a writer thread, so the test watches the file from
