@@ -410,6 +410,8 @@ std::string In(const Family& family, const char* part) {
   return std::string(family.card) + "/" + part;
 }
 
+// A card quotes its figure now against the next level's, the arrow between
+// them held to both by no-break spaces.
 TEST(UpgradeCards, EachCardShowsItsLevelBonusAndPrice) {
   struct Case {
     const Family& family;
@@ -419,13 +421,17 @@ TEST(UpgradeCards, EachCardShowsItsLevelBonusAndPrice) {
     const char* description;
   };
   const Case cases[] = {
-      {kFamilies[0], 3, "Seasoning Lv. 3/10", "300 thousand", "3.9 \u2192 4.2 thousand a bowl"},
-      {kFamilies[0], 0, "Seasoning Lv. 0/10", "0", "3 \u2192 3.3 thousand a bowl"},
-      {kFamilies[1], 2, "Bench Lv. 2/5", "1 million", "A meal takes 27 \u2192 25.5 sec"},
-      {kFamilies[2], 3, "Cart Lv. 3/8", "1.5 million", "Stock limit 210 \u2192 250"},
-      {kFamilies[3], 2, "Patience Lv. 2/8", "1 million", "Customers wait 2 \u2192 3 sec longer"},
-      {kFamilies[4], 3, "Hourglass Lv. 3/7", "3 million", "A customer every 2.5 \u2192 2 sec"},
-      {kFamilies[4], 1, "Hourglass Lv. 1/7", "1 million", "A customer every 3.5 \u2192 3 sec"},
+      {kFamilies[0], 3, "Seasoning Lv. 3/10", "300 thousand",
+       "3.9\u00a0\u2192\u00a04.2 thousand a bowl"},
+      {kFamilies[0], 0, "Seasoning Lv. 0/10", "0", "3\u00a0\u2192\u00a03.3 thousand a bowl"},
+      {kFamilies[1], 2, "Bench Lv. 2/5", "1 million", "A meal takes 27\u00a0\u2192\u00a025.5 sec"},
+      {kFamilies[2], 3, "Cart Lv. 3/8", "1.5 million", "Stock limit 210\u00a0\u2192\u00a0250"},
+      {kFamilies[3], 2, "Patience Lv. 2/8", "1 million",
+       "Customers wait 2\u00a0\u2192\u00a03 sec longer"},
+      {kFamilies[4], 3, "Hourglass Lv. 3/7", "3 million",
+       "A customer every 2.5\u00a0\u2192\u00a02 sec"},
+      {kFamilies[4], 1, "Hourglass Lv. 1/7", "1 million",
+       "A customer every 3.5\u00a0\u2192\u00a03 sec"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.family.what) + " at level " + std::to_string(c.level));
@@ -481,12 +487,12 @@ TEST(UpgradeCards, TheRecordCardsWriteThePriceAndBonusIntoTheRecord) {
   toko.bahan->listGerobak[0].level = 2;
   toko.Press("bukaUpgrade");
   // The cheapest bowl takes one unit of each ingredient: 3000 + 3 x 500.
-  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "4.5 \u2192 5 thousand a bowl");
+  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "4.5\u00a0\u2192\u00a05 thousand a bowl");
   EXPECT_EQ(toko.harga->listBahan[3].hargaUpgrade, 300000);
   EXPECT_FLOAT_EQ(toko.harga->listBahan[3].hargaTambahan, 1500.0f);
   toko.Press("ShowContent[1]");
   EXPECT_EQ(toko.TextOf("kartuAlatMakan/hargaUpgradePeralatan"), "1 million");
-  EXPECT_EQ(toko.TextOf("kartuAlatMakan/deskripsi"), "A meal takes 29 \u2192 28.5 sec");
+  EXPECT_EQ(toko.TextOf("kartuAlatMakan/deskripsi"), "A meal takes 29\u00a0\u2192\u00a028.5 sec");
   EXPECT_EQ(toko.waktuMakan->listPeralatan[2].hargaUpgrade, 1000000);
   EXPECT_FLOAT_EQ(toko.waktuMakan->listPeralatan[2].waktuMakanDikurangi, 1.0f);
   toko.Press("ShowContent[2]");
@@ -499,7 +505,7 @@ TEST(UpgradeCards, TheRecordCardsWriteThePriceAndBonusIntoTheRecord) {
 
   toko.world.GetLocalization().SelectLocale(1);
   toko.Press("ShowContent[0]");
-  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "5 \u2192 5.5 ribu semangkok");
+  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "5\u00a0\u2192\u00a05.5 ribu semangkok");
   EXPECT_EQ(toko.TextOf("kartuSawi/hargaUpgradeBahan"), "400 ribu");
 }
 
@@ -543,9 +549,9 @@ TEST(UpgradeCards, AQuotedPriceNamesItsUnitOnceUnlessTheFiguresDifferInIt) {
     const char* description;
   };
   const Case cases[] = {
-      {700, 0, "700 \u2192 1 thousand a bowl"},
-      {999700, 1, "999.7 ribu \u2192 1 juta semangkok"},
-      {2000000, 1, "2 \u2192 2.0003 juta semangkok"},
+      {700, 0, "700\u00a0\u2192\u00a01 thousand a bowl"},
+      {999700, 1, "999.7 ribu\u00a0\u2192\u00a01 juta semangkok"},
+      {2000000, 1, "2\u00a0\u2192\u00a02.0003 juta semangkok"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.description);
@@ -628,7 +634,7 @@ TEST(UpgradeCards, AnUpgradePaysSavesTheLevelsOfItsKindAndReachesTheStreet) {
     EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 100000);
     EXPECT_EQ(toko.world.GetStore().GetInt("LevelGerobak_"), 2);
     EXPECT_EQ(toko.bahan->GetBatasStok(), 90 + 80);
-    EXPECT_EQ(toko.TextOf("kartuGerobak/deskripsi"), "Stock limit 170 \u2192 210");
+    EXPECT_EQ(toko.TextOf("kartuGerobak/deskripsi"), "Stock limit 170\u00a0\u2192\u00a0210");
   }
   {
     ShopFixture toko;
@@ -671,9 +677,10 @@ TEST(UpgradeCards, PatienceAndSpawnSpeedStartAtLevelOne) {
   toko.Press("bukaUpgrade");
   toko.Press("ShowContent[3]");
   EXPECT_EQ(toko.TextOf("kartuKesabaran/hargaText"), "500 thousand");
-  EXPECT_EQ(toko.TextOf("kartuKesabaran/deskripsi"), "Customers wait 1 \u2192 2 sec longer");
+  EXPECT_EQ(toko.TextOf("kartuKesabaran/deskripsi"),
+            "Customers wait 1\u00a0\u2192\u00a02 sec longer");
   EXPECT_EQ(toko.TextOf("kartuJampasir/hargaText"), "1 million");
-  EXPECT_EQ(toko.TextOf("kartuJampasir/deskripsi"), "A customer every 3.5 \u2192 3 sec");
+  EXPECT_EQ(toko.TextOf("kartuJampasir/deskripsi"), "A customer every 3.5\u00a0\u2192\u00a03 sec");
 }
 
 // The store commits on a writer thread, so the test watches the file from

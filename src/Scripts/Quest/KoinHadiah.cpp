@@ -1,7 +1,6 @@
 #include "Scripts/Quest/KoinHadiah.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Scripts/GameManager/TampilanUang.h"
 #include "platform/core/Scene.h"
@@ -44,13 +43,15 @@ platform::Routine KoinHadiah::Terbang(platform::GameObject* koin, double tunda, 
   Mendarat(koin, bagian);
 }
 
-// Along a bow from `dari` to the plate, slow at both ends.
+// Along a curve from `dari` to the plate, first across and then up or down to
+// it, slow at both ends; it stays between the two, so never off the screen.
 void KoinHadiah::Letakkan(platform::GameObject& koin, platform::Vec2 dari, float kemajuan) const {
   const float t = std::clamp(kemajuan, 0.0f, 1.0f);
-  const float halus = t * t * (3.0f - 2.0f * t);
+  const float u = t * t * (3.0f - 2.0f * t);
   const platform::Vec2 ke = Tujuan();
-  const float x = dari.x + (ke.x - dari.x) * halus;
-  const float y = dari.y + (ke.y - dari.y) * halus - tinggiLengkung * std::sin(3.14159265f * t);
+  const platform::Vec2 tikungan{ke.x, dari.y};
+  const float x = (1 - u) * (1 - u) * dari.x + 2 * u * (1 - u) * tikungan.x + u * u * ke.x;
+  const float y = (1 - u) * (1 - u) * dari.y + 2 * u * (1 - u) * tikungan.y + u * u * ke.y;
   // The coin is the plate's child: placed from the plate's corner, in its scale.
   const platform::Rect pelat = Pelat()->ScreenRect();
   const float skala = GetScene().GetUiScale();

@@ -16,10 +16,9 @@ class TampilanUang;
 class KoinHadiah : public platform::Component {
  public:
   int jumlahKoin = 5;
-  float lamaTerbang = 0.6f;       // one coin's flight, seconds
-  float jedaKoin = 0.1f;          // between two coins leaving
-  float ukuranKoin = 56.0f;       // reference pixels
-  float tinggiLengkung = 120.0f;  // how far the flight bows upwards, reference pixels
+  float lamaTerbang = 0.6f;  // one coin's flight, seconds
+  float jedaKoin = 0.1f;     // between two coins leaving
+  float ukuranKoin = 56.0f;  // reference pixels
 
   // Sends `jumlah`, already stored, from `dari` (a rectangle of the screen) to
   // the money plate of the screen this component is on; without a plate, nothing.

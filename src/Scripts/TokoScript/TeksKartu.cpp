@@ -7,7 +7,8 @@ namespace TeksKartu {
 
 namespace {
 
-constexpr const char* kPanah = " \u2192 ";
+// No-break spaces: a wrapped line never parts the two figures.
+constexpr const char* kPanah = "\u00A0\u2192\u00A0";
 
 bool BerakhirDengan(const std::string& teks, const std::string& akhir) {
   return !akhir.empty() && teks.size() >= akhir.size() &&
