@@ -509,6 +509,47 @@ TEST(UpgradeCards, TheRecordCardsWriteThePriceAndBonusIntoTheRecord) {
   EXPECT_EQ(toko.TextOf("kartuSawi/hargaUpgradeBahan"), "400 ribu");
 }
 
+// The figures either side of a card's arrow: "27" and "25.5" of "A meal takes
+// 27 -> 25.5 sec"; empty when it has no arrow.
+std::pair<std::string, std::string> QuotedFigures(const std::string& description) {
+  const std::string arrow = "\u00a0\u2192\u00a0";
+  const std::size_t at = description.find(arrow);
+  if (at == std::string::npos) return {};
+  const std::size_t from = description.rfind(' ', at);
+  const std::size_t after = at + arrow.size();
+  const std::size_t to = description.find(' ', after);
+  return {description.substr(from == std::string::npos ? 0 : from + 1,
+                             at - (from == std::string::npos ? 0 : from + 1)),
+          description.substr(after, to == std::string::npos ? std::string::npos : to - after)};
+}
+
+// What a card promises for the next level is what it shows once that level is
+// bought, at every level up to the last, which then quotes that figure alone.
+TEST(UpgradeCards, WhatACardQuotesForTheNextLevelIsWhatItShowsOnceBought) {
+  const int maxima[] = {10, 5, 8, 8, 7};
+  for (const Family& family : kFamilies) {
+    SCOPED_TRACE(family.what);
+    const int levelMax = maxima[&family - kFamilies];
+    ShopFixture toko;
+    toko.world.GetStore().SetInt("Uang", 2000000000);
+    ShowCard(toko, family, 1);
+    for (int level = 1; level < levelMax; ++level) {
+      SCOPED_TRACE("from level " + std::to_string(level));
+      const auto [now, next] = QuotedFigures(toko.TextOf(In(family, "deskripsi")));
+      ASSERT_FALSE(next.empty()) << toko.TextOf(In(family, "deskripsi"));
+      EXPECT_NE(now, next);
+      toko.Press(In(family, family.button));
+      const std::string bought = toko.TextOf(In(family, "deskripsi"));
+      if (level + 1 < levelMax) {
+        EXPECT_EQ(QuotedFigures(bought).first, next) << bought;
+      } else {
+        EXPECT_THAT(bought, HasSubstr(next)) << "the last level quotes its figure alone";
+        EXPECT_EQ(QuotedFigures(bought).second, "") << bought;
+      }
+    }
+  }
+}
+
 // With no next level the card quotes the figure it has reached, alone.
 TEST(UpgradeCards, AtAndAboveTheMaximumTheCardShowsLevelMaxAndNothingToPress) {
   struct Maximum {
