@@ -282,8 +282,9 @@ TEST_F(WindowTest, FailedLinesEndTheWindowWithTheirMessage) {
 TEST_F(WindowTest, WithoutAFontThePlayerIsToldWhichPackageToInstall) {
   std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
   std::ofstream(dir / "script.txt") << "frames 2\n";
-  std::string command = "FONTCONFIG_FILE=" + (dir / "fonts.conf").string() + " " +
-                        NOODLECART_BINARY + " --save " + Shot("save.db") + " --script " +
+  std::string command = "FONTCONFIG_FILE=" + (dir / "fonts.conf").string() +
+                        " XDG_CACHE_HOME=" + (dir / "cache").string() + " " + NOODLECART_BINARY +
+                        " --save " + Shot("save.db") + " --script " +
                         (dir / "script.txt").string() + " 2>" + (dir / "errors.txt").string();
   int status = std::system(command.c_str());
   EXPECT_EQ(WEXITSTATUS(status), 2);
@@ -303,6 +304,7 @@ TEST_F(WindowTest, WithoutADisplayOneLineSaysHowToPlay) {
     // No session folder of a desktop either, like a server's shell.
     std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + dir.string() +
+        " XDG_CACHE_HOME=" + (dir / "cache").string() +
         " SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software " + check.driver + " " +
         NOODLECART_BINARY + " --save " + Shot("save.db") + " --script " +
         (dir / "script.txt").string() + " 2>" + (dir / "errors.txt").string();
