@@ -50,9 +50,13 @@ void Animator::Update() {
   if (!renderer) renderer = Object().GetComponent<SpriteRenderer>();
   if (!state || state->frames.empty() || !renderer) return;
   // Handed over only when the frame moves on: nothing else draws on an animated object.
-  const auto tick = static_cast<std::size_t>(std::floor(stateTime * state->framesPerSecond));
+  // While the tick stays the one shown, its bounds answer without rounding.
+  const double ticks = stateTime * state->framesPerSecond;
+  if (frameShown != kNoFrame && ticks >= shownFrom && ticks < shownFrom + 1.0) return;
+  const auto tick = static_cast<std::size_t>(std::floor(ticks));
   if (tick == frameShown) return;
   frameShown = tick;
+  shownFrom = static_cast<double>(tick);
   renderer->sprite = state->frames[tick % state->frames.size()];
 }
 

@@ -46,6 +46,7 @@ class Animator final : public Component {
   class SpriteRenderer* renderer = nullptr;
   static constexpr std::size_t kNoFrame = static_cast<std::size_t>(-1);
   std::size_t frameShown = kNoFrame;  // the tick (frames since the state began) shown
+  double shownFrom = 0.0;             // that tick as a number of ticks
 };
 
 }  // namespace platform

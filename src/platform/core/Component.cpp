@@ -10,10 +10,6 @@ Scene& Component::GetScene() const {
   return gameObject->GetScene();
 }
 
-Engine& Component::GetEngine() const {
-  return gameObject->GetScene().GetEngine();
-}
-
 void Component::StartRoutine(Routine routine) {
   if (!gameObject->ActiveInHierarchy() || gameObject->IsRemoved()) return;
   GetScene().GetScheduler().Start(this, std::move(routine));
@@ -32,7 +28,7 @@ bool Component::IsInvoking(std::string_view name) const {
 }
 
 float Component::DeltaTime() const {
-  return GetEngine().DeltaTime();
+  return engine->DeltaTime();
 }
 
 void Component::ScheduleCall(std::string name, double delay, double period,

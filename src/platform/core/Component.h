@@ -50,7 +50,8 @@ class Component {
 
   GameObject& Object() const { return *gameObject; }
   Scene& GetScene() const;
-  Engine& GetEngine() const;
+  // Kept from the attachment: per-frame calls ask for it often.
+  Engine& GetEngine() const { return *engine; }
 
   // Starts a timed routine owned by this component; does nothing while the
   // object is inactive in the hierarchy.
@@ -80,6 +81,7 @@ class Component {
   void ScheduleCall(std::string name, double delay, double period, std::function<void()> call);
 
   GameObject* gameObject = nullptr;
+  Engine* engine = nullptr;
   const char* kind = nullptr;  // the mark of its exact kind, set by AddComponent
   std::uint64_t order = 0;     // creation order in the scene
   bool created = false;

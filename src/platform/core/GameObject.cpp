@@ -290,6 +290,7 @@ GameObject::Placed GameObject::PlaceAnchored(const Placed& frame, const GameObje
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject = this;
+  component->engine = &scene.GetEngine();
   Component& added = *component;
   components.push_back(std::move(component));
   scene.ComponentAttached(added);
