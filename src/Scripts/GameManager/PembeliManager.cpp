@@ -50,11 +50,13 @@ void PembeliManager::Update() {
     tulisanTerbaca = store.Writes();
     levelTerbaca = true;
   }
-  GetScene().FindAllWithTag("Kursi", kursi);
+  if (!kursiAktif) kursiAktif = &GetScene().ActiveWithTag("Kursi");
+  if (!pembeliAktifSemua) pembeliAktifSemua = &GetScene().ActiveWithTag("Pembeli");
+  // Copies: serving and seating below move buyers and show and hide objects.
+  kursi = *kursiAktif;
   pembeli.clear();
   calon.clear();
-  GetScene().FindAllWithTag("Pembeli", ditemukan);
-  for (platform::GameObject* objek : ditemukan) {
+  for (platform::GameObject* objek : *pembeliAktifSemua) {
     pembeli.push_back(objek->Ref());
     // Only a buyer at the counter is served or seated, and none becomes one during the
     // loop below (that takes the counter's contact), so the others need no look.

@@ -150,6 +150,12 @@ void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& found
   if (group != tagged.end()) found = group->second.active;
 }
 
+const std::vector<GameObject*>& Scene::ActiveWithTag(std::string_view tag) {
+  auto group = tagged.find(tag);
+  if (group == tagged.end()) group = tagged.try_emplace(std::string(tag)).first;
+  return group->second.active;
+}
+
 namespace {
 
 void InsertById(std::vector<GameObject*>& list, GameObject& object) {
