@@ -27,10 +27,6 @@ bool Component::IsInvoking(std::string_view name) const {
   return GetScene().GetScheduler().IsScheduled(this, name);
 }
 
-float Component::DeltaTime() const {
-  return engine->DeltaTime();
-}
-
 void Component::ScheduleCall(std::string name, double delay, double period,
                              std::function<void()> call) {
   GetScene().GetScheduler().Schedule(this, std::move(name), delay, period, std::move(call));

@@ -74,7 +74,7 @@ class Component {
   bool IsInvoking(std::string_view name) const;
 
   // The frame's step in game seconds.
-  float DeltaTime() const;
+  float DeltaTime() const { return *deltaTime; }
 
  private:
   friend class GameObject;
@@ -82,8 +82,9 @@ class Component {
 
   GameObject* gameObject = nullptr;
   Engine* engine = nullptr;
-  const char* kind = nullptr;  // the mark of its exact kind, set by AddComponent
-  std::uint64_t order = 0;     // creation order in the scene
+  const float* deltaTime = nullptr;  // the engine's, read in place
+  const char* kind = nullptr;        // the mark of its exact kind, set by AddComponent
+  std::uint64_t order = 0;           // creation order in the scene
   bool created = false;
   bool updateIsEmpty = false;
   bool listed = false;  // in the scene's list of components to update

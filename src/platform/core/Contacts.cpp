@@ -263,7 +263,6 @@ void Contacts::SweepAlongX() {
   for (std::uint32_t i = 0; i < entries.size(); ++i) {
     for (std::uint32_t j = i + 1; j < entries.size(); ++j) {
       if (entries[j].bounds.minX > entries[i].bounds.maxX) break;
-      if (!BoundsOverlap(entries[i].bounds, entries[j].bounds)) continue;
       if (entries[i].id < entries[j].id) {
         Consider(i, j);
       } else {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -284,6 +285,7 @@ GameObject::Placed GameObject::PlaceAnchored(const Placed& frame, const GameObje
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject = this;
   component->engine = &scene.GetEngine();
+  component->deltaTime = &scene.GetEngine().DeltaTimeSource();
   Component& added = *component;
   components.push_back(std::move(component));
   scene.ComponentAttached(added);
