@@ -61,6 +61,8 @@ class PembeliManager : public platform::Component {
   void LayaniAtauAntrikan(const std::vector<Calon>& calon);
   void DudukkanKepalaAntrian(Kursi& tempat);
   static bool SudahMarah(const platform::ObjectRef& ref);
+  // Gone from the street, or giving up: out of the queue.
+  static bool SudahPergi(const platform::ObjectRef& ref);
   void LayaniAtauDudukkan(const std::vector<Calon>& calon, Kursi& tempat);
   void Bungkuskan(Pembeli& pelanggan);
   void Dudukkan(platform::GameObject& objek, Pembeli& pelanggan, Kursi& tempat, bool dariAntrian);

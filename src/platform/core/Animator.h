@@ -37,6 +37,9 @@ class Animator final : public Component {
   const State* CurrentState() const;
 
  private:
+  void ChooseState();
+  void ShowTick(const State& state, double ticks);
+
   std::map<std::string, bool, std::less<>> parameters;
   const State* lastState = nullptr;
   double stateTime = 0.0;
