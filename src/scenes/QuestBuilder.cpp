@@ -73,7 +73,8 @@ MyQuest& Card(UiFactory& ui, GameObject& list, const QuestValues& values, int i,
   card.claimButton = &ui.Button(object, "claimButton", at.claim, "ui_button_green", "klaim",
                                 [&card] { card.ClaimReward(); });
   card.claimButton->interactable = false;
-  ui.Label(object, "hadiah", at.reward, RewardEntry(levelQuest), 28);
+  // Bold: at this size thin strokes would read paler than the ink they are written in.
+  ui.Label(object, "hadiah", at.reward, RewardEntry(levelQuest), 28).bold = true;
   return card;
 }
 
