@@ -5,6 +5,8 @@
 // outside the glyphs, its ink the median of the glyphs.
 #ifdef NOODLECART_HAS_WINDOW
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -277,7 +279,8 @@ class DrawnScreens : public ::testing::Test {
   }
   static void WriteScript(const Screen& screen) {
     std::ofstream script(folder / (std::string(screen.name) + ".txt"));
-    script << "waitfor bukaTokoBahan 20\nframes 2\n";
+    // Generous: a few games load at once on a machine busy with other tests.
+    script << "waitfor bukaTokoBahan 90\nframes 2\n";
     for (const char* name : screen.presses) script << "press " << name << "\nframes 5\n";
     script << "frames 10\nscreenshot " << Shot(screen).string() << "\n";
   }
@@ -400,6 +403,50 @@ TEST(ColourVision, ContrastAndTheDeuteranopiaMatrix) {
   Rgb8 red = colourvision::SeenWithDeuteranopia({200, 40, 40});
   Rgb8 green = colourvision::SeenWithDeuteranopia({40, 160, 40});
   EXPECT_LT(std::abs(red.r - green.r) + std::abs(red.g - green.g), 60) << red << " " << green;
+}
+
+// The screenshot filter applies the same matrix, pixel by pixel, and names a
+// picture it cannot read.
+TEST(DeuteranopiaFilter, WritesEachPixelAsTheMatrixSeesItAndNamesAPictureItCannotRead) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("noodlecart_filter_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::vector<Rgb8> colours = {{200, 40, 40}, {40, 160, 40}, {46, 125, 50}, {187, 187, 187}};
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(colours.size()), 1, 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(picture, nullptr);
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    Uint8* pixel = static_cast<Uint8*>(picture->pixels) + 4 * i;
+    pixel[0] = colours[i].r, pixel[1] = colours[i].g, pixel[2] = colours[i].b, pixel[3] = 255;
+  }
+  ASSERT_EQ(IMG_SavePNG(picture, (folder / "in.png").c_str()), 0);
+  SDL_FreeSurface(picture);
+  auto run = [&](const std::string& arguments) {
+    std::string command = std::string(NOODLECART_DEUTERANOPIA) + " " + arguments + " 2>'" +
+                          (folder / "err.txt").string() + "'";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+
+  ASSERT_EQ(run("'" + (folder / "in.png").string() + "' '" + (folder / "out.png").string() + "'"),
+            0)
+      << testsupport::Read(folder / "err.txt");
+  Screenshot seen(folder / "out.png");
+  ASSERT_TRUE(seen.Loaded());
+  for (int x = 0; x < seen.Width(); ++x) {
+    EXPECT_EQ(seen.At(x, 0),
+              colourvision::SeenWithDeuteranopia(colours[static_cast<std::size_t>(x)]))
+        << colours[static_cast<std::size_t>(x)];
+  }
+
+  EXPECT_EQ(
+      run("'" + (folder / "missing.png").string() + "' '" + (folder / "x.png").string() + "'"), 1);
+  const std::string message = testsupport::Read(folder / "err.txt");
+  EXPECT_NE(message.find("cannot read"), std::string::npos) << message;
+  EXPECT_NE(message.find("missing.png"), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(folder / "x.png"));
+  EXPECT_EQ(run("only-one-argument"), 2);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
