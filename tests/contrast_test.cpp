@@ -50,14 +50,15 @@ using platform::GameObject;
 using testsupport::LabelColours;
 using testsupport::Screenshot;
 
-// Body text against its face, and the words of a greyed control, which only
-// need to be made out (the guidelines' figure for large text and inactive parts).
+// Body text against its face, and the words of a greyed control, which need
+// only be made out (the guidelines' figure for large text).
 constexpr double kEnabledText = 4.5;
 constexpr double kDimmedText = 3.0;
 // A greyed face against the enabled face of the same kind of control, seen
-// with deuteranopia: a step in lightness of 1.5 is what two large flat areas
-// need to be told apart at a glance with no help from hue. The old look (a
-// light green against a mid grey) stood near 1.3 and was taken for one state.
+// with deuteranopia. Lightness is what that eye keeps, so the two must differ
+// in it: a luminance contrast of 1.5 is a step two large flat areas show at a
+// glance with no help from hue. A light green against a mid grey, which such
+// players took for one state, measures 1.0 to 1.35.
 constexpr double kStatesApart = 1.5;
 
 constexpr int kAtOnce = 4;
