@@ -357,7 +357,7 @@ TEST(MeasureLabel, FindsTheFaceAndTheInkWhicheverIsLighter) {
     Rgb8 ink;
   } cases[] = {
       {"light words on a dark face", {46, 125, 50}, {255, 250, 235}},
-      {"dark words on a pale face", {187, 187, 187}, {77, 77, 77}},
+      {"dark words on a pale face", {165, 165, 165}, {51, 51, 51}},
       {"red words on cream", {255, 248, 230}, {199, 31, 26}},
   };
   const Rgb8 rim{74, 44, 32};

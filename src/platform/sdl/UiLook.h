@@ -18,9 +18,9 @@ struct UiLook {
   // A greyed face is lifted into the upper part of the grey scale, lighter than
   // any of the coloured faces whose light words it replaces: the two states then
   // differ in lightness, which every eye tells apart, not in hue alone.
-  static constexpr float kPaleFloor = 0.55f;
+  static constexpr float kPaleFloor = 0.4f;
   // The words on a greyed face: dark enough to read on the palest grey.
-  static constexpr float kGreyInk = 0.3f;
+  static constexpr float kGreyInk = 0.2f;
 
   float offsetY = 0.0f;  // reference pixels
   float shade = 1.0f;    // multiplies red, green and blue
