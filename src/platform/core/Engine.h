@@ -77,6 +77,8 @@ class Engine {
   // The clock, read once per frame by everyone.
   double Time() const { return time; }
   float DeltaTime() const { return deltaTime; }
+  // Where the step is kept, for components that read it every frame.
+  const float& DeltaTimeSource() const { return deltaTime; }
   // The frame's real step (clamped like dt) before the time scale: for what must
   // move while game time stands still.
   float UnscaledDeltaTime() const { return unscaledDeltaTime; }

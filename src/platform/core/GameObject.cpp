@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -90,7 +91,7 @@ void GameObject::LocalToWorld(Vec3& position, float& rotation, Vec2& scale) cons
   }
 }
 
-Vec3 GameObject::Position() const {
+Vec3 GameObject::ParentedPosition() const {
   Vec3 position;
   float rotation;
   Vec2 scale;
@@ -98,23 +99,16 @@ Vec3 GameObject::Position() const {
   return position;
 }
 
-void GameObject::SetPosition(Vec3 world) {
-  if (!parent) {
-    localPosition = world;
-    return;
-  }
-  Vec3 parentPosition = parent->Position();
-  Vec2 parentScale = parent->WorldScale();
-  Vec2 relative =
-      Rotate({world.x - parentPosition.x, world.y - parentPosition.y}, -parent->Rotation());
+// The parent's position, rotation and scale in one walk up.
+void GameObject::SetParentedPosition(Vec3 world) {
+  Vec3 parentPosition;
+  float parentRotation;
+  Vec2 parentScale;
+  parent->LocalToWorld(parentPosition, parentRotation, parentScale);
+  Vec2 relative = Rotate({world.x - parentPosition.x, world.y - parentPosition.y}, -parentRotation);
   localPosition = {parentScale.x != 0.0f ? relative.x / parentScale.x : 0.0f,
                    parentScale.y != 0.0f ? relative.y / parentScale.y : 0.0f,
                    world.z - parentPosition.z};
-}
-
-void GameObject::WorldPositionAndScale(Vec3& position, Vec2& scale) const {
-  float rotation;
-  LocalToWorld(position, rotation, scale);
 }
 
 float GameObject::Rotation() const {
@@ -290,6 +284,8 @@ GameObject::Placed GameObject::PlaceAnchored(const Placed& frame, const GameObje
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject = this;
+  component->engine = &scene.GetEngine();
+  component->deltaTime = &scene.GetEngine().DeltaTimeSource();
   Component& added = *component;
   components.push_back(std::move(component));
   scene.ComponentAttached(added);

@@ -53,8 +53,15 @@ class GameObject {
   void SetActive(bool active);
 
   // World transform. Rotation is about z in degrees; a negative x scale mirrors.
-  Vec3 Position() const;
-  void SetPosition(Vec3 world);
+  // A root's is its own, answered here: most moving objects are roots.
+  Vec3 Position() const { return parent ? ParentedPosition() : localPosition; }
+  void SetPosition(Vec3 world) {
+    if (parent) {
+      SetParentedPosition(world);
+    } else {
+      localPosition = world;
+    }
+  }
   Vec3 LocalPosition() const { return localPosition; }
   void SetLocalPosition(Vec3 local) { localPosition = local; }
   float Rotation() const;
@@ -63,7 +70,15 @@ class GameObject {
   void SetLocalScale(Vec2 scale) { localScale = scale; }
   Vec2 WorldScale() const;
   // Both at once, in one walk up the parents.
-  void WorldPositionAndScale(Vec3& position, Vec2& scale) const;
+  void WorldPositionAndScale(Vec3& position, Vec2& scale) const {
+    if (parent) {
+      float rotation;
+      LocalToWorld(position, rotation, scale);
+    } else {
+      position = localPosition;
+      scale = localScale;
+    }
+  }
 
   GameObject* Parent() const { return parent; }
   const std::vector<GameObject*>& Children() const { return children; }
@@ -128,6 +143,8 @@ class GameObject {
   void Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed);
   void LocalToWorld(Vec3& position, float& rotation, Vec2& scale) const;
+  Vec3 ParentedPosition() const;
+  void SetParentedPosition(Vec3 world);
   // Where an element lands on the screen, and what its children need: its
   // size in the layout and, for one that stretches, the safe insets its
   // edge-anchored children keep.
