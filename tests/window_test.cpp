@@ -404,7 +404,7 @@ TEST_F(WindowTest, DrawsSpritesAndUiWhereTheCameraPutsThem) {
       {"higher order drawn on top", 640, 216, {255, 0, 0}, 2},
       {"lower z drawn on top", 620, 530, {255, 0, 255}, 2},
       {"inactive object not drawn", 280, 504, background, 0},
-      {"button that is not interactable greyed", 1200, 45, {80, 80, 80}, 8},
+      {"button that is not interactable: a pale flat grey", 1200, 45, {164, 164, 164}, 2},
       {"slider filled up to its value", 466, 487, {245, 168, 51}, 3},
       {"slider knob at its value", 640, 487, {255, 250, 240}, 3},
   };
