@@ -16,6 +16,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScreenAnchor.h"
 #include "platform/ui/ScrollPanel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -87,6 +89,16 @@ const GameObject* Layer(const GameObject& object) {
   const GameObject* layer = &object;
   while (layer->Parent() && layer->Parent()->Parent()) layer = layer->Parent();
   return layer;
+}
+
+// Something the player sees, placed by the layout (not following the street).
+bool Drawn(const GameObject& object) {
+  for (const GameObject* up = &object; up; up = up->Parent()) {
+    if (up->GetComponent<platform::ScreenAnchor>()) return false;
+  }
+  if (object.GetComponent<Text>() || object.GetComponent<platform::Button>()) return true;
+  const auto* image = object.GetComponent<platform::Image>();
+  return image && image->enabled && image->color.a > 0.0f;
 }
 
 bool Inside(const Rect& r, float width, float height) {
@@ -201,11 +213,30 @@ class CompactLayout : public ::testing::TestWithParam<std::tuple<Screen, int>> {
     }
   }
 
+  // Drawn larger, nothing of one layer (the HUD above all) that was apart in
+  // the layout runs into another.
+  void ExpectNothingRunsTogether(const std::vector<const GameObject*>& shown) {
+    std::vector<const GameObject*> drawn;
+    for (const GameObject* object : shown) {
+      if (Drawn(*object)) drawn.push_back(object);
+    }
+    std::vector<Rect> layout = LayoutRects(drawn);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const Rect a = drawn[i]->ScreenRect();
+      for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+        if (Layer(*drawn[i]) != Layer(*drawn[j]) || Apart(layout[i], layout[j]) < 0.0f) continue;
+        EXPECT_GE(Apart(a, drawn[j]->ScreenRect()), -kRounding)
+            << drawn[i]->Path() << " runs into " << drawn[j]->Path() << " at " << Shape().name;
+      }
+    }
+  }
+
   void ExpectReadable(const GameObject& root) {
     std::vector<const GameObject*> shown;
     Collect(root, shown);
     ExpectLabelsReadable(shown);
     ExpectControlsTappable(shown);
+    ExpectNothingRunsTogether(shown);
     ExpectControlsReachable(shown);
   }
 

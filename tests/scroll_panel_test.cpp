@@ -4,6 +4,8 @@
 // never moves.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <string>
 
 #include "platform/core/Camera.h"
@@ -11,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollPanel.h"
+#include "support/GameRun.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -211,6 +215,34 @@ TEST(CompactScale, TheUiIsNeverDrawnBelowTheReadableSizes) {
     engine.SetScreenSize(check.width, check.height, check.pointsPerUnit);
     EXPECT_NEAR(engine.UiScale(), check.expected, 1e-4) << check.name;
   }
+}
+
+// Headless, --screen gives the size in CSS pixels: at a phone's the HUD is
+// drawn larger, the dump still gives reference pixels, and `tap X Y` lands on
+// what the dump shows there.
+TEST(CompactScale, AHeadlessRunAtAPhonesSizePlaysTheCompactLayout) {
+  testsupport::TempFolder folder;
+  ASSERT_TRUE(testsupport::PrepareSave(folder / "save.db",
+                                       {{"Tutorial", 1}, {"PertamaKali", 1}, {"Bahasa", 0}}));
+  const float width = platform::Camera::WidthFor(844, 390);
+  // The HUD grows only as far as its 1920-wide layout fits across.
+  const float hud = width / platform::Camera::kReferenceWidth;
+  ASSERT_GT(hud, 1.0f);
+  const float x = width - 84 * hud;
+  const float y = 80 * hud;
+  std::ofstream(folder / "play.txt") << "waitfor bukaSetting 30\ndump\ntap " << x << " " << y
+                                     << "\nframes 2\nexpect shown panelSetting\npress Tutup\n"
+                                        "frames 2\nexpect hidden panelSetting\n";
+  ASSERT_EQ(testsupport::RunScript(folder.Path(), folder / "play.txt", "--screen 844x390"), 0)
+      << testsupport::Read(folder / "err.txt");
+  const std::string dump = testsupport::Read(folder / "out.txt");
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(
+      dump, found,
+      std::regex(R"re("path": "Canvas/hud/bukaSetting"[^}]*"pos": \[([-0-9.e]+), ([-0-9.e]+))re")))
+      << dump.substr(0, 2000);
+  EXPECT_NEAR(std::stof(found[1]), x, 0.5f);
+  EXPECT_NEAR(std::stof(found[2]), y, 0.5f);
 }
 
 }  // namespace
