@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -137,27 +138,48 @@ class CompactLayout : public ::testing::TestWithParam<std::tuple<Screen, int>> {
     for (const GameObject* child : root.Children()) Collect(*child, shown);
   }
 
-  // Every shown label of `root` as drawn on the screen's own pixels.
+  // Every shown label as drawn on the screen's own pixels: fitted alone, and a
+  // member of a size group at the smallest size any shown member fits at.
   void ExpectLabelsReadable(const std::vector<const GameObject*>& shown) {
-    const Engine& engine = world.GetEngine();
-    const float points = engine.PointsPerReferencePixel();
+    const float points = world.GetEngine().PointsPerReferencePixel();
+    struct Measured {
+      const GameObject* object;
+      std::string words;
+      Rect box;
+      int size;
+    };
+    std::vector<Measured> measured;
+    std::map<std::string, int> groups;
     for (const GameObject* object : shown) {
       const Text* label = object->GetComponent<Text>();
       if (!label || label->color.a <= 0.0f) continue;
-      const std::string words =
-          testing_support::LabelMeasure::Shown(*label, world.GetLocalization());
+      std::string words = testing_support::LabelMeasure::Shown(*label, world.GetLocalization());
       if (words.empty()) continue;
-      Text drawn;
-      drawn.bold = label->bold;
-      drawn.fontSize = label->fontSize * object->DrawnScale() * points;
       const Rect box = Scaled(object->ScreenRect(), points);
-      const platform::sdl::LabelFit fit = measure.Fit(
-          words, static_cast<int>(std::lround(drawn.fontSize)), label->bold,
-          static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height)));
-      EXPECT_GE(fit.pixelSize, Engine::kReadableText)
-          << object->Path() << ": \"" << words << "\" is drawn " << fit.pixelSize << " px high at "
-          << Shape().name;
-      EXPECT_EQ(measure.Misfit(drawn, words, box), "") << object->Path() << ": \"" << words << "\"";
+      const int size =
+          measure
+              .Fit(words,
+                   static_cast<int>(std::lround(label->fontSize * object->DrawnScale() * points)),
+                   label->bold, static_cast<int>(std::lround(box.width)),
+                   static_cast<int>(std::lround(box.height)))
+              .pixelSize;
+      if (!label->sizeGroup.empty()) {
+        auto [at, made] = groups.emplace(label->sizeGroup, size);
+        if (!made) at->second = std::min(at->second, size);
+      }
+      measured.push_back({object, std::move(words), box, size});
+    }
+    for (const Measured& m : measured) {
+      const Text& label = *m.object->GetComponent<Text>();
+      Text drawn;
+      drawn.bold = label.bold;
+      drawn.fontSize =
+          static_cast<float>(label.sizeGroup.empty() ? m.size : groups[label.sizeGroup]);
+      EXPECT_GE(drawn.fontSize, Engine::kReadableText)
+          << m.object->Path() << ": \"" << m.words << "\" is drawn " << drawn.fontSize
+          << " px high at " << Shape().name;
+      EXPECT_EQ(measure.Misfit(drawn, m.words, m.box), "")
+          << m.object->Path() << ": \"" << m.words << "\"";
       ++labels;
     }
   }
