@@ -406,10 +406,14 @@ void SceneRenderer::FillRect(const Rect& rect, Color color) {
     SDL_RenderFillRect(renderer, &target);
     return;
   }
-  SDL_Texture* fill = fills.Get(target.w, target.h, rgb);
-  if (!fill) return;
-  SDL_SetTextureAlphaMod(fill, alpha);
-  SDL_RenderCopy(renderer, fill, nullptr, &target);
+  if (SDL_Texture* fill = fills.Get(target.w, target.h, rgb)) {
+    SDL_SetTextureAlphaMod(fill, alpha);
+    SDL_RenderCopy(renderer, fill, nullptr, &target);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, rgb.r, rgb.g, rgb.b, alpha);
+  SDL_RenderFillRect(renderer, &target);
 }
 
 }  // namespace platform::sdl
