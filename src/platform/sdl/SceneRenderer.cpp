@@ -169,7 +169,7 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& rect, const UiLook
 }
 
 void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& look) {
-  DrawLabel(text, rect, look, text.GetScene().GetUiScale());
+  DrawLabel(text, rect, look, text.Object().DrawnScale());
 }
 
 void SceneRenderer::DrawLabel(const Text& text, const Rect& rect, const UiLook& look,
