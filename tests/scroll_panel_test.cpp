@@ -120,6 +120,8 @@ TEST_F(ScrollFixture, APanelThatFitsNeverMoves) {
 
 TEST_F(ScrollFixture, AWidePanelScrollsAcrossToEitherEdge) {
   Build({-400, 100, 2720, 700});
+  EXPECT_NEAR(FrameRect().x + FrameRect().width, 1920.0f, 0.01f)
+      << "opened with its right edge, where the close button stands, in sight";
   panel->ScrollBy({-5000, 0});
   EXPECT_NEAR(FrameRect().x, 0.0f, 0.01f);
   panel->ScrollBy({5000, 0});

@@ -131,6 +131,13 @@ function stored(state, key) {
   return value ? (value.int ?? value.float) : undefined;
 }
 
+// What the bowls sold since `soldBefore` (the day's takings then) brought in;
+// nothing when the day turned over in between.
+function salesSince(state, soldBefore) {
+  const sold = stored(state, 'HariUang') ?? 0;
+  return sold >= soldBefore ? sold - soldBefore : 0;
+}
+
 const clockMinutes = (state) => (stored(state, 'Jam') ?? 0) * 60 + (stored(state, 'Menit') ?? 0);
 
 async function loadToMainScene(page, url = options.url) {
@@ -488,6 +495,7 @@ async function phonePurchaseAndGame(page) {
   await sleep(300);
   state = await dump(page);
   const before = stored(state, 'Uang') ?? 0;
+  const soldBefore = stored(state, 'HariUang') ?? 0;
   await phoneSizes(page, 'the street');
   await tapAndWait(page, 'bukaTokoMeja', 'the table shop', `!!${isShown}(Module.dump(), 'BeliMeja1')`);
   // A panel grows into place; its buttons are where the dump says once it has.
@@ -499,8 +507,8 @@ async function phonePurchaseAndGame(page) {
     bought = await tapAndWait(page, 'BeliMeja1', 'the table', `${money()} < ${before}`);
   }
   state = await dump(page);
-  // (A bowl paid for in the same moment adds a few thousand.)
-  const spent = before - stored(state, 'Uang');
+  // The street sells on meanwhile: what the bowls brought is added back.
+  const spent = before - stored(state, 'Uang') + salesSince(state, soldBefore);
   check('a table bought with taps in landscape', bought && stored(state, 'Meja1') === 1 &&
         spent > 20000 && spent <= 25000, `money ${before} then ${stored(state, 'Uang')}`);
   await tap(page, 'panelTokoMeja/Tutup');
@@ -512,10 +520,13 @@ async function phonePurchaseAndGame(page) {
   // The street goes on meanwhile, so the money is read as the game starts
   // (once its button is on the screen).
   await dragIntoView(page, 'Mulai');
-  const paying = stored(await dump(page), 'Uang');
+  const beforeStart = await dump(page);
+  const paying = stored(beforeStart, 'Uang');
   const started = await tapAndWait(page, 'Mulai', 'the game to start', `!${isShown}(Module.dump(), 'Mulai')`);
   await sleep(200);
-  const paid = paying - stored(await dump(page), 'Uang');
+  const afterStart = await dump(page);
+  const paid = paying - stored(afterStart, 'Uang') +
+               salesSince(afterStart, stored(beforeStart, 'HariUang') ?? 0);
   const time = async () => shown(await dump(page), 'waktu')?.text;
   const clockAtStart = await time();
   await tap(page, 'OpenCard[0]');
@@ -523,7 +534,6 @@ async function phonePurchaseAndGame(page) {
   await tap(page, 'OpenCard[1]');
   await sleep(1500);
   const clockLater = await time();
-  // (A bowl paid for in the same moment takes a few thousand off.)
   check('a memory match started and played with taps', started && paid > 45000 && paid <= 50000 &&
         clockLater !== undefined && clockLater !== clockAtStart,
         `paid ${paid}, its clock ${clockAtStart} then ${clockLater}`);

@@ -97,12 +97,13 @@ void ScrollPanel::ScrollIntoView(const GameObject& part) {
             IntoView(self.scrollY, rect.y, rect.y + rect.height, VisibleHeight())});
 }
 
-// Shown at its top, centred across (a panel wider than the screen loses as
-// little as may be at either side).
+// Shown at its top; a panel wider than the screen shows its right edge, where
+// the close button stands, so the way out is always in sight.
 void ScrollPanel::OnShow() {
   Object().scrollX = 0.0f;
   Object().scrollY = 0.0f;
-  ScrollTo({0.0f, Extent().down.least});
+  const Reach reach = Extent();
+  ScrollTo({reach.across.most, reach.down.least});
 }
 
 // The screen may have changed its shape since the last frame.

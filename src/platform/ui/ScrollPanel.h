@@ -1,7 +1,8 @@
 // A panel that may be larger than the screen (the UI drawn large on a small
 // one): its parts move together, by a drag, the wheel, or as the focus reaches
 // a part off the screen, never further than brings its edges onto the screen.
-// Each showing starts at its top. A panel that fits stays where the layout
+// Each showing starts at its top (and its right edge, with the close button,
+// when it is wider than the screen). A panel that fits stays where the layout
 // puts it.
 #pragma once
 
