@@ -249,6 +249,25 @@ TEST_P(LabelFit, TheTitlesOfEachRowOfUpgradeCardsShareTheLargestSizeThatFitsThem
   }
 }
 
+// The slot's four steps of a batch read as one row: "−10" is drawn at the size of "−5".
+TEST_P(LabelFit, TheSlotsBatchStepsShareOneSize) {
+  Start(1, true);
+  GameObject& panel = *world.GetScene().Find("panelSlot");
+  panel.SetActive(true);
+  world.Frames(1);
+  measure.GatherGroups(panel, world.GetLocalization(), /*shownOnly=*/true);
+  std::vector<int> drawn;
+  for (const char* name :
+       {"KurangAutoSpin10", "KurangAutoSpin5", "TambahAutoSpin5", "TambahAutoSpin10"}) {
+    const GameObject& caption = *world.GetScene().Find(name)->FindChild("caption");
+    const Text& label = *caption.GetComponent<Text>();
+    const std::string shown = testing_support::LabelMeasure::Shown(label, world.GetLocalization());
+    drawn.push_back(measure.Drawn(label, shown, caption.ScreenRect()).pixelSize);
+    EXPECT_EQ(measure.Misfit(label, shown, caption.ScreenRect()), "") << shown;
+  }
+  for (int size : drawn) EXPECT_EQ(size, drawn.front());
+}
+
 // Where the platform offers the save's export and import (the browser), the settings panel
 // has their two buttons below the sound sliders: their captions fit, the buttons sit inside
 // the panel apart from each other and from the sliders, and each press reaches the platform.

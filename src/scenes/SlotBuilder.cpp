@@ -45,8 +45,11 @@ void Reels(UiFactory& ui, GameObject& panel, const Slot& v, SlotMachine& slot) {
 Button& Step(UiFactory& ui, GameObject& plate, const std::string& name, Rect rect,
              const std::string& caption, float fontSize, void (SlotMachine::*step)(),
              SlotMachine& slot) {
-  return ui.Button(
+  Button& button = ui.Button(
       plate, name, rect, "ui_button_blue", caption, [&slot, step] { (slot.*step)(); }, fontSize);
+  // The four steps read as one row: "−10" is not drawn smaller than "−5".
+  button.Object().FindChild("caption")->GetComponent<Text>()->sizeGroup = "langkahAutoSpin";
+  return button;
 }
 
 // The batch: its title and the spins left, the size between its four steps,
