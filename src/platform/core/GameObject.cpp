@@ -220,6 +220,12 @@ Rect GameObject::ScreenRect() const {
   return Place().rect;
 }
 
+float GameObject::DrawnScale() const {
+  const GameObject* uiParent = parent;
+  while (uiParent && !uiParent->uiRect) uiParent = uiParent->parent;
+  return uiParent ? uiParent->Place().scale : scene.GetUiScale();
+}
+
 // Top down: the screen is a stretched frame for the roots; an element in a
 // stretched parent is anchored in it, anything deeper moves (and scales) with
 // its parent.
@@ -227,26 +233,40 @@ GameObject::Placed GameObject::Place() const {
   const GameObject* uiParent = parent;
   while (uiParent && !uiParent->uiRect) uiParent = uiParent->parent;
   const Rect own = uiRect.value_or(Rect{});
-  const float scale = scene.GetUiScale();
   Placed frame;
   if (uiParent) {
     frame = uiParent->Place();
   } else {
     SafeInsets insets = scene.GetSafeInsets();
     frame = {{0.0f, 0.0f, scene.GetCamera().width, Camera::kReferenceHeight},
+             scene.GetUiScale(),
              Camera::kReferenceWidth,
              Camera::kReferenceHeight,
              true,
              insets.left,
              insets.right};
   }
-  if (frame.stretched) return PlaceAnchored(frame, uiParent, scale);
+  const float scale = frame.scale;
   Placed placed;
-  placed.rect = {frame.rect.x + own.x * scale, frame.rect.y + own.y * scale, own.width * scale,
-                 own.height * scale};
-  placed.layoutWidth = own.width;
-  placed.layoutHeight = own.height;
+  if (frame.stretched) {
+    placed = PlaceAnchored(frame, uiParent, scale);
+  } else {
+    placed.rect = {frame.rect.x + own.x * scale, frame.rect.y + own.y * scale, own.width * scale,
+                   own.height * scale};
+    placed.layoutWidth = own.width;
+    placed.layoutHeight = own.height;
+  }
+  if (uiParent) {
+    placed.rect.x -= uiParent->scrollX;
+    placed.rect.y -= uiParent->scrollY;
+  }
+  placed.scale = ChildScale(scale);
   return placed;
+}
+
+float GameObject::ChildScale(float scale) const {
+  if (!fitsScreenWidth) return scale;
+  return std::min(scale, scene.GetCamera().width / Camera::kReferenceWidth);
 }
 
 GameObject::Placed GameObject::PlaceAnchored(const Placed& frame, const GameObject* uiParent,
@@ -255,7 +275,8 @@ GameObject::Placed GameObject::PlaceAnchored(const Placed& frame, const GameObje
   Side across = SideOf(own.x, own.width, frame.layoutWidth);
   Side down = SideOf(own.y, own.height, frame.layoutHeight);
   const bool centred = uiParent && uiParent->childAnchor == UiAnchor::Centre;
-  if (anchor == UiAnchor::Pinned) {
+  const bool fromTop = uiParent && uiParent->fitsScreenWidth && scale > 1.0f;
+  if (anchor == UiAnchor::Pinned || (fromTop && down != Side::Whole && down != Side::End)) {
     down = Side::Start;
   } else if (centred && down != Side::Whole) {
     down = Side::Middle;

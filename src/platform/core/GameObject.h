@@ -128,9 +128,20 @@ class GameObject {
   // children (a modal panel's dimmer keeps its whole panel centred).
   UiAnchor anchor = UiAnchor::Auto;
   UiAnchor childAnchor = UiAnchor::Auto;
+  // How far the children are moved up and left on the screen, in reference
+  // pixels: a panel larger than the screen scrolls (ScrollPanel).
+  float scrollY = 0.0f;
+  float scrollX = 0.0f;
+  // Its children are drawn no larger than lets the whole layout's width fit
+  // the screen, and when drawn larger than the layout they keep their rows
+  // from the top: a HUD whose rows and columns must not run into each other.
+  bool fitsScreenWidth = false;
   // The rectangle on the screen, in reference pixels: the rectangles of the
   // parents added up and the anchors applied for the screen's width.
   Rect ScreenRect() const;
+  // The scale it is drawn at against its layout (its text's size too): the
+  // UI scale, or less inside what must fit the screen's width.
+  float DrawnScale() const;
 
   ObjectRef Ref() const { return ref; }
   std::uint64_t Id() const { return id; }
@@ -150,6 +161,7 @@ class GameObject {
   // edge-anchored children keep.
   struct Placed {
     Rect rect;
+    float scale = 1.0f;  // the UI scale its children are drawn at
     float layoutWidth = 0.0f;
     float layoutHeight = 0.0f;
     bool stretched = false;
@@ -158,6 +170,8 @@ class GameObject {
   };
   Placed Place() const;
   Placed PlaceAnchored(const Placed& frame, const GameObject* uiParent, float scale) const;
+  // The scale this element's children are drawn at, given its own.
+  float ChildScale(float scale) const;
 
   Scene& scene;
   std::optional<TriggerArea> trigger;
