@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "support/TestWorld.h"
@@ -160,6 +161,44 @@ TEST_F(TimedWorld, RepeatingCallsKeepTheirPeriodRunOncePerFrameAndEndWithTheObje
   world.GetScene().Remove(*object);
   world.Frames(1);
   EXPECT_EQ(world.GetScene().GetScheduler().CallCount(), 0u);
+}
+
+// Frames with nothing due skip the waits and calls; one begun later that is
+// due sooner than those already waiting must not be skipped.
+TEST_F(TimedWorld, AShorterWaitOrDelayBegunLaterIsDueOnItsOwnTime) {
+  struct Case {
+    double first, second;
+    int gap;                  // frames between the two
+    int firstEnd, secondEnd;  // frames after the first began
+  };
+  const std::vector<Case> cases{
+      {2.0, 0.5, 10, 120, 40}, {1.0, 0.0, 30, 60, 31}, {0.5, 0.5, 0, 30, 30}};
+  for (const Case& c : cases) {
+    // Same frame: the one begun first goes first.
+    auto inOrder = [&](const std::string& a, const std::string& b, int begun) {
+      std::string first = a + "@" + std::to_string(begun + c.firstEnd);
+      std::string second = b + "@" + std::to_string(begun + c.secondEnd);
+      return c.secondEnd < c.firstEnd ? std::vector{second, first} : std::vector{first, second};
+    };
+    journal.clear();
+    int begun = world.GetEngine().Frame();
+    timed->StartRoutine(timed->WaitThenNote(c.first, "a"));
+    world.Frames(c.gap);
+    timed->StartRoutine(timed->WaitThenNote(c.second, "b"));
+    world.Frames(130);
+    std::erase_if(journal,
+                  [](const std::string& line) { return line.find("begins") != std::string::npos; });
+    EXPECT_EQ(journal, inOrder("a ends", "b ends", begun))
+        << "waits " << c.first << ", " << c.second;
+
+    journal.clear();
+    begun = world.GetEngine().Frame();
+    timed->Invoke("Ping", c.first, &Timed::Ping);
+    world.Frames(c.gap);
+    timed->Invoke("Pong", c.second, &Timed::Pong);
+    world.Frames(130);
+    EXPECT_EQ(journal, inOrder("ping", "pong", begun)) << "delays " << c.first << ", " << c.second;
+  }
 }
 
 TEST(EngineTime, TheFrameStepIsClampedAndScaled) {

@@ -53,12 +53,10 @@ void PembeliManager::Update() {
   }
   if (!kursiAktif) kursiAktif = &GetScene().ActiveWithTag("Kursi");
   if (!pembeliAktifSemua) pembeliAktifSemua = &GetScene().ActiveWithTag("Pembeli");
-  // Copies: serving and seating below move buyers and show and hide objects.
+  // A copy: serving and seating below show and hide objects.
   kursi = *kursiAktif;
-  pembeli.clear();
   calon.clear();
   for (platform::GameObject* objek : *pembeliAktifSemua) {
-    pembeli.push_back(objek->Ref());
     // Only a buyer at the counter is served or seated, and none becomes one during the
     // loop below (that takes the counter's contact), so the others need no look.
     Pembeli* pelanggan = objek->GetComponent<Pembeli>();

@@ -28,7 +28,6 @@ class PembeliManager : public platform::Component {
   float WaktuSpawn = 4.0f;
   // Active chairs, found by tag every frame; chairs are never removed.
   std::vector<platform::GameObject*> kursi;
-  std::vector<platform::ObjectRef> pembeli;
   // Eat-in buyers waiting for a chair, head first.
   std::vector<platform::ObjectRef> antrian;
   // Every customer seated so far, in the order of seating, while it exists.

@@ -27,11 +27,3 @@ void WaktuMakanPembeli::SimpanDataBarang() {
   }
   store.Save();
 }
-
-float WaktuMakanPembeli::HitungWaktuMakan() const {
-  float waktu = waktuMakanDasar;
-  for (const Peralatan& peralatan : listPeralatan) {
-    waktu -= peralatan.waktuMakanDikurangiPerLevel * static_cast<float>(peralatan.level);
-  }
-  return waktu;
-}

@@ -43,5 +43,12 @@ class WaktuMakanPembeli : public platform::Component {
   void SimpanDataBarang();
 
  private:
-  float HitungWaktuMakan() const;
+  // Here, not out of line: every chair asks in every frame.
+  float HitungWaktuMakan() const {
+    float waktu = waktuMakanDasar;
+    for (const Peralatan& peralatan : listPeralatan) {
+      waktu -= peralatan.waktuMakanDikurangiPerLevel * static_cast<float>(peralatan.level);
+    }
+    return waktu;
+  }
 };

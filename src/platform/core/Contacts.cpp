@@ -123,11 +123,12 @@ bool Contacts::Take(GameObject* object, std::int64_t frame, Entry& entry) {
   return true;
 }
 
+// Each entry is written where it stays: one built aside and copied in costs a
+// stalled load of what was just stored, for every area of every step.
 void Contacts::Collect(std::int64_t frame) {
   entries.clear();
-  Entry entry;
   for (GameObject* object : triggered) {
-    if (Take(object, frame, entry)) entries.push_back(entry);
+    if (!Take(object, frame, entries.emplace_back())) entries.pop_back();
   }
 }
 
@@ -136,11 +137,9 @@ void Contacts::Collect(std::int64_t frame) {
 void Contacts::CollectAlongX(std::int64_t frame) {
   entries.clear();
   leftOut.clear();
-  Entry entry;
   for (GameObject* object : alongX) {
-    if (Take(object, frame, entry)) {
-      entries.push_back(entry);
-    } else {
+    if (!Take(object, frame, entries.emplace_back())) {
+      entries.pop_back();
       leftOut.push_back(object);
     }
   }

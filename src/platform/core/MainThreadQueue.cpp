@@ -9,6 +9,7 @@ MainThreadQueue::Ticket MainThreadQueue::Reserve(ObjectRef target, double dueTim
   std::lock_guard lock(mutex);
   Ticket ticket = nextTicket++;
   entries.emplace(ticket, Entry{target, dueTime, true, false, {}});
+  count.store(entries.size(), std::memory_order_release);
   return ticket;
 }
 
@@ -26,6 +27,7 @@ void MainThreadQueue::Cancel(Ticket ticket) {
   {
     std::lock_guard lock(mutex);
     entries.erase(ticket);
+    count.store(entries.size(), std::memory_order_release);
   }
   given.notify_all();
 }
@@ -33,11 +35,13 @@ void MainThreadQueue::Cancel(Ticket ticket) {
 void MainThreadQueue::Post(ObjectRef target, std::function<void()> call) {
   std::lock_guard lock(mutex);
   entries.emplace(nextTicket++, Entry{target, 0.0, false, false, std::move(call)});
+  count.store(entries.size(), std::memory_order_release);
 }
 
 void MainThreadQueue::PostAt(ObjectRef target, double dueTime, std::function<void()> call) {
   std::lock_guard lock(mutex);
   entries.emplace(nextTicket++, Entry{target, dueTime, true, true, std::move(call)});
+  count.store(entries.size(), std::memory_order_release);
 }
 
 bool MainThreadQueue::Ready(const Entry& entry, double now, bool deterministic) const {
@@ -47,7 +51,10 @@ bool MainThreadQueue::Ready(const Entry& entry, double now, bool deterministic) 
   return static_cast<bool>(entry.call);
 }
 
+// A call posted while the count is read is one the drain could have missed
+// under the lock too: it runs at the next drain.
 void MainThreadQueue::Drain(double now, bool deterministic) {
+  if (count.load(std::memory_order_acquire) == 0) return;
   std::vector<Entry> due;
   {
     std::unique_lock lock(mutex);
@@ -70,6 +77,7 @@ void MainThreadQueue::Drain(double now, bool deterministic) {
       due.push_back(std::move(it->second));
       it = entries.erase(it);
     }
+    count.store(entries.size(), std::memory_order_release);
   }
   // Run outside the lock: a call may reserve or post again.
   for (Entry& entry : due) {

@@ -14,6 +14,7 @@
 // drain after its answer came.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -72,6 +73,9 @@ class MainThreadQueue {
   mutable std::mutex mutex;
   std::condition_variable given;
   std::map<Ticket, Entry> entries;
+  // The size of `entries`, read without the lock: most frames have nothing to
+  // drain, and then the drain takes no lock.
+  std::atomic<std::size_t> count{0};
   Ticket nextTicket = 1;
 };
 

@@ -95,12 +95,15 @@ class Routine {
 struct RoutineClock {
   double time = 0.0;
   std::int64_t frame = 0;
+  // No waiting routine wakes before this, so a frame earlier than it resumes
+  // none and need not look at them; each wait begun lowers it.
+  double earliestWake = 0.0;
 };
 
 // What the scheduler knows of one started routine: the innermost coroutine that
 // waits, and for what.
 struct RoutineRoot {
-  const RoutineClock* clock = nullptr;
+  RoutineClock* clock = nullptr;
   Routine::Handle top;
   std::coroutine_handle<> waiting;
   double wakeTime = 0.0;
@@ -117,10 +120,11 @@ struct TimeAwaiter {
   bool nextFrameOnly;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<> self) const noexcept {
-    const RoutineClock& clock = *root->clock;
+    RoutineClock& clock = *root->clock;
     root->waiting = self;
     root->earliestFrame = clock.frame + 1;
     root->wakeTime = nextFrameOnly ? 0.0 : clock.time + seconds;
+    if (root->wakeTime < clock.earliestWake) clock.earliestWake = root->wakeTime;
   }
   void await_resume() const noexcept {}
 };

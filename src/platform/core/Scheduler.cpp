@@ -1,6 +1,7 @@
 #include "platform/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -69,6 +70,7 @@ void Scheduler::Schedule(const Component* owner, std::string name, double delay,
   std::int64_t earliestFrame = runningStep ? clock.frame + 1 : clock.frame;
   calls.push_back(
       {owner, std::move(name), clock.time + delay, period, earliestFrame, std::move(call)});
+  earliestCall = std::min(earliestCall, calls.back().dueTime);
 }
 
 void Scheduler::Cancel(const Component* owner, std::string_view name) {
@@ -105,11 +107,23 @@ bool Scheduler::IsDue(double dueTime, std::int64_t earliestFrame) const {
 void Scheduler::ResumeDueRoutines() {
   // Routines started while this runs wait at least until the next frame, so a
   // pass over the ones present at the start is complete.
+  if (clock.time >= clock.earliestWake - kTimeTolerance) ResumeWoken();
+  // Most frames end no routine: the list is not walked again for nothing.
+  if (endedSome) DestroyEnded();
+}
+
+// The earliest wake is found anew: of those that stay asleep here, and of the
+// waits begun meanwhile.
+void Scheduler::ResumeWoken() {
+  clock.earliestWake = std::numeric_limits<double>::infinity();
   std::size_t count = routines.size();
   for (std::size_t i = 0; i < count; ++i) {
     RoutineRoot* root = routines[i].get();
     if (root->ended || root->finished || root->running) continue;
-    if (!IsDue(root->wakeTime, root->earliestFrame)) continue;
+    if (!IsDue(root->wakeTime, root->earliestFrame)) {
+      clock.earliestWake = std::min(clock.earliestWake, root->wakeTime);
+      continue;
+    }
     root->running = true;
     ++resumeDepth;
     root->waiting.resume();
@@ -117,20 +131,27 @@ void Scheduler::ResumeDueRoutines() {
     root->running = false;
     if (root->finished || root->ended) endedSome = true;
   }
-  // Most frames end no routine: the list is not walked again for nothing.
-  if (endedSome) DestroyEnded();
 }
 
+// A frame before the earliest due time runs nothing and cancels nothing, so
+// it skips the list; a pass finds the earliest anew.
 void Scheduler::RunDueCalls() {
+  if (clock.time < earliestCall - kTimeTolerance) return;
+  earliestCall = std::numeric_limits<double>::infinity();
   runningCalls = true;
   std::size_t count = calls.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (calls[i].cancelled || !IsDue(calls[i].dueTime, calls[i].earliestFrame)) continue;
+    if (calls[i].cancelled) continue;
+    if (!IsDue(calls[i].dueTime, calls[i].earliestFrame)) {
+      earliestCall = std::min(earliestCall, calls[i].dueTime);
+      continue;
+    }
     // The call may schedule more calls, which can move the vector: copy first.
     std::function<void()> call = calls[i].call;
     if (calls[i].period > 0.0) {
       calls[i].dueTime += calls[i].period;
       calls[i].earliestFrame = clock.frame + 1;
+      earliestCall = std::min(earliestCall, calls[i].dueTime);
     } else {
       calls[i].cancelled = true;
     }

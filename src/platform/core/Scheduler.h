@@ -66,10 +66,13 @@ class Scheduler {
   void RunDueCalls();
   void DestroyEnded();
   bool IsDue(double dueTime, std::int64_t earliestFrame) const;
+  void ResumeWoken();
 
   RoutineClock clock;
   std::vector<std::unique_ptr<RoutineRoot>> routines;
   std::vector<Call> calls;
+  // No call is due before this (see RunDueCalls).
+  double earliestCall = 0.0;
   bool runningCalls = false;
   bool runningStep = false;
   int resumeDepth = 0;
