@@ -69,6 +69,7 @@ void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
   SDL_GetRendererOutputSize(renderer, &width, &height);
   SDL_Rect canvas = Pixels(letterbox.Canvas());
   bool bars = canvas.w < width || canvas.h < height;
+  tally.Start(canvas, width, height);
   std::vector<WorldSprite> world = WorldDrawList(scene);
   // A street that covers the whole output leaves nothing to clear.
   if (bars || !CoversCanvas(world)) {
@@ -76,6 +77,7 @@ void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
     Color clear = bars ? kBars : kCanvas;
     SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(renderer);
+    tally.AddClear();
   }
   SDL_RenderSetClipRect(renderer, &canvas);
   if (bars) FillRect(letterbox.Canvas(), kCanvas);
@@ -183,6 +185,7 @@ void SceneRenderer::DrawLabel(const Text& text, const Rect& rect, const UiLook& 
   SDL_Rect source{shown.x - target.x, shown.y - target.y, shown.w, shown.h};
   SDL_SetTextureAlphaMod(label->texture, Channel(colour.a));
   SDL_RenderCopy(renderer, label->texture, &source, &shown);
+  tally.Add(shown);
 }
 
 void SceneRenderer::DrawSlider(const Slider& slider, const Rect& rect) {
@@ -245,6 +248,7 @@ void SceneRenderer::Blit(const SpriteTexture& sprite, const SDL_Rect* source,
   // see-through corners, so only an unturned, untransparent one may.
   bool solid = sprite.opaque && alpha == 255 && angle == 0.0f;
   SDL_SetTextureBlendMode(sprite.texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  tally.Add(target);
   if (angle == 0.0f && flip == SDL_FLIP_NONE) {
     SDL_RenderCopy(renderer, sprite.texture, source, &target);
   } else {
@@ -371,6 +375,8 @@ void SceneRenderer::DrawDisc(Vec2 centre, float radius, Color color) {
     fan.push_back(
         {{middle.x + scaled * std::cos(a1), middle.y + scaled * std::sin(a1)}, rgba, {0, 0}});
   }
+  int side = static_cast<int>(std::ceil(2.0f * scaled));
+  tally.Add({static_cast<int>(middle.x - scaled), static_cast<int>(middle.y - scaled), side, side});
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer, nullptr, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
 }
@@ -379,6 +385,7 @@ void SceneRenderer::FillRect(const Rect& rect, Color color) {
   Uint8 alpha = Channel(color.a);
   if (alpha == 0 || rect.width <= 0.0f || rect.height <= 0.0f) return;
   SDL_Rect target = Pixels(rect);
+  tally.Add(target);
   SDL_Color rgb{Channel(color.r), Channel(color.g), Channel(color.b), 255};
   if (alpha == 255) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

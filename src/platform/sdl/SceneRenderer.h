@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/sdl/DrawTally.h"
 #include "platform/sdl/FillCache.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/Letterbox.h"
@@ -40,6 +41,8 @@ class SceneRenderer {
 
   SpriteCache& Sprites() { return sprites; }
   TextCache& Labels() { return labels; }
+  // What the last Draw drew.
+  const DrawTally& Tally() const { return tally; }
 
  private:
   struct WorldBlit {
@@ -85,6 +88,7 @@ class SceneRenderer {
   FillCache fills;
   Letterbox letterbox;
   Color worldTint;
+  DrawTally tally;
 };
 
 }  // namespace platform::sdl

@@ -72,6 +72,7 @@ void PageLoop::Frame() {
   glFinish();
   renderer->EndFrame();
   stats.AddFrameWork(Now() - frameStart);
+  stats.AddFrameDrawing(renderer->Tally().Screens(), renderer->Tally().Draws());
   NoteFirstFrames();
   if (frameStart - statsSince >= kStatsPeriodSeconds) PrintStats();
 }
