@@ -51,6 +51,16 @@ bool MayBeSeen(const Rect& rect, const Rect& canvas) {
          centre.y + radius >= canvas.y && centre.y - radius <= canvas.y + canvas.height;
 }
 
+// A copy at the texture's own size puts each texel on one pixel, where nearest
+// sampling is exact and a software GL (a browser without a GPU) samples several
+// times faster than linear; a stretched or turned copy keeps linear's smoothing.
+void SampleFor(SDL_Texture* texture, bool exact) {
+  SDL_ScaleMode wanted = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode current;
+  if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == wanted) return;
+  SDL_SetTextureScaleMode(texture, wanted);
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log,
@@ -184,6 +194,7 @@ void SceneRenderer::DrawLabel(const Text& text, const Rect& rect, const UiLook& 
   if (!SDL_IntersectRect(&target, &box, &shown)) return;
   SDL_Rect source{shown.x - target.x, shown.y - target.y, shown.w, shown.h};
   SDL_SetTextureAlphaMod(label->texture, Channel(colour.a));
+  SampleFor(label->texture, true);
   SDL_RenderCopy(renderer, label->texture, &source, &shown);
   tally.Add(shown);
 }
@@ -248,6 +259,9 @@ void SceneRenderer::Blit(const SpriteTexture& sprite, const SDL_Rect* source,
   // see-through corners, so only an unturned, untransparent one may.
   bool solid = sprite.opaque && alpha == 255 && angle == 0.0f;
   SDL_SetTextureBlendMode(sprite.texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  int width = source ? source->w : sprite.width;
+  int height = source ? source->h : sprite.height;
+  SampleFor(sprite.texture, angle == 0.0f && width == target.w && height == target.h);
   tally.Add(target);
   if (angle == 0.0f && flip == SDL_FLIP_NONE) {
     SDL_RenderCopy(renderer, sprite.texture, source, &target);
@@ -396,6 +410,7 @@ void SceneRenderer::FillRect(const Rect& rect, Color color) {
   SDL_Texture* fill = fills.Get(target.w, target.h, rgb);
   if (!fill) return;
   SDL_SetTextureAlphaMod(fill, alpha);
+  SampleFor(fill, true);  // one colour: exact at any size
   SDL_RenderCopy(renderer, fill, nullptr, &target);
 }
 
