@@ -1,5 +1,11 @@
 // The balance simulator's cost: the steady bot playing the real main scene,
 // from a fresh save, on the real store.
+//
+// A day as a whole process, start, fresh save and quit included, is timed
+// from outside: the release build's `noodlecart --simulate 1` run ten times
+// (`hyperfine -N --runs 10`, or bash's `time` in a loop), the median. Target:
+// at least 15,000 times real time, so the day's 908 game seconds in at most
+// 60 ms. The save's syncs are much of it on a busy disk.
 #include <benchmark/benchmark.h>
 
 #include <memory>

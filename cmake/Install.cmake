@@ -60,7 +60,7 @@ add_custom_target(noodlecart_install_files ALL DEPENDS ${COMPRESSED} ${ICON_PNGS
 # The licences of the libraries the game links (their Debian copyright files), and of the
 # JSON library compiled into it.
 set(LINKED_LIBRARY_PACKAGES libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0
-  libsdl2-mixer-2.0-0 libfontconfig1 libsqlite3-0 nlohmann-json3-dev libstdc++6)
+  libfontconfig1 libsqlite3-0 nlohmann-json3-dev libstdc++6)
 foreach(package ${LINKED_LIBRARY_PACKAGES})
   set(copyright "/usr/share/doc/${package}/copyright")
   if(EXISTS "${copyright}")

@@ -167,13 +167,15 @@ std::string ChooseSavePath(const Options& options, TempSave& tempSave) {
   return "";
 }
 
-std::unique_ptr<platform::Store> OpenStore(const std::string& path, bool simulating,
+std::unique_ptr<platform::Store> OpenStore(const std::string& path, bool simulating, bool throwaway,
                                            platform::Log& log) {
   std::string notice;
   platform::StoreOptions storeOptions = SaveOptions();
   // A simulated day passes in a tenth of a second; its Saves are committed some twenty times a
   // second of real time rather than each on its own.
   if (simulating) storeOptions.commitGap = sim::kCommitGap;
+  // A simulation's own save goes with its temporary folder: no backup of it is kept.
+  if (throwaway) storeOptions.backups = false;
   std::unique_ptr<platform::Store> store = platform::Store::Open(path, notice, storeOptions);
   if (!notice.empty()) log.Error(notice);
   return store;
@@ -277,7 +279,9 @@ int RunGame(const Options& options, std::optional<platform::Runner>& runner,
   // can fork a helper (D-Bus), and a fork while another thread holds an allocator lock can
   // leave the child stuck before it runs anything.
   game->audio = OpenAudio(options.headless, game->log);
-  game->store = OpenStore(game->savePath, options.simulateDays > 0, game->log);
+  const bool simulating = options.simulateDays > 0;
+  game->store =
+      OpenStore(game->savePath, simulating, simulating && options.save.empty(), game->log);
   if (!game->store) return kExitFailed;
 
   game->localization.SelectLocale(StartupLocale(*game->store));

@@ -172,7 +172,6 @@ TEST_F(InstallTree, EveryFileIsInItsPlaceAndHoldsWhatItShould) {
       {"share/doc/noodlecart/licenses/libsdl2-2.0-0.copyright", holds({"Copyright"})},
       {"share/doc/noodlecart/licenses/libsdl2-image-2.0-0.copyright", holds({"Copyright"})},
       {"share/doc/noodlecart/licenses/libsdl2-ttf-2.0-0.copyright", holds({"Copyright"})},
-      {"share/doc/noodlecart/licenses/libsdl2-mixer-2.0-0.copyright", holds({"Copyright"})},
       {"share/doc/noodlecart/licenses/libfontconfig1.copyright", holds({"Copyright"})},
       {"share/doc/noodlecart/licenses/libsqlite3-0.copyright", holds({"sqlite"})},
       {"share/doc/noodlecart/licenses/nlohmann-json3-dev.copyright", holds({"MIT"})},

@@ -4,6 +4,7 @@
 // label fails when even its smallest size runs past its box.
 #ifdef NOODLECART_HAS_WINDOW
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Others/PanelUpgrade.h"
 #include "platform/core/Engine.h"
 #include "platform/save/SaveFiles.h"
+#include "platform/sdl/FontLookup.h"
+#include "platform/sdl/SceneRenderer.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
 #include "support/LabelMeasure.h"
@@ -122,6 +126,35 @@ TEST(FitLabel, CaptionsShrinkBeforeTheyWrapSentencesWrapAndWhatCannotFitIsReport
   EXPECT_NE(measure.Misfit(label, caption, box(narrow, 12)), "");
 }
 
+// A size group is drawn at the smallest size any member fits at alone; a member
+// showing nothing does not count, and a label whose group has no member is
+// fitted alone.
+TEST(LabelGroups, AGroupTakesTheSmallestSizeItsShownMembersFitAt) {
+  testing_support::LabelMeasure measure;
+  ASSERT_TRUE(measure.Ready()) << measure.Problem();
+  const int size = 48;
+  const int width = measure.Fit("Noodles", size, true, 0, 0).width * 2;
+  const std::string longName = "Mustard Greens Lv. 10/10";
+  const int longAlone = measure.Fit(longName, size, true, width, size * 3).pixelSize;
+  ASSERT_LT(longAlone, size) << "the long name must need shrinking for this to show anything";
+
+  std::optional<platform::sdl::FontFiles> files = platform::sdl::FindFonts();
+  ASSERT_TRUE(files);
+  platform::sdl::FontCache fonts(*files);
+  platform::sdl::LabelGroups groups(fonts);
+  for (const std::string& text : {std::string("Noodles"), longName, std::string()}) {
+    groups.Add("row", text, size, true, width, size * 3);
+  }
+  EXPECT_EQ(groups.Size("row"), longAlone);
+  platform::sdl::LabelFit shortOne = groups.Fit("row", "Noodles", size, true, width, size * 3);
+  EXPECT_EQ(shortOne.pixelSize, longAlone);
+  EXPECT_FALSE(shortOne.wrap);
+  EXPECT_EQ(groups.Size("none"), 0);
+  EXPECT_EQ(groups.Fit("none", "Noodles", size, true, width, size * 3).pixelSize, size);
+  groups.Clear();
+  EXPECT_EQ(groups.Size("row"), 0);
+}
+
 TEST_P(LabelFit, EveryPanelOfTheLoadingScreen) {
   Start(0, false);
   OpenEachPanel(Canvas());
@@ -138,6 +171,82 @@ TEST_P(LabelFit, EveryPanelOfTheStreetAfterTheTutorial) {
   Start(1, true);
   OpenEachPanel(Canvas());
   EXPECT_GT(measured, 100);
+}
+
+// The window's renderer drawing into memory at the reference size.
+struct SoftwareWindow {
+  explicit SoftwareWindow(platform::Log& log) {
+    std::optional<platform::sdl::FontFiles> fonts = platform::sdl::FindFonts();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) target = SDL_CreateSoftwareRenderer(surface);
+    if (!fonts || !target) return;
+    renderer = std::make_unique<platform::sdl::SceneRenderer>(
+        target, std::string(NOODLECART_SOURCE_ASSETS) + "/sprites", log, *fonts);
+  }
+  ~SoftwareWindow() {
+    renderer.reset();
+    if (target) SDL_DestroyRenderer(target);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  SoftwareWindow(const SoftwareWindow&) = delete;
+  SoftwareWindow& operator=(const SoftwareWindow&) = delete;
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* target = nullptr;
+  std::unique_ptr<platform::sdl::SceneRenderer> renderer;
+};
+
+// The title labels of the upgrade cards under `root`, whatever the card's kind.
+void CardTitles(const GameObject& root, std::vector<const GameObject*>& titles) {
+  for (const char* name : {"namaBahandanLevel", "namaPeralatandanLevel", "namaLevel"}) {
+    if (root.Name() == name) titles.push_back(&root);
+  }
+  for (const GameObject* child : root.Children()) CardTitles(*child, titles);
+}
+
+// The titles of one row of upgrade cards come in one size, the largest at which
+// every title of the row fits: a long name ("Mustard Greens Lv. 10/10") sets the
+// size of its row rather than being drawn smaller than its neighbours alone.
+TEST_P(LabelFit, TheTitlesOfEachRowOfUpgradeCardsShareTheLargestSizeThatFitsThemAll) {
+  SoftwareWindow window(world.GetLog());
+  ASSERT_NE(window.renderer, nullptr);
+  world.GetStore().SetInt("LevelBahan_sawi", 10);
+  world.GetStore().SetInt("LevelPeralatan_alatmakan", 5);
+  Start(1, true);
+  GameObject& panel = *world.GetScene().Find("panelUpgrade");
+  panel.SetActive(true);
+  auto* tabs = panel.GetComponent<PanelUpgrade>();
+  ASSERT_NE(tabs, nullptr);
+  for (int page = 0; page < static_cast<int>(tabs->contents.size()); ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    tabs->ShowContent(page);
+    world.Frames(1);
+    measure.GatherGroups(panel, world.GetLocalization(), /*shownOnly=*/true);
+    std::vector<const GameObject*> titles;
+    CardTitles(*tabs->contents[page], titles);
+    ASSERT_FALSE(titles.empty());
+    int smallestAlone = 1000;
+    std::vector<int> drawn;
+    for (const GameObject* object : titles) {
+      const Text& title = *object->GetComponent<Text>();
+      const platform::Rect box = object->ScreenRect();
+      const int alone = measure
+                            .Fit(title.text, static_cast<int>(std::lround(title.fontSize)),
+                                 title.bold, static_cast<int>(std::lround(box.width)),
+                                 static_cast<int>(std::lround(box.height)))
+                            .pixelSize;
+      smallestAlone = std::min(smallestAlone, alone);
+      drawn.push_back(measure.Drawn(title, title.text, box).pixelSize);
+      EXPECT_EQ(measure.Misfit(title, title.text, box), "") << title.text;
+    }
+    for (int size : drawn) EXPECT_EQ(size, smallestAlone);
+    // The window's renderer, drawing the same screen at the reference size,
+    // gathers the same one size for the row.
+    window.renderer->Draw(world.GetScene(), platform::sdl::Letterbox::Fit(1920, 1080));
+    const std::string& group = titles.front()->GetComponent<Text>()->sizeGroup;
+    EXPECT_FALSE(group.empty());
+    EXPECT_EQ(window.renderer->Groups().Size(group), smallestAlone);
+  }
 }
 
 // Where the platform offers the save's export and import (the browser), the settings panel

@@ -54,13 +54,13 @@ const std::vector<std::pair<const char*, const char*>> kLookedUp = {
     {"Text", "alatmakan"},
     {"Text", "terbuka"},
     {"Text", "kesabaran"},
-    {"Text", "menambahkesabaran"},
     {"Text", "jampasir"},
-    {"Text", "mempercepatspawn"},
     {"Text", "detik"},
-    {"Text", "menambahharga"},
-    {"Text", "mengurangiwaktumakan"},
-    {"Text", "menambahbatasstok"},
+    {"Text", "kartuMangkok"},
+    {"Text", "kartuMakan"},
+    {"Text", "kartuBatasStok"},
+    {"Text", "kartuKesabaran"},
+    {"Text", "kartuJedaPembeli"},
     {"Text", "dapatuangijo"},
     {"Text", "dapatuangemas"},
     {"Text", "dapatbahan"},
@@ -95,25 +95,11 @@ const std::vector<std::pair<const char*, const char*>> kLookedUp = {
 // Words a screen writes directly after a number ("12.5 ribu") and words it
 // writes directly before one ("Terjual: 12"); the screens add no space.
 const std::set<std::string> kAfterNumber = {
-    "ribu", "juta", "milyar", "detik", "lebihawal", "kemajuanMangkok", "kemajuanIklan"};
-const std::set<std::string> kBeforeNumber = {"kemajuanLevel",
-                                             "menambahkesabaran",
-                                             "mempercepatspawn",
-                                             "menambahharga",
-                                             "mengurangiwaktumakan",
-                                             "menambahbatasstok",
-                                             "terjual",
-                                             "sisaspin",
-                                             "ronde",
-                                             "uangkurang",
-                                             "ringkasanHari",
-                                             "ringkasanTerjual",
-                                             "ringkasanUang",
-                                             "ringkasanHabis",
-                                             "ringkasanSabar",
-                                             "ringkasanRating",
-                                             "ringkasanRatingKe",
-                                             "total"};
+    "ribu", "juta", "milyar", "detik", "kemajuanMangkok", "kemajuanIklan"};
+const std::set<std::string> kBeforeNumber = {
+    "kemajuanLevel",   "terjual",           "sisaspin",      "ronde",          "uangkurang",
+    "ringkasanHari",   "ringkasanTerjual",  "ringkasanUang", "ringkasanHabis", "ringkasanSabar",
+    "ringkasanRating", "ringkasanRatingKe", "total"};
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n';
@@ -157,6 +143,22 @@ TEST(Localization, SpacesSitWhereNumbersJoinTheWords) {
         EXPECT_EQ(IsSpace(text.back()), before) << '"' << text << '"';
         EXPECT_EQ(text.find("  "), std::string::npos) << '"' << text << '"';
       }
+    }
+  }
+}
+
+// The entries a screen fills with a figure hold its place once in each
+// language: a translation that drops or repeats it would lose or double the figure.
+TEST(Localization, EachFilledEntryHoldsThePlaceOfItsFigureOnceInEachLanguage) {
+  const Localization tables = ShippedTables();
+  for (const char* key : {"sisa_mie", "sisa_bumbu", "sisa_ayam", "sisa_sawi", "kartuMangkok",
+                          "kartuMakan", "kartuBatasStok", "kartuKesabaran", "kartuJedaPembeli"}) {
+    for (int locale : {kEnglish, kIndonesian}) {
+      SCOPED_TRACE(std::string(key) + " in " + tables.Locales()[locale]);
+      const std::string text(tables.Find("Text", key, locale).value_or(""));
+      const std::size_t first = text.find("{n}");
+      ASSERT_NE(first, std::string::npos) << '"' << text << '"';
+      EXPECT_EQ(text.find("{n}", first + 1), std::string::npos) << '"' << text << '"';
     }
   }
 }

@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -115,6 +118,89 @@ TEST_F(QuestSceneTest, AClaimChimesTheRewardAndTheListClosesUp) {
   EXPECT_EQ(world.GetAudio().Effects().back().clip, "button");
   EXPECT_EQ(Text("halamanText"), "2 / 4");
   EXPECT_FALSE(second.ActiveSelf());
+}
+
+// The coins of a claimed reward on their way, with their middles on the screen.
+std::map<const GameObject*, platform::Vec2> CoinsInFlight(const GameObject& plate) {
+  std::map<const GameObject*, platform::Vec2> coins;
+  for (const GameObject* child : plate.Children()) {
+    if (child->Name() == "koinHadiah" && child->ActiveInHierarchy() && !child->IsRemoved()) {
+      coins[child] = child->ScreenRect().Centre();
+    }
+  }
+  return coins;
+}
+
+float Distance(platform::Vec2 a, platform::Vec2 b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// A money reward is in the store the moment it is claimed; the panel's plate
+// shows it as a few coins bring it from the card in about a second, rising as
+// they land and never falling.
+TEST_F(QuestSceneTest, AClaimStoresTheRewardAtOnceAndItsCoinsCarryItToTheMoneyPlate) {
+  world.GetStore().SetInt("Terjual", 100);
+  world.GetStore().SetInt("Uang", 20000);
+  StartMain();
+  Press("bukaQuest");
+  GameObject& plate = *Find("panelQuest/uangTextPlate");
+  const platform::Vec2 card = Card(0).Object().ScreenRect().Centre();
+  const platform::Vec2 icon = plate.FindChild("icon")->ScreenRect().Centre();
+  auto shownMoney = [&] { return Text("panelQuest/uangTextPlate/uangText"); };
+  Press("quest[0]/claimButton");
+  EXPECT_EQ(world.GetStore().GetInt("Uang"), 120000) << "stored at the claim";
+  EXPECT_EQ(shownMoney(), "20.0 thousand");
+
+  std::vector<std::string> shown{shownMoney()};
+  std::map<const GameObject*, platform::Vec2> first;
+  std::map<const GameObject*, platform::Vec2> last;
+  double flight = 0.0;
+  for (int frame = 0; frame < 120; ++frame) {
+    world.Frames(1);
+    flight += TestWorld::kFrame;
+    const std::map<const GameObject*, platform::Vec2> coins = CoinsInFlight(plate);
+    for (const auto& [coin, at] : coins) {
+      first.emplace(coin, at);
+      last[coin] = at;
+    }
+    if (shown.back() != shownMoney()) shown.push_back(shownMoney());
+    if (coins.empty() && !first.empty()) break;
+  }
+  world.Frames(1);
+  if (shown.back() != shownMoney()) shown.push_back(shownMoney());
+  EXPECT_GE(first.size(), 3u) << "a few coins";
+  for (const auto& [coin, at] : first) {
+    EXPECT_LT(Distance(at, card), 60.0f) << "a coin leaves from the card";
+    EXPECT_LT(Distance(last[coin], icon), 40.0f) << "and lands on the plate's money";
+  }
+  EXPECT_NEAR(flight, 1.0, 0.15) << "in about a second";
+  EXPECT_GE(shown.size(), 3u) << "the amount rises as they land";
+  EXPECT_EQ(shown.back(), "120.0 thousand");
+  for (std::size_t i = 1; i < shown.size(); ++i) {
+    EXPECT_LT(std::stof(shown[i - 1]), std::stof(shown[i])) << "never falls";
+  }
+}
+
+// The panel closed mid-flight lands what is on its way: opened again, it shows
+// the whole store and no coin. A game that quits then has the reward already.
+TEST_F(QuestSceneTest, ClosingThePanelMidFlightLandsTheCoinsAtOnce) {
+  world.GetStore().SetInt("Terjual", 1000);
+  StartMain();
+  Press("bukaQuest");
+  Press("quest[0]/claimButton");
+  world.Frames(20);
+  GameObject& plate = *Find("panelQuest/uangTextPlate");
+  ASSERT_FALSE(CoinsInFlight(plate).empty());
+  EXPECT_NE(Text("panelQuest/uangTextPlate/uangText"), "100.0 thousand");
+  Press("panelQuest/Tutup");
+  EXPECT_EQ(world.GetStore().GetInt("Uang"), 100000);
+  Press("bukaQuest");
+  EXPECT_TRUE(CoinsInFlight(plate).empty());
+  EXPECT_EQ(Text("panelQuest/uangTextPlate/uangText"), "100.0 thousand");
+  // The next claim, left in flight as the test ends, finds nothing left over.
+  Press("quest[0]/claimButton");
+  world.Frames(10);
+  EXPECT_EQ(world.GetStore().GetInt("Uang"), 600000);
 }
 
 TEST_F(QuestSceneTest, EveryRewardTakenLeavesOnePageSayingSo) {

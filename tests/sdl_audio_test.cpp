@@ -1,9 +1,8 @@
-// The SDL_mixer device on SDL's file-writing audio driver: what it writes is
+// The window's sound device on SDL's file-writing audio driver: what it writes is
 // what speakers would play. Without a sound device the game runs silent.
 #ifdef NOODLECART_HAS_SDL_AUDIO
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -109,15 +108,13 @@ TEST_F(SdlAudioOnDisk, TheSoundGroupsDecibelsSetTheEffectChannelsVolume) {
 
   struct Case {
     float decibels;
-    int volume;  // of MIX_MAX_VOLUME 128
+    float gain;
   };
-  for (Case c : {Case{0.0f, 128}, Case{-6.0206f, 64}, Case{-20.0f, 13}, Case{12.0f, 128},
-                 Case{-std::numeric_limits<float>::infinity(), 0}}) {
+  for (Case c : {Case{0.0f, 1.0f}, Case{-6.0206f, 0.5f}, Case{-20.0f, 0.1f}, Case{12.0f, 1.0f},
+                 Case{-std::numeric_limits<float>::infinity(), 0.0f}}) {
     SCOPED_TRACE(c.decibels);
     audio->Mixer().SetFloat("sound", c.decibels);
-    for (int channel = 0; channel < SdlAudio::kEffectChannels; ++channel) {
-      EXPECT_EQ(Mix_Volume(channel, -1), c.volume);
-    }
+    EXPECT_NEAR(audio->EffectVolume(), c.gain, 1e-4f);
   }
 }
 

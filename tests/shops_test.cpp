@@ -410,6 +410,8 @@ std::string In(const Family& family, const char* part) {
   return std::string(family.card) + "/" + part;
 }
 
+// A card quotes its figure now against the next level's, the arrow between
+// them held to both by no-break spaces.
 TEST(UpgradeCards, EachCardShowsItsLevelBonusAndPrice) {
   struct Case {
     const Family& family;
@@ -420,13 +422,16 @@ TEST(UpgradeCards, EachCardShowsItsLevelBonusAndPrice) {
   };
   const Case cases[] = {
       {kFamilies[0], 3, "Seasoning Lv. 3/10", "300 thousand",
-       "Raises the selling price by 0.9 thousand"},
-      {kFamilies[0], 0, "Seasoning Lv. 0/10", "0", "Raises the selling price by 0 thousand"},
-      {kFamilies[1], 2, "Bench Lv. 2/5", "1 million", "Cuts eating time by 3 sec"},
-      {kFamilies[2], 3, "Cart Lv. 3/8", "1.5 million", "Raises the stock limit by 120"},
-      {kFamilies[3], 2, "Patience Lv. 2/8", "1 million", "Customers wait longer by 2 sec"},
-      {kFamilies[4], 3, "Hourglass Lv. 3/7", "3 million", "A new customer comes 1.5 sec sooner"},
-      {kFamilies[4], 1, "Hourglass Lv. 1/7", "1 million", "A new customer comes 0.5 sec sooner"},
+       "3.9\u00a0\u2192\u00a04.2 thousand a bowl"},
+      {kFamilies[0], 0, "Seasoning Lv. 0/10", "0", "3\u00a0\u2192\u00a03.3 thousand a bowl"},
+      {kFamilies[1], 2, "Bench Lv. 2/5", "1 million", "A meal takes 27\u00a0\u2192\u00a025.5 sec"},
+      {kFamilies[2], 3, "Cart Lv. 3/8", "1.5 million", "Stock limit 210\u00a0\u2192\u00a0250"},
+      {kFamilies[3], 2, "Patience Lv. 2/8", "1 million",
+       "Customers wait 2\u00a0\u2192\u00a03 sec longer"},
+      {kFamilies[4], 3, "Hourglass Lv. 3/7", "3 million",
+       "A customer every 2.5\u00a0\u2192\u00a02 sec"},
+      {kFamilies[4], 1, "Hourglass Lv. 1/7", "1 million",
+       "A customer every 3.5\u00a0\u2192\u00a03 sec"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.family.what) + " at level " + std::to_string(c.level));
@@ -481,12 +486,13 @@ TEST(UpgradeCards, TheRecordCardsWriteThePriceAndBonusIntoTheRecord) {
   toko.waktuMakan->listPeralatan[2].waktuMakanDikurangiPerLevel = 0.5f;
   toko.bahan->listGerobak[0].level = 2;
   toko.Press("bukaUpgrade");
-  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "Raises the selling price by 1.5 thousand");
+  // The cheapest bowl takes one unit of each ingredient: 3000 + 3 x 500.
+  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "4.5\u00a0\u2192\u00a05 thousand a bowl");
   EXPECT_EQ(toko.harga->listBahan[3].hargaUpgrade, 300000);
   EXPECT_FLOAT_EQ(toko.harga->listBahan[3].hargaTambahan, 1500.0f);
   toko.Press("ShowContent[1]");
   EXPECT_EQ(toko.TextOf("kartuAlatMakan/hargaUpgradePeralatan"), "1 million");
-  EXPECT_EQ(toko.TextOf("kartuAlatMakan/deskripsi"), "Cuts eating time by 1 sec");
+  EXPECT_EQ(toko.TextOf("kartuAlatMakan/deskripsi"), "A meal takes 29\u00a0\u2192\u00a028.5 sec");
   EXPECT_EQ(toko.waktuMakan->listPeralatan[2].hargaUpgrade, 1000000);
   EXPECT_FLOAT_EQ(toko.waktuMakan->listPeralatan[2].waktuMakanDikurangi, 1.0f);
   toko.Press("ShowContent[2]");
@@ -499,15 +505,65 @@ TEST(UpgradeCards, TheRecordCardsWriteThePriceAndBonusIntoTheRecord) {
 
   toko.world.GetLocalization().SelectLocale(1);
   toko.Press("ShowContent[0]");
-  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "Menambah harga jual 2 ribu");
+  EXPECT_EQ(toko.TextOf("kartuSawi/deskripsi"), "5\u00a0\u2192\u00a05.5 ribu semangkok");
   EXPECT_EQ(toko.TextOf("kartuSawi/hargaUpgradeBahan"), "400 ribu");
 }
 
-TEST(UpgradeCards, AtAndAboveTheMaximumTheCardShowsLevelMaxAndNothingToPress) {
+// The figures either side of a card's arrow: "27" and "25.5" of "A meal takes
+// 27 -> 25.5 sec"; empty when it has no arrow.
+std::pair<std::string, std::string> QuotedFigures(const std::string& description) {
+  const std::string arrow = "\u00a0\u2192\u00a0";
+  const std::size_t at = description.find(arrow);
+  if (at == std::string::npos) return {};
+  const std::size_t from = description.rfind(' ', at);
+  const std::size_t after = at + arrow.size();
+  const std::size_t to = description.find(' ', after);
+  return {description.substr(from == std::string::npos ? 0 : from + 1,
+                             at - (from == std::string::npos ? 0 : from + 1)),
+          description.substr(after, to == std::string::npos ? std::string::npos : to - after)};
+}
+
+// What a card promises for the next level is what it shows once that level is
+// bought, at every level up to the last, which then quotes that figure alone.
+TEST(UpgradeCards, WhatACardQuotesForTheNextLevelIsWhatItShowsOnceBought) {
+  const int maxima[] = {10, 5, 8, 8, 7};
   for (const Family& family : kFamilies) {
-    const int maxima[] = {10, 5, 8, 8, 7};
-    int levelMax = maxima[&family - kFamilies];
-    for (int level : {levelMax, levelMax + 3}) {
+    SCOPED_TRACE(family.what);
+    const int levelMax = maxima[&family - kFamilies];
+    ShopFixture toko;
+    toko.world.GetStore().SetInt("Uang", 2000000000);
+    ShowCard(toko, family, 1);
+    for (int level = 1; level < levelMax; ++level) {
+      SCOPED_TRACE("from level " + std::to_string(level));
+      const auto [now, next] = QuotedFigures(toko.TextOf(In(family, "deskripsi")));
+      ASSERT_FALSE(next.empty()) << toko.TextOf(In(family, "deskripsi"));
+      EXPECT_NE(now, next);
+      toko.Press(In(family, family.button));
+      const std::string bought = toko.TextOf(In(family, "deskripsi"));
+      if (level + 1 < levelMax) {
+        EXPECT_EQ(QuotedFigures(bought).first, next) << bought;
+      } else {
+        EXPECT_THAT(bought, HasSubstr(next)) << "the last level quotes its figure alone";
+        EXPECT_EQ(QuotedFigures(bought).second, "") << bought;
+      }
+    }
+  }
+}
+
+// With no next level the card quotes the figure it has reached, alone.
+TEST(UpgradeCards, AtAndAboveTheMaximumTheCardShowsLevelMaxAndNothingToPress) {
+  struct Maximum {
+    int level;
+    const char* description;
+  };
+  const Maximum maxima[] = {{10, "6 thousand a bowl"},
+                            {5, "A meal takes 22.5 sec"},
+                            {8, "Stock limit 410"},
+                            {8, "Customers wait 8 sec longer"},
+                            {7, "A customer every 0.5 sec"}};
+  for (const Family& family : kFamilies) {
+    const Maximum& maximum = maxima[&family - kFamilies];
+    for (int level : {maximum.level, maximum.level + 3}) {
       SCOPED_TRACE(std::string(family.what) + " at level " + std::to_string(level));
       ShopFixture toko;
       ShowCard(toko, family, level);
@@ -516,7 +572,36 @@ TEST(UpgradeCards, AtAndAboveTheMaximumTheCardShowsLevelMaxAndNothingToPress) {
       EXPECT_EQ(toko.Shown(In(family, "gembok")), nullptr);
       EXPECT_EQ(toko.TextOf(In(family, family.priceLabel)), "");
       EXPECT_EQ(toko.TextOf(In(family, family.maxLabel)), "Level Max");
+      const std::string description = toko.TextOf(In(family, "deskripsi"));
+      EXPECT_EQ(description.find("\u2192"), std::string::npos) << description;
+      if (level == maximum.level) {
+        EXPECT_EQ(description, maximum.description);
+      }
     }
+  }
+}
+
+// A quoted price whose two figures fall in different units names the unit of
+// each; in the same unit, once after both.
+TEST(UpgradeCards, AQuotedPriceNamesItsUnitOnceUnlessTheFiguresDifferInIt) {
+  struct Case {
+    int base;
+    int locale;
+    const char* description;
+  };
+  const Case cases[] = {
+      {700, 0, "700\u00a0\u2192\u00a01 thousand a bowl"},
+      {999700, 1, "999.7 ribu\u00a0\u2192\u00a01 juta semangkok"},
+      {2000000, 1, "2\u00a0\u2192\u00a02.0003 juta semangkok"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    ShopFixture toko;
+    toko.Start();
+    toko.harga->hargaDasarMieAyam = c.base;
+    toko.world.GetLocalization().SelectLocale(c.locale);
+    toko.Press("bukaUpgrade");
+    EXPECT_EQ(toko.TextOf("kartuBumbu/deskripsi"), c.description);
   }
 }
 
@@ -590,7 +675,7 @@ TEST(UpgradeCards, AnUpgradePaysSavesTheLevelsOfItsKindAndReachesTheStreet) {
     EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 100000);
     EXPECT_EQ(toko.world.GetStore().GetInt("LevelGerobak_"), 2);
     EXPECT_EQ(toko.bahan->GetBatasStok(), 90 + 80);
-    EXPECT_EQ(toko.TextOf("kartuGerobak/deskripsi"), "Raises the stock limit by 80");
+    EXPECT_EQ(toko.TextOf("kartuGerobak/deskripsi"), "Stock limit 170\u00a0\u2192\u00a0210");
   }
   {
     ShopFixture toko;
@@ -633,9 +718,10 @@ TEST(UpgradeCards, PatienceAndSpawnSpeedStartAtLevelOne) {
   toko.Press("bukaUpgrade");
   toko.Press("ShowContent[3]");
   EXPECT_EQ(toko.TextOf("kartuKesabaran/hargaText"), "500 thousand");
-  EXPECT_EQ(toko.TextOf("kartuKesabaran/deskripsi"), "Customers wait longer by 1 sec");
+  EXPECT_EQ(toko.TextOf("kartuKesabaran/deskripsi"),
+            "Customers wait 1\u00a0\u2192\u00a02 sec longer");
   EXPECT_EQ(toko.TextOf("kartuJampasir/hargaText"), "1 million");
-  EXPECT_EQ(toko.TextOf("kartuJampasir/deskripsi"), "A new customer comes 0.5 sec sooner");
+  EXPECT_EQ(toko.TextOf("kartuJampasir/deskripsi"), "A customer every 3.5\u00a0\u2192\u00a03 sec");
 }
 
 // The store commits on a writer thread, so the test watches the file from

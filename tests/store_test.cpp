@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <bit>
 #include <climits>
@@ -169,6 +170,41 @@ TEST_F(StoreFile, FileHoldsOneStrictTableWithTypedValues) {
   EXPECT_EQ(probe.rows["Rating"].realValue, 5.0);
 }
 
+// A run that died while making a fresh save leaves the file it was making, with its WAL,
+// beside the save; the next start makes the save anew rather than replaying that WAL.
+TEST_F(StoreFile, AFreshSaveIgnoresWhatAnEarlierStartLeftHalfMade) {
+  const fs::path staged = folder / "save.db.new";
+  {
+    // A WAL holding a row, copied out while its connection still holds it uncheckpointed.
+    const fs::path other = folder / "other.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL)"
+                           " STRICT; INSERT INTO prefs VALUES('Uang', 999999);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    fs::copy_file(other, staged);
+    fs::copy_file(fs::path(other.string() + "-wal"), fs::path(staged.string() + "-wal"));
+    sqlite3_close(db);
+  }
+  {
+    std::unique_ptr<Store> store = OpenQuietly(path);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("Uang"), 0);
+    store->SetInt("Terjual", 3);
+  }
+  testsupport::SaveProbe probe = testsupport::ProbeSave(path);
+  ASSERT_EQ(probe.quickCheck, "ok");
+  EXPECT_EQ(probe.journalMode, "wal");
+  EXPECT_EQ(probe.rows.count("Uang"), 0u);
+  EXPECT_EQ(probe.rows["Terjual"].intValue, 3);
+  for (const char* suffix : {"", "-wal", "-journal"}) {
+    EXPECT_FALSE(fs::exists(staged.string() + suffix)) << suffix;
+  }
+}
+
 TEST_F(StoreFile, FloatsRoundTripBitExactly) {
   const float values[] = {0.005f,
                           4.998f + 0.005f,
@@ -253,6 +289,21 @@ TEST_F(StoreFile, BackupOnFirstFlushThenOnlyAfterTheInterval) {
   store->Flush();
   EXPECT_EQ(testsupport::ProbeSave(backup).rows["Uang"].intValue, 3);
   EXPECT_FALSE(fs::exists(backup.string() + ".new"));
+}
+
+TEST_F(StoreFile, AStoreThatKeepsNoBackupsFlushesWithoutOne) {
+  StoreOptions none;
+  none.backups = false;
+  {
+    std::unique_ptr<Store> store = OpenQuietly(path, none);
+    store->SetInt("Uang", 1);
+    store->Flush();
+    store->SetInt("Uang", 2);
+  }
+  EXPECT_EQ(testsupport::ProbeSave(path).rows["Uang"].intValue, 2);
+  for (const char* suffix : {".bak", ".bak.new", ".bak.1"}) {
+    EXPECT_FALSE(fs::exists(path.string() + suffix)) << suffix;
+  }
 }
 
 // The browser copies the save to lasting storage when told that a write reached the file; a

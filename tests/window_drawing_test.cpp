@@ -21,6 +21,7 @@
 #include "platform/core/SpriteRenderer.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/sdl/DrawTally.h"
+#include "platform/sdl/FillCache.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/RasterCache.h"
 #include "platform/sdl/SpriteCache.h"
@@ -563,6 +564,58 @@ TEST_F(RasterCacheTest, ADamagedEntryIsIgnoredAndWrittenAgain) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+// The first frame's tinted sprites are kept as drawn, each tint its own entry,
+// and read back tinted on the next start; a tint first drawn later is not kept.
+TEST_F(RasterCacheTest, TheFirstFramesTintsAreKeptAsDrawnAndReadBack) {
+  const SDL_Color dusk{200, 120, 60, 255};
+  const platform::sdl::RasterLook duskLook{0xc8783c, false};
+  const platform::sdl::RasterLook greyDusk{0xc8783c, true};
+  auto shownTinted = [&](platform::sdl::SpriteCache& run, bool grey) {
+    const auto* sprite = run.Get("halves", 40, 20, grey, dusk);
+    EXPECT_NE(sprite, nullptr);
+    return sprite ? Shown(*sprite, {255, 255, 255, 255}) : std::vector<Uint32>{};
+  };
+  std::vector<Uint32> tinted, greyTinted;
+  {
+    auto first = NextRun();
+    tinted = shownTinted(*first, false);
+    greyTinted = shownTinted(*first, true);
+    first->EndFrame();
+    ASSERT_NE(first->Get("halves", 40, 20, false, {10, 20, 30, 255}), nullptr);
+  }
+  EXPECT_NE(tinted, greyTinted);
+  for (platform::sdl::RasterLook look : {duskLook, greyDusk}) {
+    SDL_Surface* kept = Rasters().Load(Halves(), 40, 20, look);
+    ASSERT_TRUE(kept) << "the first frame kept tint " << look.rgb << " grey " << look.grey;
+    SDL_FreeSurface(kept);
+  }
+  EXPECT_FALSE(std::filesystem::exists(Rasters().EntryFile(Halves(), 40, 20, {0x0a141e, false})))
+      << "a tint of a later frame is not kept";
+
+  {
+    auto second = NextRun();
+    EXPECT_EQ(shownTinted(*second, false), tinted);
+    EXPECT_EQ(shownTinted(*second, true), greyTinted);
+  }
+  // What is read back is the kept copy, not the sprite tinted again.
+  SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(green, nullptr, 0xff00ff00u);
+  Rasters().Keep(Halves(), *green, duskLook);
+  SDL_FreeSurface(green);
+  EXPECT_EQ(At(shownTinted(*NextRun(), false), 30, 10), 0x00ff00u);
+
+  // A damaged tinted entry is tinted afresh and written again.
+  const std::filesystem::path entry = Rasters().EntryFile(Halves(), 40, 20, duskLook);
+  {
+    std::fstream file(entry, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-7, std::ios::end);
+    file.put('\x5a');
+  }
+  EXPECT_EQ(shownTinted(*NextRun(), false), tinted);
+  EXPECT_EQ(shownTinted(*NextRun(), false), tinted);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST(RasterCacheFolder, FollowsXdgCacheHomeElseHome) {
   const char* savedCache = std::getenv("XDG_CACHE_HOME");
   const char* savedHome = std::getenv("HOME");
@@ -578,6 +631,51 @@ TEST(RasterCacheFolder, FollowsXdgCacheHomeElseHome) {
   EXPECT_TRUE(platform::sdl::RasterCache::DefaultFolder().empty());
   if (savedCache) setenv("XDG_CACHE_HOME", cacheValue.c_str(), 1);
   if (savedHome) setenv("HOME", homeValue.c_str(), 1);
+}
+
+// A translucent fill is a blended rectangle in the first frame it is drawn and
+// a texture from its next; either way it looks the same over what is beneath.
+TEST(FillCache, AFillsFirstFrameAndItsTextureLookAlike) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  auto shown = [&](const std::function<void()>& draw) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 200, 90, 30, 255);
+    SDL_RenderClear(renderer);
+    draw();
+    return *static_cast<const Uint32*>(target->pixels);
+  };
+  const SDL_Rect whole{0, 0, 8, 8};
+  struct Case {
+    SDL_Color colour;
+  } cases[] = {{{0, 0, 0, 140}}, {{255, 255, 255, 1}}, {{20, 200, 120, 254}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.colour.a});
+    platform::sdl::FillCache fills(renderer);
+    EXPECT_EQ(fills.Get(8, 8, c.colour), nullptr) << "the first frame makes no texture";
+    const Uint32 rectangle = shown([&] {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+      SDL_RenderFillRect(renderer, &whole);
+    });
+    fills.EndFrame();
+    SDL_Texture* texture = fills.Get(8, 8, c.colour);
+    ASSERT_NE(texture, nullptr) << "drawn again, it has its texture";
+    EXPECT_EQ(fills.Get(8, 8, c.colour), texture);
+    const Uint32 copied = shown([&] {
+      SDL_SetTextureAlphaMod(texture, c.colour.a);
+      SDL_RenderCopy(renderer, texture, nullptr, &whole);
+    });
+    // Each blend rounds its own way: by two units at most.
+    for (int shift : {0, 8, 16}) {
+      EXPECT_NEAR(static_cast<int>((rectangle >> shift) & 0xff),
+                  static_cast<int>((copied >> shift) & 0xff), 2)
+          << "channel at bit " << shift;
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
 }
 
 TEST(FrameStats, NearestRankPercentiles) {

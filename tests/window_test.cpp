@@ -352,18 +352,29 @@ TEST_F(WindowTest, TheWindowIsNamedAfterItsMenuEntryAndShowsTheCart) {
                                   << "' 2>/dev/null && grep -q 'Icon (' '"
                                   << (dir / "props.txt").string()
                                   << "' && break\n  sleep 0.2\ndone\nkill $game\nwait $game\n";
-  Outcome run = RunInWindow("sh " + (dir / "probe.sh").string() + " " + NOODLECART_BINARY,
-                            "--save " + Shot("save.db"), "wait 60\n", "SDL_AUDIODRIVER=dummy");
-  const std::string props = ReadFile(dir / "props.txt");
-  ASSERT_THAT(props, HasSubstr("WM_CLASS")) << run.errors;
-  EXPECT_THAT(props, HasSubstr("WM_CLASS = \"" + wmClass + "\", \"" + wmClass + "\""));
-  EXPECT_THAT(props, HasSubstr("_NET_WM_ICON = \tIcon (128 x 128)"));
-  // xprop draws the icon in characters: a blank one would be spaces only.
-  const std::size_t icon = props.find("Icon (");
-  ASSERT_NE(icon, std::string::npos);
-  const auto drawn = std::count_if(props.begin() + static_cast<long>(icon), props.end(),
-                                   [](char c) { return c != ' ' && c != '\t' && c != '\n'; });
-  EXPECT_GT(drawn, 3000) << props.substr(icon, 4000);
+  // The second start reads back the icon the first one kept in the raster cache.
+  std::string firstIcon;
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "drawn" : "read back");
+    std::filesystem::remove(dir / "props.txt");
+    Outcome run = RunInWindow("sh " + (dir / "probe.sh").string() + " " + NOODLECART_BINARY,
+                              "--save " + Shot("save.db"), "wait 60\n", "SDL_AUDIODRIVER=dummy");
+    const std::string props = ReadFile(dir / "props.txt");
+    ASSERT_THAT(props, HasSubstr("WM_CLASS")) << run.errors;
+    EXPECT_THAT(props, HasSubstr("WM_CLASS = \"" + wmClass + "\", \"" + wmClass + "\""));
+    EXPECT_THAT(props, HasSubstr("_NET_WM_ICON = \tIcon (128 x 128)"));
+    // xprop draws the icon in characters: a blank one would be spaces only.
+    const std::size_t icon = props.find("Icon (");
+    ASSERT_NE(icon, std::string::npos);
+    const auto drawn = std::count_if(props.begin() + static_cast<long>(icon), props.end(),
+                                     [](char c) { return c != ' ' && c != '\t' && c != '\n'; });
+    EXPECT_GT(drawn, 3000) << props.substr(icon, 4000);
+    if (start == 0) {
+      firstIcon = props.substr(icon);
+    } else {
+      EXPECT_EQ(props.substr(icon), firstIcon);
+    }
+  }
 }
 
 // Known colours of the `check` scene at 1280 x 720 (2/3 of the reference canvas).

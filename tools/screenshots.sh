@@ -51,13 +51,16 @@ taps() {
 
 stocked=(StokMie=90 StokBumbu=90 StokAyam=90 StokSawi=90 Meja1=1 Meja2=1 Terjual=240)
 
-# A fresh save: the language choice, then the first page of buttons in the tutorial.
+# A fresh save: the language choice, the tutorial's first page (a finger taps the
+# street), then its first page of buttons.
 rm -f "$work/language.db"
 cat >"$work/language.txt" <<EOF
 frames 60
 screenshot $out/language.png
 press UbahBahasaEnglish
 waitfor TutorialSelesai 20
+frames 10
+screenshot $out/tutorial-tap.png
 press HalamanTutorialBerikutnya
 press HalamanTutorialBerikutnya
 frames 10
@@ -74,11 +77,15 @@ save night Bahasa=1 Uang=2480000 Rating=4.2 Jam=19 Menit=30 "${stocked[@]}"
 { echo "waitfor bukaTokoBahan 20"; taps 12; echo "screenshot $out/night.png"; } >"$work/night.txt"
 shoot night 3
 
-# The upgrades in English, with prices in and out of reach; the ingredient shop in Indonesian.
-save upgrades Bahasa=0 Uang=700000 Rating=4.0 Jam=9 "${stocked[@]}"
+# The upgrades in English, with prices in and out of reach: the ingredient cards
+# (one title size for the row, the greens at their maximum), then the customer cards.
+save upgrades Bahasa=0 Uang=700000 Rating=4.0 Jam=9 LevelBahan_bumbu=3 LevelBahan_sawi=10 \
+  "${stocked[@]}"
 cat >"$work/upgrades.txt" <<EOF
 waitfor bukaUpgrade 20
 press bukaUpgrade
+frames 10
+screenshot $out/upgrade-cards.png
 press ShowContent[3]
 frames 10
 screenshot $out/upgrades.png
@@ -177,6 +184,19 @@ frames 10
 screenshot $out/quests.png
 EOF
 shoot quests 10
+
+# A quest claimed: its coins on their way from the card to the money plate, which
+# has not yet shown the whole reward.
+save claim Bahasa=0 Uang=300000 Rating=4.0 Jam=9 Terjual=150
+cat >"$work/claim.txt" <<EOF
+waitfor bukaQuest 20
+press bukaQuest
+frames 10
+press claimButton
+wait 0.45
+screenshot $out/quest-claim.png
+EOF
+shoot claim 12
 
 # The album in Indonesian: each locked item names the quest that pays it.
 save album Bahasa=1 Uang=1300000 Rating=4.2 Jam=9 KoleksiUang=1

@@ -4,6 +4,7 @@
 
 #include "Scripts/Quest/AsalKoleksi.h"
 #include "Scripts/Quest/HalamanQuest.h"
+#include "Scripts/Quest/KoinHadiah.h"
 #include "Scripts/Quest/KoleksiManager.h"
 #include "Scripts/Quest/MyQuest.h"
 #include "Scripts/Quest/QuestPlayer.h"
@@ -81,6 +82,8 @@ GameObject& QuestPanel(UiFactory& ui, GameObject& canvas, const QuestValues& val
                        QuestParts& parts) {
   GameObject* list = nullptr;
   GameObject& panel = Screen(ui, canvas, "panelQuest", values.questPanel, "questjudul", list);
+  // A claimed reward flies as coins to the panel's money plate.
+  panel.AddComponent<KoinHadiah>();
   std::vector<MyQuest*> cards;
   for (int i = 0; i < static_cast<int>(values.levelQuest.size()); ++i) {
     cards.push_back(&Card(ui, *list, values, i, parts));

@@ -213,6 +213,8 @@ CardParts Card(UiFactory& ui, GameObject& page, const std::string& objectName,
   ui.Image(card, "icon", at.icon, icon);
   parts.name = &ui.Label(card, names.name, at.name, "", fonts.cardName);
   parts.name->bold = true;
+  // A page's cards stand in one row, and their titles share one size.
+  parts.name->sizeGroup = "judulKartu " + page.Name();
   parts.description = &ui.Label(card, "deskripsi", at.description, "", fonts.cardDescription);
   parts.uang = &ui.Image(card, "uang", at.money, "icon_money");
   // Over the icon's lower right corner, hidden until a price is out of reach.

@@ -24,9 +24,11 @@ LabelMeasure::LabelMeasure() {
     return;
   }
   fonts = std::make_unique<platform::sdl::FontCache>(*files);
+  groups = std::make_unique<platform::sdl::LabelGroups>(*fonts);
 }
 
 LabelMeasure::~LabelMeasure() {
+  groups.reset();
   fonts.reset();
   if (ttfOpen) TTF_Quit();
 }
@@ -36,17 +38,42 @@ platform::sdl::LabelFit LabelMeasure::Fit(const std::string& text, int pixelSize
   return platform::sdl::FitLabel(*fonts, text, pixelSize, bold, boxWidth, boxHeight);
 }
 
+platform::sdl::LabelFit LabelMeasure::Drawn(const platform::Text& label, const std::string& shown,
+                                            const platform::Rect& box) {
+  return groups->Fit(label.sizeGroup, shown, static_cast<int>(std::lround(label.fontSize)),
+                     label.bold, static_cast<int>(std::lround(box.width)),
+                     static_cast<int>(std::lround(box.height)));
+}
+
 std::string LabelMeasure::Misfit(const platform::Text& label, const std::string& shown,
                                  const platform::Rect& box) {
   int width = static_cast<int>(std::lround(box.width));
   int height = static_cast<int>(std::lround(box.height));
-  platform::sdl::LabelFit fit =
-      Fit(shown, static_cast<int>(std::lround(label.fontSize)), label.bold, width, height);
+  platform::sdl::LabelFit fit = Drawn(label, shown, box);
   // Nothing drawn (no font, or a text the font cannot render) is a misfit too.
   if (fit.width > 0 && fit.width <= width && fit.height <= height) return "";
   return std::to_string(fit.width) + " x " + std::to_string(fit.height) + " px at " +
          std::to_string(fit.pixelSize) + " px" + (fit.wrap ? " wrapped" : "") + " in a box " +
          std::to_string(width) + " x " + std::to_string(height);
+}
+
+void LabelMeasure::GatherGroups(const platform::GameObject& root,
+                                const platform::Localization& words, bool shownOnly) {
+  groups->Clear();
+  Gather(root, words, shownOnly);
+}
+
+void LabelMeasure::Gather(const platform::GameObject& root, const platform::Localization& words,
+                          bool shownOnly) {
+  if (shownOnly && !root.ActiveInHierarchy()) return;
+  if (const platform::Text* label = root.GetComponent<platform::Text>()) {
+    const platform::Rect box = root.ScreenRect();
+    groups->Add(label->sizeGroup, Shown(*label, words),
+                static_cast<int>(std::lround(label->fontSize)), label->bold,
+                static_cast<int>(std::lround(box.width)),
+                static_cast<int>(std::lround(box.height)));
+  }
+  for (const platform::GameObject* child : root.Children()) Gather(*child, words, shownOnly);
 }
 
 std::string LabelMeasure::Shown(const platform::Text& label, const platform::Localization& words) {
@@ -55,6 +82,12 @@ std::string LabelMeasure::Shown(const platform::Text& label, const platform::Loc
 }
 
 int LabelMeasure::ExpectTreeFits(const platform::GameObject& root,
+                                 const platform::Localization& words, bool shownOnly) {
+  GatherGroups(root, words, shownOnly);
+  return ExpectEachFits(root, words, shownOnly);
+}
+
+int LabelMeasure::ExpectEachFits(const platform::GameObject& root,
                                  const platform::Localization& words, bool shownOnly) {
   if (shownOnly && !root.ActiveInHierarchy()) return 0;
   int measured = 0;
@@ -67,7 +100,7 @@ int LabelMeasure::ExpectTreeFits(const platform::GameObject& root,
     }
   }
   for (const platform::GameObject* child : root.Children()) {
-    measured += ExpectTreeFits(*child, words, shownOnly);
+    measured += ExpectEachFits(*child, words, shownOnly);
   }
   return measured;
 }

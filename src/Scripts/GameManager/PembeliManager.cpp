@@ -6,6 +6,7 @@
 #include "Scripts/Others/Kursi.h"
 #include "Scripts/Others/Pembeli.h"
 #include "Scripts/Others/SaveSchema.h"
+#include "Scripts/TokoScript/SpawnPembeli.h"
 #include "platform/core/Engine.h"
 
 void PembeliManager::OnCreate() {
@@ -46,7 +47,7 @@ void PembeliManager::ResetJeda() {
 void PembeliManager::Update() {
   const platform::Store& store = GetEngine().GetStore();
   if (!levelTerbaca || store.Writes() != tulisanTerbaca) {
-    WaktuSpawn = static_cast<float>(keys::LevelSpawn.Get(store, 0)) * -0.5f + 4.0f;
+    WaktuSpawn = SpawnPembeli::JedaSpawn(keys::LevelSpawn.Get(store, 0));
     tulisanTerbaca = store.Writes();
     levelTerbaca = true;
   }

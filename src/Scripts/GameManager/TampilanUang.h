@@ -9,6 +9,9 @@
 class TampilanUang : public platform::Component {
  public:
   platform::Text* uangText = nullptr;
+  // Money already in the store that the plate does not show yet: a reward
+  // whose coins are still on their way to it.
+  int tertahan = 0;
 
   void OnShow() override { Update(); }
   void Update() override;

@@ -78,9 +78,17 @@ void HargaMieAyam::KurangiBahanResep(int indexResep) {
 }
 
 int HargaMieAyam::HitungHargaResep(int indexresep) const {
+  return HargaResepBila(indexresep, -1, 0);
+}
+
+int HargaMieAyam::HargaResepBila(int indexresep, int indexBahan, int level) const {
+  if (!ResepDikenal(indexresep)) return 0;
   int harga = hargaDasarMieAyam;
   for (int i = 0; i < kJumlahBahan; ++i) {
-    harga += kTakaran[indexresep][i] * listBahan[i].GetHargaTambahan();
+    const Bahan& bahan = listBahan[i];
+    const int tambahan =
+        i == indexBahan ? level * bahan.hargaTambahanPerLevel : bahan.GetHargaTambahan();
+    harga += kTakaran[indexresep][i] * tambahan;
   }
   return harga;
 }

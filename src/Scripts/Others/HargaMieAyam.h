@@ -63,6 +63,9 @@ class HargaMieAyam : public platform::Component {
   int HitungHargaResep1() const { return HitungHargaResep(0); }
   int HitungHargaResep2() const { return HitungHargaResep(1); }
   int HitungHargaResep3() const { return HitungHargaResep(2); }
+  // What a bowl of `indexresep` would cost with ingredient `indexBahan` at
+  // `level` and the others at theirs (0 for an unknown recipe).
+  int HargaResepBila(int indexresep, int indexBahan, int level) const;
   void SimpanDataBahan();
 
  private:

@@ -2,6 +2,7 @@
 
 #include "Scripts/Others/KabarUang.h"
 #include "Scripts/Others/SaveSchema.h"
+#include "Scripts/Quest/KoinHadiah.h"
 #include "Scripts/Quest/KoleksiManager.h"
 #include "Scripts/Quest/QuestPlayer.h"
 #include "platform/core/Engine.h"
@@ -67,6 +68,7 @@ void MyQuest::ClaimReward() {
       // Saturating: a reward never wraps a full purse round to a debt.
       keys::Uang.Add(GetEngine().GetStore(), HadiahUang(levelQuest));
       KabarUang::KabarkanDiPanel(Object(), HadiahUang(levelQuest));
+      KoinHadiah::KirimDari(Object(), HadiahUang(levelQuest));
     }
     quest->isClaimed = true;
   }

@@ -22,9 +22,10 @@ void KartuLevelToko::Update() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
   hargaUpgrade = KartuUpgrade::HargaLevel(level, hargaUpgradePerLevel);
   namaLevel->text = KartuUpgrade::NamaDanLevel(lokalisasi.Get("Text", entriNama), level, maxLevel);
-  deskripsi->text = TeksBonus();
-  KartuUpgrade::Tampilkan({upgradeButton, hargaText, levelMax, uang, true, gembok},
-                          level >= maxLevel, FormatHarga(hargaUpgrade),
+  const bool diMaks = level >= maxLevel;
+  deskripsi->text = TeksBonus(level, diMaks);
+  KartuUpgrade::Tampilkan({upgradeButton, hargaText, levelMax, uang, true, gembok}, diMaks,
+                          FormatHarga(hargaUpgrade),
                           Terjangkau::Cukup(GetEngine().GetStore(), hargaUpgrade), lokalisasi);
 }
 

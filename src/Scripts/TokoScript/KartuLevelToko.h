@@ -40,8 +40,9 @@ class KartuLevelToko : public platform::Component {
 
   // Sets the card's bonus from `level`.
   virtual void HitungBonus(int level) = 0;
-  // The description of the bonus at the current level.
-  virtual std::string TeksBonus() const = 0;
+  // The description of the bonus at `level` against the next level's, or at
+  // the maximum (`diMaks`) of the bonus alone.
+  virtual std::string TeksBonus(int level, bool diMaks) const = 0;
 
  private:
   void MuatData();

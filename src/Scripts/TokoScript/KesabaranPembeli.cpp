@@ -1,10 +1,14 @@
 #include "Scripts/TokoScript/KesabaranPembeli.h"
 
+#include "Scripts/TokoScript/TeksKartu.h"
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"
 
-std::string KesabaranPembeli::TeksBonus() const {
+std::string KesabaranPembeli::TeksBonus(int level, bool diMaks) const {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
-  return lokalisasi.Get("Text", "menambahkesabaran") + platform::IntegerText(kesabaranDitambah) +
-         lokalisasi.Get("Text", "detik");
+  std::optional<std::string> berikut;
+  if (!diMaks) berikut = platform::IntegerText(level + 1);
+  return TeksKartu::Isi(
+      lokalisasi, "kartuKesabaran",
+      TeksKartu::Rentang(platform::IntegerText(level), berikut, lokalisasi.Get("Text", "detik")));
 }

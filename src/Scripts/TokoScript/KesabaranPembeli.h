@@ -17,5 +17,5 @@ class KesabaranPembeli : public KartuLevelToko {
 
  private:
   void HitungBonus(int level) override { kesabaranDitambah = level; }
-  std::string TeksBonus() const override;
+  std::string TeksBonus(int level, bool diMaks) const override;
 };

@@ -1,10 +1,12 @@
 #include "Scripts/TokoScript/SpawnPembeli.h"
 
+#include "Scripts/TokoScript/TeksKartu.h"
 #include "platform/core/Engine.h"
-#include "platform/data/NumberText.h"
 
-std::string SpawnPembeli::TeksBonus() const {
+std::string SpawnPembeli::TeksBonus(int level, bool diMaks) const {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
-  return lokalisasi.Get("Text", "mempercepatspawn") +
-         platform::ShortNumberText(kecepatanDitambahkan) + lokalisasi.Get("Text", "lebihawal");
+  std::optional<float> berikut;
+  if (!diMaks) berikut = JedaSpawn(level + 1);
+  return TeksKartu::Isi(lokalisasi, "kartuJedaPembeli",
+                        TeksKartu::RentangDetik(JedaSpawn(level), berikut, lokalisasi));
 }

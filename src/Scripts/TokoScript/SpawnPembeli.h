@@ -1,6 +1,7 @@
 // The spawn-speed card (an hourglass): its level lives in the store under
 // "LevelSpawn", which the spawner reads to bring customers half a second
-// sooner per level.
+// sooner per level. The card quotes the time between two customers now and
+// after the next level.
 #pragma once
 
 #include <string>
@@ -11,6 +12,13 @@ class SpawnPembeli : public KartuLevelToko {
  public:
   static constexpr keys::IntKey kKunci = keys::LevelSpawn;
   static constexpr float kDetikPerLevel = 0.5f;
+  // Seconds between two customers at level 0.
+  static constexpr float kJedaDasar = 4.0f;
+
+  // Seconds between two customers at `level`, as the spawner waits them.
+  static float JedaSpawn(int level) {
+    return static_cast<float>(level) * -kDetikPerLevel + kJedaDasar;
+  }
 
   SpawnPembeli() : KartuLevelToko(kKunci, "jampasir") {}
 
@@ -21,5 +29,5 @@ class SpawnPembeli : public KartuLevelToko {
   void HitungBonus(int level) override {
     kecepatanDitambahkan = static_cast<float>(level) * kDetikPerLevel;
   }
-  std::string TeksBonus() const override;
+  std::string TeksBonus(int level, bool diMaks) const override;
 };

@@ -1,8 +1,8 @@
 #include "Scripts/TokoScript/UpgradeBahan.h"
 
 #include "Scripts/Others/HargaMieAyam.h"
+#include "Scripts/TokoScript/TeksKartu.h"
 #include "platform/core/Engine.h"
-#include "platform/data/NumberText.h"
 
 void UpgradeBahan::OnCreate() {
   bahan = &hargaMieAyam->listBahan[indexBahan];
@@ -11,9 +11,13 @@ void UpgradeBahan::OnCreate() {
 void UpgradeBahan::Update() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
   bahan->hargaTambahan = static_cast<float>(bahan->level * bahan->hargaTambahanPerLevel);
-  deskripsi->text = lokalisasi.Get("Text", "menambahharga") +
-                    platform::ShortNumberText(bahan->hargaTambahan / 1000.0f) +
-                    lokalisasi.Get("Text", "ribu");
+  std::optional<int> berikut;
+  if (bahan->level < levelMax) {
+    berikut = hargaMieAyam->HargaResepBila(kResepDikutip, indexBahan, bahan->level + 1);
+  }
+  const int sekarang = hargaMieAyam->HargaResepBila(kResepDikutip, indexBahan, bahan->level);
+  deskripsi->text = TeksKartu::Isi(lokalisasi, "kartuMangkok",
+                                   TeksKartu::RentangHarga(sekarang, berikut, lokalisasi));
   Segarkan({bahan->namaBahan, bahan->level, bahan->hargaUpgradePerLevel, bahan->hargaUpgrade},
            {namaBahandanLevel, hargaUpgradeBahan, LevelMax, false});
 }

@@ -1,5 +1,6 @@
 // The upgrade card of one ingredient: a level raises the selling price of every
-// bowl by the ingredient's per-level bonus for each unit the recipe takes.
+// bowl by the ingredient's per-level bonus for each unit the recipe takes. The
+// card quotes the cheapest bowl, now and after the next level.
 #pragma once
 
 #include "Scripts/TokoScript/KartuRekaman.h"
@@ -9,6 +10,10 @@ struct Bahan;
 
 class UpgradeBahan : public KartuRekaman {
  public:
+  // The bowl the card quotes: the first recipe takes one unit of every
+  // ingredient, so it is the cheapest bowl and rises by exactly the bonus.
+  static constexpr int kResepDikutip = 0;
+
   HargaMieAyam* hargaMieAyam = nullptr;
   int indexBahan = 0;
   platform::Text* namaBahandanLevel = nullptr;

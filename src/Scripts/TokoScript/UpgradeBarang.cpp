@@ -1,8 +1,8 @@
 #include "Scripts/TokoScript/UpgradeBarang.h"
 
 #include "Scripts/Others/WaktuMakanPembeli.h"
+#include "Scripts/TokoScript/TeksKartu.h"
 #include "platform/core/Engine.h"
-#include "platform/data/NumberText.h"
 
 void UpgradeBarang::OnCreate() {
   peralatan = &waktuMakanPembeli->listPeralatan[indexPeralatan];
@@ -11,9 +11,11 @@ void UpgradeBarang::OnCreate() {
 void UpgradeBarang::Update() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
   peralatan->waktuMakanDikurangi = peralatan->GetWaktuMakanDikurangi();
-  deskripsi->text = lokalisasi.Get("Text", "mengurangiwaktumakan") +
-                    platform::ShortNumberText(peralatan->waktuMakanDikurangi) +
-                    lokalisasi.Get("Text", "detik");
+  const float sekarang = waktuMakanPembeli->GetWaktuMakan();
+  std::optional<float> berikut;
+  if (peralatan->level < levelMax) berikut = sekarang - peralatan->waktuMakanDikurangiPerLevel;
+  deskripsi->text = TeksKartu::Isi(lokalisasi, "kartuMakan",
+                                   TeksKartu::RentangDetik(sekarang, berikut, lokalisasi));
   Segarkan({peralatan->namaPeralatan, peralatan->level, peralatan->hargaUpgradePerLevel,
             peralatan->hargaUpgrade},
            {namaPeralatandanLevel, hargaUpgradePeralatan, levelMaximal});

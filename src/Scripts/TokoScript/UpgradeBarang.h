@@ -1,5 +1,6 @@
 // The upgrade card of one piece of equipment: a level shortens every meal by
-// the equipment's per-level reduction.
+// the equipment's per-level reduction. The card quotes a meal's length now and
+// after the next level.
 #pragma once
 
 #include "Scripts/TokoScript/KartuRekaman.h"

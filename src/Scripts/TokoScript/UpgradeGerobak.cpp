@@ -1,6 +1,7 @@
 #include "Scripts/TokoScript/UpgradeGerobak.h"
 
 #include "Scripts/GameManager/BahanManager.h"
+#include "Scripts/TokoScript/TeksKartu.h"
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"
 
@@ -11,8 +12,14 @@ void UpgradeGerobak::OnCreate() {
 void UpgradeGerobak::Update() {
   const platform::Localization& lokalisasi = GetEngine().GetLocalization();
   gerobak->batasStokDitambah = gerobak->GetJumlahBatasStok();
-  deskripsi->text = lokalisasi.Get("Text", "menambahbatasstok") +
-                    platform::IntegerText(gerobak->batasStokDitambah);
+  const int sekarang = bahanManager->GetBatasStok();
+  std::optional<std::string> berikut;
+  if (gerobak->level < levelMax) {
+    berikut = platform::IntegerText(sekarang + gerobak->batasStokDitambahPerLevel);
+  }
+  deskripsi->text =
+      TeksKartu::Isi(lokalisasi, "kartuBatasStok",
+                     TeksKartu::Rentang(platform::IntegerText(sekarang), berikut, ""));
   Segarkan({gerobak->nama, gerobak->level, gerobak->hargaUpgradePerLevel, gerobak->hargaUpgrade},
            {namaPeralatandanLevel, hargaUpgradePeralatan, levelMaximal});
 }

@@ -1,5 +1,6 @@
 // The cart's upgrade card: a level raises the stock cap by the cart's per-level
-// amount. It works on the first cart record, which carries the cart's name.
+// amount. The card quotes the cap now and after the next level. It works on the first cart record,
+// which carries the cart's name.
 #pragma once
 
 #include "Scripts/TokoScript/KartuRekaman.h"

@@ -1,6 +1,6 @@
 // The sound device as the game sees it: one music voice, effect voices that
 // overlap, and the mixer that sets the volume of each. The window build plays
-// through SDL_mixer (sdl/SdlAudio), headless runs and tests through
+// through SDL's audio device (sdl/SdlAudio), headless runs and tests through
 // RecordingAudio.
 #pragma once
 

@@ -196,7 +196,8 @@ SaveError PrefsDatabase::Commit(const StoreBatch& batch) {
   return error;
 }
 
-SaveError PrefsDatabase::WriteNew(const std::filesystem::path& path, const StoreBatch& rows) {
+SaveError PrefsDatabase::WriteNew(const std::filesystem::path& path, const StoreBatch& rows,
+                                  Syncs syncs) {
   std::string message;
   int code = SQLITE_OK;
   int systemErrno = 0;
@@ -204,11 +205,19 @@ SaveError PrefsDatabase::WriteNew(const std::filesystem::path& path, const Store
       SqliteDatabase::Open(path, SqliteDatabase::Mode::Create, message, code, systemErrno);
   // A file being made can only fail for the disk's sake.
   if (!connection) return {message, SqliteFailure::Disk, TroubleOf(code, systemErrno)};
+  if (syncs == Syncs::ByCaller && !connection->Exec("PRAGMA synchronous=OFF")) {
+    return ErrorOf(*connection);
+  }
   if (!connection->Exec(kCreateTable)) return ErrorOf(*connection);
   SqliteDatabase::Statement upsert = connection->Prepare(kUpsert);
   if (!upsert) return ErrorOf(*connection);
   PrefsDatabase fresh(std::move(connection), std::move(upsert));
-  return fresh.Commit(rows);
+  SaveError error = fresh.Commit(rows);
+  if (error) return error;
+  if (syncs == Syncs::ByCaller && !fresh.connection->Exec("PRAGMA journal_mode=WAL")) {
+    return ErrorOf(*fresh.connection);
+  }
+  return {};
 }
 
 void PrefsDatabase::Checkpoint() {
@@ -216,13 +225,14 @@ void PrefsDatabase::Checkpoint() {
                             nullptr);
 }
 
-SaveError PrefsDatabase::CopyTo(const std::filesystem::path& target) {
+SaveError PrefsDatabase::CopyTo(const std::filesystem::path& target, Syncs syncs) {
   std::string message;
   int code = SQLITE_OK;
   int systemErrno = 0;
   std::unique_ptr<SqliteDatabase> copy =
       SqliteDatabase::Open(target, SqliteDatabase::Mode::Create, message, code, systemErrno);
   if (!copy) return {message, SqliteFailure::Disk, TroubleOf(code, systemErrno)};
+  if (syncs == Syncs::ByCaller && !copy->Exec("PRAGMA synchronous=OFF")) return ErrorOf(*copy);
   sqlite3_backup* backup =
       sqlite3_backup_init(copy->Handle(), "main", connection->Handle(), "main");
   if (!backup) return ErrorOf(*copy);

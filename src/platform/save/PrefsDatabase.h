@@ -52,9 +52,16 @@ class PrefsDatabase {
   // the reason in `error`) or the table has no key and value columns.
   static bool Load(SqliteDatabase& connection, LoadedRows& rows, SaveError& error);
 
+  // Who makes a written file durable: SQLite, at each of its commits, or the caller, who
+  // syncs the finished file once before renaming it into place. A file nobody sees half
+  // made needs none of the journal's own syncs.
+  enum class Syncs { BySqlite, ByCaller };
+
   // Writes a new standalone file (rollback journal) holding the table and `rows`; the caller
-  // renames it into place, so a save is never seen half made.
-  static SaveError WriteNew(const std::filesystem::path& path, const StoreBatch& rows);
+  // renames it into place, so a save is never seen half made. Synced by the caller, it is
+  // left in WAL mode, the save's own, so that opening it as the save writes nothing more.
+  static SaveError WriteNew(const std::filesystem::path& path, const StoreBatch& rows,
+                            Syncs syncs = Syncs::BySqlite);
 
   // Writes the batch in one transaction; later entries for a key win. On failure nothing of
   // the batch is on disk.
@@ -64,7 +71,7 @@ class PrefsDatabase {
   // Writes a consistent copy of the database to `target` as a file that stands alone
   // (rollback journal, no WAL) and has passed integrity_check. A copy that fails the check
   // comes back as damage: the pages it copied are bad.
-  SaveError CopyTo(const std::filesystem::path& target);
+  SaveError CopyTo(const std::filesystem::path& target, Syncs syncs = Syncs::BySqlite);
   // Closes without the checkpoint that would write into a file found damaged.
   void Abandon();
 

@@ -149,6 +149,15 @@ void SyncFolder(const fs::path& path) {
   SyncPath(folder, O_RDONLY | O_DIRECTORY);
 }
 
+// A file being made and its companions, as a run that died while making it may have left
+// them: SQLite would replay an old WAL onto the new file.
+void RemoveStaged(const fs::path& staged) {
+  std::error_code ignored;
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    fs::remove(WithSuffix(staged, suffix), ignored);
+  }
+}
+
 std::string FormatLocalTime(std::time_t when, const char* format) {
   std::tm local{};
   localtime_r(&when, &local);
@@ -285,15 +294,13 @@ std::unique_ptr<PrefsDatabase> CreateFresh(const fs::path& path, const StoreOpti
                                            const StoreBatch& rows, SaveError& error) {
   fs::path staged = WithSuffix(path, ".new");
   std::error_code failure;
-  fs::remove(staged, failure);
-  fs::remove(WithSuffix(staged, "-journal"), failure);
-  error = PrefsDatabase::WriteNew(staged, rows);
+  RemoveStaged(staged);
+  error = PrefsDatabase::WriteNew(staged, rows, PrefsDatabase::Syncs::ByCaller);
   if (!error && !SyncFile(staged)) error = DiskError("could not sync the new save", errno);
   if (!error) fs::rename(staged, path, failure);
   if (!error && failure) error = DiskError(failure);
   if (error) {
-    fs::remove(staged, failure);
-    fs::remove(WithSuffix(staged, "-journal"), failure);
+    RemoveStaged(staged);
     return nullptr;
   }
   SyncFolder(path);
@@ -571,12 +578,11 @@ SaveError SaveFile::WriteBackup(PrefsDatabase& database, const fs::path& path, b
   fs::path backup = BackupPath(path);
   fs::path fresh = WithSuffix(backup, ".new");
   std::error_code error;
-  fs::remove(fresh, error);
-  fs::remove(WithSuffix(fresh, "-journal"), error);
-  SaveError failure = database.CopyTo(fresh);
+  RemoveStaged(fresh);
+  SaveError failure = database.CopyTo(fresh, PrefsDatabase::Syncs::ByCaller);
   if (!failure && !SyncFile(fresh)) failure = DiskError("could not sync the copy", errno);
   if (failure) {
-    fs::remove(fresh, error);
+    RemoveStaged(fresh);
     return failure;
   }
   // The older generation goes only now that the new one is known to be good; a generation that

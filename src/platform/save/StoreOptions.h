@@ -10,6 +10,9 @@ namespace platform {
 struct StoreOptions {
   // Shortest time between two backups written by Flush; a missing backup is always written.
   std::chrono::seconds backupInterval = std::chrono::minutes(5);
+  // Whether Flush writes backups at all. A save thrown away when the process ends (a
+  // simulation's own, in a temporary folder) has nothing a backup would keep.
+  bool backups = true;
   // Caps the database at this many pages so a test can fill the "disk" for real; 0 keeps
   // SQLite's own limit.
   std::uint32_t maxPageCount = 0;

@@ -200,7 +200,7 @@ void StoreWriter::NotSaving(const SaveError& error) {
 void StoreWriter::FinishFlush() {
   if (!database) return;
   database->Checkpoint();
-  if (backupNeeded || SaveFile::BackupDue(savePath, options.backupInterval)) {
+  if (options.backups && (backupNeeded || SaveFile::BackupDue(savePath, options.backupInterval))) {
     std::string setAside;
     SaveError error = SaveFile::WriteBackup(*database, savePath, rotateBackups, setAside);
     if (!setAside.empty()) Report(setAside);

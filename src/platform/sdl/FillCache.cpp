@@ -32,12 +32,16 @@ SDL_Texture* FillCache::NewFill(int width, int height, Uint32 rgb) {
 SDL_Texture* FillCache::Get(int width, int height, SDL_Color colour) {
   Uint32 rgb = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
   auto [it, added] = fills.try_emplace(Key{width, height, rgb});
+  Entry& entry = it->second;
   if (added) {
-    it->second.texture = NewFill(width, height, rgb);
-    if (it->second.texture) SDL_SetTextureBlendMode(it->second.texture, SDL_BLENDMODE_BLEND);
+    entry.firstFrame = frame;
+  } else if (!entry.texture && !entry.failed && entry.firstFrame < frame) {
+    entry.texture = NewFill(width, height, rgb);
+    entry.failed = !entry.texture;
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
   }
-  it->second.lastUsed = frame;
-  return it->second.texture;
+  entry.lastUsed = frame;
+  return entry.texture;
 }
 
 void FillCache::EndFrame() {

@@ -1,6 +1,8 @@
 // Textures of one plain colour for translucent rectangles (dimmed panels, bars).
 // A software renderer blends a plain opaque texture of the exact size with a
-// constant alpha several times faster than it fills a translucent rectangle.
+// constant alpha several times faster than it fills a translucent rectangle,
+// but making the texture costs more than filling the rectangle once: so a fill
+// gets its texture only when it is drawn again in a later frame.
 #pragma once
 
 #include <SDL.h>
@@ -21,7 +23,9 @@ class FillCache {
   FillCache(const FillCache&) = delete;
   FillCache& operator=(const FillCache&) = delete;
 
-  // An opaque width x height texture of `colour` (its alpha is ignored), or null.
+  // An opaque width x height texture of `colour` (its alpha is ignored); null
+  // in the first frame it is asked for (draw a rectangle instead), or when it
+  // cannot be made.
   SDL_Texture* Get(int width, int height, SDL_Color colour);
   // Frees the textures not drawn lately.
   void EndFrame();
@@ -31,7 +35,9 @@ class FillCache {
   using Key = std::tuple<int, int, Uint32>;
   struct Entry {
     SDL_Texture* texture = nullptr;
+    std::int64_t firstFrame = 0;
     std::int64_t lastUsed = 0;
+    bool failed = false;
   };
 
   SDL_Renderer* renderer;

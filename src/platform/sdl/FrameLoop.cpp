@@ -9,6 +9,7 @@
 #include "platform/runner/Runner.h"
 #include "platform/sdl/ProcessInfo.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/Window.h"
 
 namespace platform::sdl {
@@ -50,6 +51,7 @@ FrameLoop::~FrameLoop() {
 // Plugged in as the loop starts, so it is open (hot-plugged like any pad) by
 // the time the script's first button comes.
 void FrameLoop::PlugInScriptPad() {
+  SdlLibraries::StartPads();
   SDL_VirtualJoystickDesc pad{};
   pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
   pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;

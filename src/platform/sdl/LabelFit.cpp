@@ -95,4 +95,12 @@ LabelFit FitLabel(FontCache& fonts, const std::string& text, int pixelSize, bool
   return fit;
 }
 
+LabelFit FitLabelAtSize(FontCache& fonts, const std::string& text, int pixelSize, bool bold,
+                        int boxWidth) {
+  LabelFit fit{pixelSize, false, 0, 0};
+  if (text.empty() || pixelSize <= 0) return fit;
+  if (MeasureLine(fonts, text, pixelSize, bold, fit) && Within(fit.width, boxWidth)) return fit;
+  return MeasureWrapped(fonts, text, pixelSize, bold, boxWidth);
+}
+
 }  // namespace platform::sdl

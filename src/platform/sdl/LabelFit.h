@@ -33,4 +33,9 @@ inline constexpr float kShrinkFloor = 0.45f;
 LabelFit FitLabel(FontCache& fonts, const std::string& text, int pixelSize, bool bold, int boxWidth,
                   int boxHeight);
 
+// A member of a size group: at exactly `pixelSize`, on one line when it fits
+// the box's width, else wrapped to it.
+LabelFit FitLabelAtSize(FontCache& fonts, const std::string& text, int pixelSize, bool bold,
+                        int boxWidth);
+
 }  // namespace platform::sdl

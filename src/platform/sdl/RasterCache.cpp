@@ -13,12 +13,17 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr char kMagic[8] = {'N', 'C', 'R', 'A', 'S', 'T', '1', '\0'};
+// 3: opaque art's see-through outer ring made opaque before it is kept, so
+// rasters kept before that are made again.
+constexpr char kMagic[8] = {'N', 'C', 'R', 'A', 'S', 'T', '3', '\0'};
+constexpr std::uint32_t kOpaque = 1;
 
 struct Header {
   char magic[8];
   std::uint32_t width;
   std::uint32_t height;
+  std::uint32_t flags;
+  std::uint32_t unused;
   std::uint64_t checksum;
 };
 
@@ -29,20 +34,47 @@ std::uint64_t HashBytes(std::span<const std::uint8_t> bytes) {
   return hash;
 }
 
-// Eight bytes at a step, so that checking a full-screen raster costs well
-// under a millisecond; it only has to notice damage, not resist it.
-std::uint64_t Checksum(const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const std::uint8_t*>(data);
-  std::uint64_t sum = 0x9e3779b97f4a7c15ull ^ size;
-  std::size_t words = size / 8;
-  for (std::size_t i = 0; i < words; ++i) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + i * 8, 8);
-    sum = (sum ^ word) * 0xff51afd7ed558ccdull;
-    sum ^= sum >> 29;
+// Four lanes of eight bytes, each its own chain, so that the multiplications
+// overlap and checking a full-screen raster costs a fraction of a millisecond;
+// it only has to notice damage, not resist it.
+class Checksum {
+ public:
+  void Add(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    total += size;
+    std::size_t blocks = size / 32;
+    for (std::size_t i = 0; i < blocks; ++i) {
+      for (std::size_t lane = 0; lane < 4; ++lane) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i * 32 + lane * 8, 8);
+        lanes[lane] = (lanes[lane] ^ word) * 0xff51afd7ed558ccdull;
+        lanes[lane] ^= lanes[lane] >> 29;
+      }
+    }
+    for (std::size_t i = blocks * 32; i < size; ++i) {
+      lanes[0] = (lanes[0] ^ bytes[i]) * 0x100000001b3ull;
+    }
   }
-  for (std::size_t i = words * 8; i < size; ++i) sum = (sum ^ bytes[i]) * 0x100000001b3ull;
-  return sum;
+  std::uint64_t Sum() const {
+    std::uint64_t sum = 0x9e3779b97f4a7c15ull ^ total;
+    for (std::uint64_t lane : lanes) sum = (sum ^ lane) * 0xc4ceb9fe1a85ec53ull;
+    return sum;
+  }
+
+ private:
+  std::uint64_t lanes[4] = {1, 2, 3, 4};
+  std::uint64_t total = 0;
+};
+
+bool Opaque(const SDL_Surface& pixels) {
+  for (int y = 0; y < pixels.h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(pixels.pixels) + y * pixels.pitch);
+    for (int x = 0; x < pixels.w; ++x) {
+      if ((row[x] >> 24) != 0xff) return false;
+    }
+  }
+  return true;
 }
 
 struct FileCloser {
@@ -70,64 +102,92 @@ RasterSource RasterCache::Identify(std::span<const std::uint8_t> file) {
   return {HashBytes(file), file.size()};
 }
 
-std::filesystem::path RasterCache::EntryFile(const RasterSource& source, int width,
-                                             int height) const {
-  char name[96];
-  std::snprintf(name, sizeof name, "%016llx-%llu-%dx%d.raster",
-                static_cast<unsigned long long>(source.hash),
-                static_cast<unsigned long long>(source.bytes), width, height);
-  return folder / name;
+std::filesystem::path RasterCache::EntryFile(const RasterSource& source, int width, int height,
+                                             RasterLook look) const {
+  char name[128];
+  int length = std::snprintf(name, sizeof name, "%016llx-%llu-%dx%d",
+                             static_cast<unsigned long long>(source.hash),
+                             static_cast<unsigned long long>(source.bytes), width, height);
+  if (!look.Plain() && length > 0) {
+    std::snprintf(name + length, sizeof name - static_cast<std::size_t>(length), "-%s%06x",
+                  look.grey ? "grey-" : "", static_cast<unsigned>(look.rgb & 0xffffff));
+  }
+  return folder / (std::string(name) + ".raster");
 }
 
-SDL_Surface* RasterCache::Load(const RasterSource& source, int width, int height) const {
-  if (!Enabled() || width <= 0 || height <= 0) return nullptr;
-  File file(std::fopen(EntryFile(source, width, height).c_str(), "rb"));
-  if (!file) return nullptr;
+bool RasterCache::LoadInto(const RasterSource& source, int width, int height, RasterLook look,
+                           const std::function<RasterTarget(bool opaque)>& target) const {
+  if (!Enabled() || width <= 0 || height <= 0) return false;
+  File file(std::fopen(EntryFile(source, width, height, look).c_str(), "rb"));
+  if (!file) return false;
   Header header{};
   if (std::fread(&header, sizeof header, 1, file.get()) != 1 ||
       std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 ||
       header.width != static_cast<std::uint32_t>(width) ||
       header.height != static_cast<std::uint32_t>(height)) {
-    return nullptr;
+    return false;
   }
-  SDL_Surface* pixels =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!pixels) return nullptr;
+  const RasterTarget into = target((header.flags & kOpaque) != 0);
+  if (!into.pixels) return false;
   const std::size_t row = RowBytes(width);
-  bool whole = static_cast<std::size_t>(pixels->pitch) == row
-                   ? std::fread(pixels->pixels, row, static_cast<std::size_t>(height),
-                                file.get()) == static_cast<std::size_t>(height)
-                   : false;
-  char extra = 0;
-  if (!whole || std::fread(&extra, 1, 1, file.get()) != 0 ||
-      Checksum(pixels->pixels, row * static_cast<std::size_t>(height)) != header.checksum) {
-    SDL_FreeSurface(pixels);
-    return nullptr;
+  // One read when the rows lie end to end; the sum is taken a row at a time
+  // either way, as Keep takes it.
+  auto* rows = static_cast<std::uint8_t*>(into.pixels);
+  if (static_cast<std::size_t>(into.pitch) == row) {
+    const std::size_t size = row * static_cast<std::size_t>(height);
+    if (std::fread(into.pixels, 1, size, file.get()) != size) return false;
+  } else {
+    for (int y = 0; y < height; ++y) {
+      if (std::fread(rows + y * into.pitch, 1, row, file.get()) != row) return false;
+    }
   }
-  return pixels;
+  Checksum sum;
+  for (int y = 0; y < height; ++y) sum.Add(rows + y * into.pitch, row);
+  char extra = 0;
+  return std::fread(&extra, 1, 1, file.get()) == 0 && sum.Sum() == header.checksum;
 }
 
-void RasterCache::Keep(const RasterSource& source, const SDL_Surface& pixels) const {
+SDL_Surface* RasterCache::Load(const RasterSource& source, int width, int height,
+                               RasterLook look) const {
+  SDL_Surface* pixels = nullptr;
+  const bool loaded = LoadInto(source, width, height, look, [&](bool) {
+    pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    return pixels ? RasterTarget{pixels->pixels, pixels->pitch} : RasterTarget{};
+  });
+  if (loaded) return pixels;
+  if (pixels) SDL_FreeSurface(pixels);
+  return nullptr;
+}
+
+void RasterCache::Keep(const RasterSource& source, const SDL_Surface& pixels,
+                       RasterLook look) const {
   const std::size_t row = RowBytes(pixels.w);
   if (!Enabled() || pixels.format->format != SDL_PIXELFORMAT_ARGB8888 ||
-      static_cast<std::size_t>(pixels.pitch) != row) {
+      static_cast<std::size_t>(pixels.pitch) < row) {
     return;
   }
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  const std::filesystem::path entry = EntryFile(source, pixels.w, pixels.h);
+  const std::filesystem::path entry = EntryFile(source, pixels.w, pixels.h, look);
   std::filesystem::path partial = entry;
   partial += "." + std::to_string(::getpid()) + ".part";
-  const std::size_t size = row * static_cast<std::size_t>(pixels.h);
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
   header.width = static_cast<std::uint32_t>(pixels.w);
   header.height = static_cast<std::uint32_t>(pixels.h);
-  header.checksum = Checksum(pixels.pixels, size);
+  header.flags = Opaque(pixels) ? kOpaque : 0;
+  Checksum sum;
+  for (int y = 0; y < pixels.h; ++y) {
+    sum.Add(static_cast<const std::uint8_t*>(pixels.pixels) + y * pixels.pitch, row);
+  }
+  header.checksum = sum.Sum();
   bool written = false;
   if (File file{std::fopen(partial.c_str(), "wb")}) {
-    written = std::fwrite(&header, sizeof header, 1, file.get()) == 1 &&
-              std::fwrite(pixels.pixels, 1, size, file.get()) == size;
+    written = std::fwrite(&header, sizeof header, 1, file.get()) == 1;
+    for (int y = 0; written && y < pixels.h; ++y) {
+      written = std::fwrite(static_cast<const std::uint8_t*>(pixels.pixels) + y * pixels.pitch, 1,
+                            row, file.get()) == row;
+    }
     written = std::fclose(file.release()) == 0 && written;
   }
   if (written) std::filesystem::rename(partial, entry, ignored);

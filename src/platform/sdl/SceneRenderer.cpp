@@ -69,6 +69,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path sprit
       sprites(renderer, std::move(spritesDir), log, std::move(rasters)),
       fonts(std::move(fontFiles)),
       labels(renderer, fonts),
+      groups(fonts),
       fills(renderer) {}
 
 void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
@@ -96,6 +97,7 @@ void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
       Blit(*blit->sprite, nullptr, blit->target, blit->alpha, blit->angle, blit->flip);
     }
   }
+  GatherGroups(scene);
   for (const GameObject* object : scene.UiDrawOrder()) {
     if (object->ActiveInHierarchy() && !object->IsRemoved()) DrawUiObject(*object);
   }
@@ -139,6 +141,22 @@ bool SceneRenderer::CoversCanvas(const std::vector<WorldSprite>& world) {
          target.x + target.w >= canvas.x + canvas.w && target.y + target.h >= canvas.y + canvas.h;
 }
 
+void SceneRenderer::GatherGroups(const Scene& scene) {
+  groups.Clear();
+  for (const GameObject* object : scene.UiDrawOrder()) {
+    if (!object->ActiveInHierarchy() || object->IsRemoved()) continue;
+    const Text* text = object->GetComponent<Text>();
+    if (!text || text->sizeGroup.empty()) continue;
+    Rect rect = letterbox.ToOutput(object->ScreenRect());
+    // As DrawLabel sizes it.
+    int pixelSize =
+        static_cast<int>(std::lround(text->fontSize * scene.GetUiScale() * letterbox.scale));
+    groups.Add(text->sizeGroup, text->text, pixelSize, text->bold,
+               static_cast<int>(std::lround(rect.width)),
+               static_cast<int>(std::lround(rect.height)));
+  }
+}
+
 void SceneRenderer::DrawUiObject(const GameObject& object) {
   UiLook look = UiLook::Of(object);
   Rect reference = object.ScreenRect();
@@ -174,8 +192,10 @@ void SceneRenderer::DrawLabel(const Text& text, const Rect& rect, const UiLook& 
   Color colour = look.Apply(text.color);
   if (Channel(colour.a) == 0) return;
   SDL_Color rgb{Channel(colour.r), Channel(colour.g), Channel(colour.b), 255};
-  const TextTexture* label =
-      labels.Get(text.text, pixelSize, text.bold, rgb, boxWidth, boxHeight, text.align);
+  // A member of a size group is drawn at its group's size.
+  int groupSize = text.sizeGroup.empty() ? 0 : groups.Size(text.sizeGroup);
+  const TextTexture* label = labels.Get(text.text, groupSize > 0 ? groupSize : pixelSize, text.bold,
+                                        rgb, boxWidth, boxHeight, text.align, groupSize > 0);
   if (!label) return;
   float x = rect.x;
   if (text.align == Text::Align::Centre) x += (rect.width - label->width) / 2.0f;
@@ -407,11 +427,15 @@ void SceneRenderer::FillRect(const Rect& rect, Color color) {
     SDL_RenderFillRect(renderer, &target);
     return;
   }
-  SDL_Texture* fill = fills.Get(target.w, target.h, rgb);
-  if (!fill) return;
-  SDL_SetTextureAlphaMod(fill, alpha);
-  SampleFor(fill, true);  // one colour: exact at any size
-  SDL_RenderCopy(renderer, fill, nullptr, &target);
+  if (SDL_Texture* fill = fills.Get(target.w, target.h, rgb)) {
+    SDL_SetTextureAlphaMod(fill, alpha);
+    SampleFor(fill, true);  // one colour: exact at any size
+    SDL_RenderCopy(renderer, fill, nullptr, &target);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, rgb.r, rgb.g, rgb.b, alpha);
+  SDL_RenderFillRect(renderer, &target);
 }
 
 }  // namespace platform::sdl

@@ -12,6 +12,7 @@
 #include "platform/sdl/DrawTally.h"
 #include "platform/sdl/FillCache.h"
 #include "platform/sdl/FontCache.h"
+#include "platform/sdl/LabelGroups.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
@@ -43,6 +44,8 @@ class SceneRenderer {
   TextCache& Labels() { return labels; }
   // What the last Draw drew.
   const DrawTally& Tally() const { return tally; }
+  // The size groups of the labels last drawn.
+  const LabelGroups& Groups() const { return groups; }
 
  private:
   struct WorldBlit {
@@ -57,6 +60,8 @@ class SceneRenderer {
   std::optional<WorldBlit> Prepare(const WorldSprite& item);
   // Whether the first sprite drawn hides the whole canvas.
   bool CoversCanvas(const std::vector<WorldSprite>& world);
+  // Gathers the size groups of the labels about to be drawn.
+  void GatherGroups(const Scene& scene);
   void DrawUiObject(const GameObject& object);
   // What keys and a pad need to see: the ring around the focused control or
   // target, and while a pad drives, its button pictures on the controls it reaches.
@@ -85,6 +90,7 @@ class SceneRenderer {
   SpriteCache sprites;
   FontCache fonts;
   TextCache labels;
+  LabelGroups groups;
   FillCache fills;
   Letterbox letterbox;
   Color worldTint;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -45,13 +46,23 @@ void NameTheWindowAfterItsEntry() {
   SDL_SetHint(SDL_HINT_APP_NAME, "Noodle cart");
 }
 
+// The game takes no typed text, so X's input method need not read the locale's
+// compose table, thousands of lines, as the display opens.
+void SkipTheComposeTable() {
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
 }  // namespace
 
 int Run(Engine& engine, Runner* runner, const WindowOptions& options) {
-  std::optional<FontFiles> fonts = FindFonts();
-  if (!fonts) return Fail(engine, kNoFontMessage, kNoFont);
+  // The environment is set before the font search's thread reads it.
   NameTheWindowAfterItsEntry();
+  SkipTheComposeTable();
+  // Fontconfig reads its settings and font lists while SDL talks to the display.
+  std::future<std::optional<FontFiles>> fontSearch = std::async(std::launch::async, FindFonts);
   SdlLibraries libraries;
+  std::optional<FontFiles> fonts = fontSearch.get();
+  if (!fonts) return Fail(engine, kNoFontMessage, kNoFont);
   if (!libraries.Error().empty()) return Fail(engine, libraries.Error(), kNoWindow);
   const std::string noDisplay = NoDisplayReason();
   if (!noDisplay.empty()) return Fail(engine, noDisplay, kNoWindow);
@@ -62,9 +73,11 @@ int Run(Engine& engine, Runner* runner, const WindowOptions& options) {
   SceneRenderer renderer(window.Renderer(), AssetsDir() / "sprites", engine.GetLog(),
                          std::move(*fonts), RasterCache(RasterCache::DefaultFolder()));
   FrameLoop loop(engine, runner, window, renderer, options.stats);
-  // The icon is rasterised once the first frame is up, not before it.
+  // The pads and the icon once the first frame is up, not before it.
   loop.AfterFirstFrame([&window, &engine] {
-    if (!window.SetIcon(AssetsDir() / "sprites" / "icon_cart.svg")) {
+    SdlLibraries::StartPads();
+    if (!window.SetIcon(AssetsDir() / "sprites" / "icon_cart.svg",
+                        RasterCache(RasterCache::DefaultFolder()))) {
       engine.GetLog().Info("the window has no icon: " + std::string(IMG_GetError()));
     }
   });

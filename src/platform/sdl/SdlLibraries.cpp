@@ -27,8 +27,6 @@ SdlLibraries::SdlLibraries() {
     return;
   }
   video = true;
-  // Pads are welcome, not needed: a system without them plays by keys and pointer.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
     error = std::string("SDL2_image could not start: ") + IMG_GetError();
     return;
@@ -39,6 +37,10 @@ SdlLibraries::SdlLibraries() {
     return;
   }
   fonts = true;
+}
+
+void SdlLibraries::StartPads() {
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SdlLibraries::~SdlLibraries() {

@@ -16,6 +16,12 @@ class SdlLibraries {
   // Empty when everything started; else what failed.
   const std::string& Error() const { return error; }
 
+  // Pads are welcome, not needed: a system without them plays by keys and
+  // pointer. Looking for them takes a while, so the window starts without them
+  // and this is called once its first frame is up (or sooner, for a script's
+  // pad); the pads found then arrive as plugged in. Safe to call again.
+  static void StartPads();
+
  private:
   std::string error;
   bool video = false;

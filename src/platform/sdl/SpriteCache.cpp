@@ -246,10 +246,14 @@ const SpriteTexture* SpriteCache::Get(std::string_view name, int width, int heig
     found = Nearest(name, width, height, grey);
     if (found == textures.end()) return nullptr;
   }
+  Uint32 rgb = Rgb(tint);
+  // The plain raster kept is not grey: a grey sprite drawn plain is made as before.
+  if (found == textures.end() && frame == 0 && (rgb != Rgb(kUntinted) || !grey)) {
+    found = AddAsKept(name, source, width, height, grey, rgb);
+  }
   if (found == textures.end()) found = Add(name, source, width, height, grey);
   if (found == textures.end()) return nullptr;
   found->second.lastUsed = frame;
-  Uint32 rgb = Rgb(tint);
   return rgb == Rgb(kUntinted) ? Untinted(found) : Tinted(found, rgb);
 }
 
@@ -273,25 +277,77 @@ SpriteCache::Textures::iterator SpriteCache::Add(std::string_view name, Source& 
                                                  int height, bool grey) {
   source.lastDecode = frame;
   const Uint64 start = SDL_GetPerformanceCounter();
-  SDL_Surface* pixels = Decode(name, source, width, height, grey);
+  Entry entry;
+  SDL_Surface* pixels = Decode(name, source, width, height, grey, &entry.identity);
   decodeSpent += static_cast<double>(SDL_GetPerformanceCounter() - start) /
                  static_cast<double>(SDL_GetPerformanceFrequency());
   if (!pixels) return textures.end();
-  Entry entry;
   entry.sprite = {nullptr, pixels->w, pixels->h, Opaque(pixels)};
   entry.pixels = pixels;
   entry.lastUsed = frame;
   return textures.emplace(Key{std::string(name), width, height, grey}, std::move(entry)).first;
 }
 
+SpriteCache::Textures::iterator SpriteCache::AddAsKept(std::string_view name, Source& source,
+                                                       int width, int height, bool grey,
+                                                       Uint32 rgb) {
+  if (source.kind != Kind::Svg || !rasters.Enabled() || BudgetSpent()) return textures.end();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  std::vector<std::uint8_t> bytes;
+  // A file that cannot be read is reported by the decode that follows.
+  if (!ReadSvg(File(name, source.kind), bytes).empty()) return textures.end();
+  Entry entry;
+  entry.identity = RasterCache::Identify(bytes);
+  entry.sprite = {nullptr, width, height, false};
+  TintedCopy copy{rgb, entry.sprite, frame};
+  const bool loaded =
+      rasters.LoadInto(*entry.identity, width, height, RasterLook{rgb, grey}, [&](bool opaque) {
+        entry.sprite.opaque = opaque;
+        copy.sprite = entry.sprite;
+        copy.sprite.texture = NewTexture(entry.sprite, SDL_TEXTUREACCESS_STREAMING);
+        RasterTarget target;
+        if (copy.sprite.texture &&
+            SDL_LockTexture(copy.sprite.texture, nullptr, &target.pixels, &target.pitch) != 0) {
+          target.pixels = nullptr;
+        }
+        return target;
+      });
+  if (copy.sprite.texture && loaded) SDL_UnlockTexture(copy.sprite.texture);
+  decodeSpent += static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                 static_cast<double>(SDL_GetPerformanceFrequency());
+  if (!loaded) {
+    if (copy.sprite.texture) SDL_DestroyTexture(copy.sprite.texture);
+    return textures.end();
+  }
+  source.lastDecode = frame;
+  entry.lastUsed = frame;
+  if (rgb == Rgb(kUntinted)) {
+    entry.sprite = copy.sprite;
+  } else {
+    entry.tints.push_back(copy);
+  }
+  return textures.emplace(Key{std::string(name), width, height, grey}, std::move(entry)).first;
+}
+
+// The first frame's tinted copies are kept as they were drawn.
+void SpriteCache::KeepTint(const Textures::value_type& entry, const TintedCopy& copy, void* pixels,
+                           int pitch) const {
+  const std::optional<RasterSource>& identity = entry.second.identity;
+  if (frame != 0 || !identity || !rasters.Enabled()) return;
+  SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels, copy.sprite.width, copy.sprite.height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (!view) return;
+  rasters.Keep(*identity, *view, RasterLook{copy.rgb, entry.first.grey});
+  SDL_FreeSurface(view);
+}
+
 SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int width, int height,
-                                 bool grey) {
+                                 bool grey, std::optional<RasterSource>* identity) {
   std::filesystem::path file = File(name, source.kind);
   std::string why;
   SDL_Surface* exact = nullptr;
   if (source.kind == Kind::Svg) {
-    exact = DecodeSvg(file, width, height, why);
-    if (exact) SealOpaqueEdges(exact);
+    exact = DecodeSvg(file, width, height, why, identity);
   } else if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb")) {
     SDL_Surface* decoded = IMG_LoadPNG_RW(stream);
     SDL_RWclose(stream);
@@ -311,21 +367,25 @@ SDL_Surface* SpriteCache::Decode(std::string_view name, Source& source, int widt
 }
 
 SDL_Surface* SpriteCache::DecodeSvg(const std::filesystem::path& file, int width, int height,
-                                    std::string& why) {
+                                    std::string& why, std::optional<RasterSource>* identity) {
   std::vector<std::uint8_t> bytes;
   why = ReadSvg(file, bytes);
   if (why.empty()) {
     why = SvgProblem(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
   if (!why.empty()) return nullptr;
-  const RasterSource identity = RasterCache::Identify(bytes);
-  if (SDL_Surface* kept = rasters.Load(identity, width, height)) return kept;
+  const RasterSource source = RasterCache::Identify(bytes);
+  if (identity) *identity = source;
+  if (SDL_Surface* kept = rasters.Load(source, width, height)) return kept;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* decoded = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
   if (stream) SDL_RWclose(stream);
   SDL_Surface* exact = decoded ? ToExactSize(decoded, width, height) : nullptr;
   if (decoded) SDL_FreeSurface(decoded);
-  if (exact) rasters.Keep(identity, *exact);
+  if (exact) {
+    SealOpaqueEdges(exact);
+    rasters.Keep(source, *exact);
+  }
   return exact;
 }
 
@@ -377,8 +437,9 @@ const SpriteTexture* SpriteCache::Tinted(Textures::iterator entry, Uint32 rgb) {
       return nullptr;
     }
     MultiplyTint(pixels, FromRgb(rgb), target, pitch);
-    SDL_UnlockTexture(copy->sprite.texture);
     copy->rgb = rgb;
+    KeepTint(*entry, *copy, target, pitch);
+    SDL_UnlockTexture(copy->sprite.texture);
   }
   copy->lastUsed = frame;
   return &copy->sprite;

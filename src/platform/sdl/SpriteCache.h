@@ -13,7 +13,10 @@
 // re-tints the copy in place, so it costs no new texture and no new decode.
 //
 // With a raster cache, an SVG decoded once at a size is read back from disk
-// on later runs at that size. With a decode budget, a frame that has spent it
+// on later runs at that size. The tinted sprites of the first frame are kept
+// tinted as well, and a start's first frame reads its sprites, tinted or
+// not, straight into their textures: it neither decodes nor tints; later frames' tints (the street
+// at dusk) change too often to be worth keeping. With a decode budget, a frame that has spent it
 // decodes nothing more: a sprite not yet decoded is drawn from another size of
 // it, or not at all, until a later frame decodes it, so a scene full of new
 // sprites is decoded over several frames instead of blocking in one.
@@ -26,6 +29,7 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -119,6 +123,7 @@ class SpriteCache {
     SDL_Surface* pixels = nullptr;
     std::list<TintedCopy> tints;  // a list: the copies handed out stay put
     std::int64_t lastUsed = 0;
+    std::optional<RasterSource> identity;  // an SVG's, for keeping its first tinted copy
   };
   using Textures = std::map<Key, Entry, KeyOrder>;
 
@@ -126,11 +131,18 @@ class SpriteCache {
   Textures::iterator Nearest(std::string_view name, int width, int height, bool grey);
   Textures::iterator Add(std::string_view name, Source& source, int width, int height, bool grey);
   bool BudgetSpent() const { return decodeBudget > 0.0 && decodeSpent >= decodeBudget; }
-  SDL_Surface* Decode(std::string_view name, Source& source, int width, int height, bool grey);
+  SDL_Surface* Decode(std::string_view name, Source& source, int width, int height, bool grey,
+                      std::optional<RasterSource>* identity = nullptr);
   // The SVG at exactly width x height, from the raster cache or rasterised;
   // null with `why` set when the file cannot be read as one.
-  SDL_Surface* DecodeSvg(const std::filesystem::path& file, int width, int height,
-                         std::string& why);
+  SDL_Surface* DecodeSvg(const std::filesystem::path& file, int width, int height, std::string& why,
+                         std::optional<RasterSource>* identity);
+  // The entry of a sprite, or of its tinted copy, read from the raster cache
+  // straight into its texture, or end.
+  Textures::iterator AddAsKept(std::string_view name, Source& source, int width, int height,
+                               bool grey, Uint32 rgb);
+  void KeepTint(const Textures::value_type& entry, const TintedCopy& copy, void* pixels,
+                int pitch) const;
   SDL_Surface* Pixels(Textures::iterator entry);
   const SpriteTexture* Untinted(Textures::iterator entry);
   const SpriteTexture* Tinted(Textures::iterator entry, Uint32 rgb);

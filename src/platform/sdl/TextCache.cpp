@@ -35,17 +35,19 @@ TextCache::~TextCache() {
 }
 
 const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bold, SDL_Color colour,
-                                  int boxWidth, int boxHeight, Text::Align align) {
+                                  int boxWidth, int boxHeight, Text::Align align, bool exactSize) {
   if (text.empty() || pixelSize <= 0) return nullptr;
   colour.a = 255;
   Uint32 rgb = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
-  auto found = labels.find(KeyView{text, pixelSize, bold, rgb, boxWidth, boxHeight, align});
+  auto found =
+      labels.find(KeyView{text, pixelSize, bold, rgb, boxWidth, boxHeight, align, exactSize});
   if (found == labels.end()) {
     std::string owned(text);
-    TextTexture label = Render(owned, pixelSize, bold, colour, boxWidth, boxHeight, align);
+    TextTexture label =
+        Render(owned, pixelSize, bold, colour, boxWidth, boxHeight, align, exactSize);
     std::size_t bytes = static_cast<std::size_t>(label.width) * label.height * 4;
     totalBytes += bytes;
-    Key key{std::move(owned), pixelSize, bold, rgb, boxWidth, boxHeight, align};
+    Key key{std::move(owned), pixelSize, bold, rgb, boxWidth, boxHeight, align, exactSize};
     found = labels.emplace(std::move(key), Entry{label, bytes, 0}).first;
   }
   found->second.lastUsed = frame;
@@ -53,8 +55,9 @@ const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bol
 }
 
 TextTexture TextCache::Render(const std::string& text, int pixelSize, bool bold, SDL_Color colour,
-                              int boxWidth, int boxHeight, Text::Align align) {
-  LabelFit fit = FitLabel(fonts, text, pixelSize, bold, boxWidth, boxHeight);
+                              int boxWidth, int boxHeight, Text::Align align, bool exactSize) {
+  LabelFit fit = exactSize ? FitLabelAtSize(fonts, text, pixelSize, bold, boxWidth)
+                           : FitLabel(fonts, text, pixelSize, bold, boxWidth, boxHeight);
   TTF_Font* font = fonts.Get(fit.pixelSize, bold);
   if (!font) return {};
   SDL_Surface* surface = nullptr;

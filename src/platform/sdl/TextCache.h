@@ -33,10 +33,11 @@ class TextCache {
 
   // The label in `colour` (its alpha is ignored) fitted to a box of `boxWidth`
   // x `boxHeight` output pixels as FitLabel says: at `pixelSize` or shrunk, on
-  // one line or wrapped with its lines aligned by `align`. Null for an empty
-  // label or one that cannot be rendered.
+  // one line or wrapped with its lines aligned by `align`; with `exactSize`
+  // (a member of a size group) at `pixelSize` itself, as FitLabelAtSize says.
+  // Null for an empty label or one that cannot be rendered.
   const TextTexture* Get(std::string_view text, int pixelSize, bool bold, SDL_Color colour,
-                         int boxWidth, int boxHeight, Text::Align align);
+                         int boxWidth, int boxHeight, Text::Align align, bool exactSize = false);
   // Frees the least recently drawn labels while over budget.
   void EndFrame();
 
@@ -51,6 +52,7 @@ class TextCache {
     int boxWidth;
     int boxHeight;
     Text::Align align;
+    bool exactSize;
   };
   struct KeyView {
     std::string_view text;
@@ -60,13 +62,15 @@ class TextCache {
     int boxWidth;
     int boxHeight;
     Text::Align align;
+    bool exactSize;
   };
   struct KeyOrder {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return std::tie(a.text, a.pixelSize, a.bold, a.rgb, a.boxWidth, a.boxHeight, a.align) <
-             std::tie(b.text, b.pixelSize, b.bold, b.rgb, b.boxWidth, b.boxHeight, b.align);
+      return std::tie(a.text, a.pixelSize, a.bold, a.rgb, a.boxWidth, a.boxHeight, a.align,
+                      a.exactSize) < std::tie(b.text, b.pixelSize, b.bold, b.rgb, b.boxWidth,
+                                              b.boxHeight, b.align, b.exactSize);
     }
   };
   struct Entry {
@@ -76,7 +80,7 @@ class TextCache {
   };
 
   TextTexture Render(const std::string& text, int pixelSize, bool bold, SDL_Color colour,
-                     int boxWidth, int boxHeight, Text::Align align);
+                     int boxWidth, int boxHeight, Text::Align align, bool exactSize);
 
   SDL_Renderer* renderer;
   FontCache& fonts;

@@ -22,12 +22,24 @@ Window::~Window() {
   if (window) SDL_DestroyWindow(window);
 }
 
-bool Window::SetIcon(const std::filesystem::path& svg) {
+bool Window::SetIcon(const std::filesystem::path& svg, const RasterCache& rasters) {
   // Large enough for a task switcher; the desktop scales it down for a title bar.
   constexpr int kIconSize = 128;
-  SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb");
-  SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize) : nullptr;
-  if (file) SDL_RWclose(file);
+  std::size_t size = 0;
+  void* bytes = SDL_LoadFile(svg.c_str(), &size);
+  if (!bytes) return false;
+  const RasterSource source =
+      RasterCache::Identify({static_cast<const std::uint8_t*>(bytes), size});
+  SDL_Surface* icon = rasters.Load(source, kIconSize, kIconSize);
+  if (!icon) {
+    SDL_RWops* file = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    SDL_Surface* drawn = file ? IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize) : nullptr;
+    if (file) SDL_RWclose(file);
+    icon = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (drawn) SDL_FreeSurface(drawn);
+    if (icon && icon->w == kIconSize && icon->h == kIconSize) rasters.Keep(source, *icon);
+  }
+  SDL_free(bytes);
   if (!icon) return false;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);

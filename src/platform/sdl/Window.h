@@ -9,6 +9,7 @@
 
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/PointerInput.h"
+#include "platform/sdl/RasterCache.h"
 
 namespace platform::sdl {
 
@@ -26,8 +27,9 @@ class Window {
   Uint32 Id() const { return window ? SDL_GetWindowID(window) : 0; }
 
   // The picture the desktop shows for the window (title bar, task switcher), drawn
-  // from an SVG; false when it cannot be read.
-  bool SetIcon(const std::filesystem::path& svg);
+  // from an SVG, or read back from `rasters` where an earlier start kept it; false
+  // when it cannot be read.
+  bool SetIcon(const std::filesystem::path& svg, const RasterCache& rasters = RasterCache());
   void ToggleFullscreen();
   // The sizes of the moment, for mapping pointer events and drawing.
   PointerSpace Space() const;

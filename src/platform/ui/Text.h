@@ -19,6 +19,10 @@ class Text : public UiElement {
   Color color{0.15f, 0.12f, 0.1f, 1.0f};
   Align align = Align::Centre;
   bool bold = false;
+  // Labels that share a size group (the titles of one row of cards) are drawn
+  // at one size, the largest at which every shown member fits its box, so a
+  // row does not mix sizes. Empty: the label is fitted alone.
+  std::string sizeGroup;
 
   // A fixed word follows the selected language from the next frame on.
   void OnShow() override { ShowEntry(); }
