@@ -460,7 +460,8 @@ async function phonePurchaseAndGame(page) {
     await tap(page, 'TutorialSelesai');
     await sleep(300);
   }
-  const money = () => `(${stored.toString()})(Module.dump(), 'Uang') || 0`;
+  // In brackets: a comparison after it would otherwise bind to the 0 alone.
+  const money = () => `((${stored.toString()})(Module.dump(), 'Uang') || 0)`;
   const start = stored(await dump(page), 'Uang') ?? 0;
   await tapAndWait(page, 'StarterPack', 'the starter pack', `${money()} > ${start}`);
   const isShown = `(${shown.toString()})`;
