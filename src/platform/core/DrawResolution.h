@@ -18,8 +18,8 @@ class DrawResolution {
   static constexpr double kRoomFactor = 1.1;          // a median at most this x pace: room
   static constexpr double kStepFactor = 0.85;         // of the scale, a step down
   static constexpr int kStretchFrames = 30;
-  static constexpr int kRoomStretches = 4;  // stretches with room before a raise
-  static constexpr int kLongestWait = 64;   // stretches, after raises taken back
+  static constexpr int kRoomStretches = 8;  // stretches with room before a raise (4 s)
+  static constexpr int kLongestWait = 128;  // stretches, after raises taken back
 
   // The lowest scale worth drawing at (the page never draws fewer pixels than
   // CSS pixels); 1 for none lower than the full. The scale follows it down.
