@@ -37,7 +37,7 @@ target_compile_definitions(noodlecart PRIVATE
 set(WEB_LIBS "${NOODLECART_WEB_PREFIX}/lib")
 target_link_libraries(noodlecart PRIVATE
   "${WEB_LIBS}/libSDL2_ttf.a" "${WEB_LIBS}/libfreetype.a" "${WEB_LIBS}/libSDL2_image.a"
-  "${WEB_LIBS}/libSDL2_mixer.a" "${WEB_LIBS}/libSDL2.a" "${WEB_LIBS}/libsqlite3.a")
+  "${WEB_LIBS}/libSDL2.a" "${WEB_LIBS}/libsqlite3.a")
 
 set(WEB_PAGE "${CMAKE_SOURCE_DIR}/src/platform/web")
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS assets/*)

@@ -176,7 +176,8 @@ const OptionForm kOptions[] = {
     {"--screen", "WxH", "a value",
      "the screen's size in pixels: headless, the shape played and dumped at\n"
      "(default 1920x1080); with the window, its first size. The view is as\n"
-     "wide as the shape, from 4:3 to 21:9",
+     "wide as the shape, from 4:3 to 21:9; on a small screen (a phone's size\n"
+     "in CSS pixels) the UI is drawn larger, to be read and tapped",
      ReadScreen},
     {"--stats", nullptr, nullptr,
      "print frame times, peak memory and start-up time at exit (with the\n"

@@ -87,6 +87,7 @@ TEST(CardDuel, TheStartNeedsTheEntryTakesItAndMovesTheStartPanelAway) {
     game.OpenSuit();
     EXPECT_TRUE(game.Shown("panelStart"));
     EXPECT_EQ(game.Interactable("StartGame"), c.interactable);
+    EXPECT_EQ(game.Shown("StartGameGembok") != nullptr, !c.interactable) << "a lock on the entry";
     if (c.interactable) {
       QueueHandInOrder(game.world.GetRandom());
       QueueHandInOrder(game.world.GetRandom());

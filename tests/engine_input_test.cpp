@@ -205,6 +205,76 @@ TEST(EngineContacts, EveryPairThatStartsToTouchIsToldHoweverTheAreasCrowd) {
   for (int count : {40, 240}) ExpectEveryPairThatStartsToTouchIsTold(count);
 }
 
+// A street's few areas drift a little each step and pass one another, some
+// under a parent that moves them all, while one is removed and another made
+// now and then and some are hidden for a while: each step tells the pairs that
+// start to touch, in creation order, as testing every pair would.
+TEST(EngineContacts, AreasThatDriftPastEachOtherOrComeAndGoAreToldAsEveryPairWould) {
+  Journal journal;
+  TestWorld world;
+  GameObject* row = nullptr;
+  std::vector<GameObject*> areas;
+  int made = 0;
+  auto make = [&](Scene& scene) {
+    const std::string name = "a" + std::to_string(made);
+    GameObject& area = Area(scene, journal, name, static_cast<float>(made % 7) - 3.0f);
+    if (made % 4 == 3) area.SetParent(row);
+    ++made;
+    areas.push_back(&area);
+  };
+  world.Start([&](Scene& scene) {
+    row = &scene.CreateObject("row");
+    for (int i = 0; i < 12; ++i) make(scene);
+  });
+  std::mt19937 random(11);
+  auto step = [&] { return std::uniform_real_distribution<float>(-0.4f, 0.4f)(random); };
+  std::set<std::pair<std::uint64_t, std::uint64_t>> touching;
+  for (int round = 0; round < 120; ++round) {
+    Scene& scene = world.GetScene();
+    for (GameObject* area : areas) {
+      platform::Vec3 at = area->LocalPosition();
+      area->SetLocalPosition({at.x + step(), at.y + step() / 4.0f, 0.0f});
+      if (std::uniform_int_distribution<int>(0, 19)(random) == 0) {
+        area->SetActive(!area->ActiveSelf());
+      }
+    }
+    row->SetPosition({std::sin(static_cast<float>(round) / 9.0f), 0.0f, 0.0f});
+    if (round % 10 == 5) {
+      scene.Remove(*areas[static_cast<std::size_t>(round) % areas.size()]);
+      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(round % areas.size()));
+      make(scene);
+    }
+    // What the step sees: an area removed now goes at the frame's end, after it.
+    std::vector<GameObject*> live;
+    for (GameObject* object : scene.Objects()) {
+      if (object->Trigger() && object->ActiveInHierarchy()) live.push_back(object);
+    }
+    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+    Journal expected;
+    for (std::size_t a = 0; a < live.size(); ++a) {
+      for (std::size_t b = a + 1; b < live.size(); ++b) {
+        // Unit boxes.
+        platform::Vec3 p = live[a]->Position();
+        platform::Vec3 q = live[b]->Position();
+        bool touch = p.x - 0.5f <= q.x + 0.5f && q.x - 0.5f <= p.x + 0.5f &&
+                     p.y - 0.5f <= q.y + 0.5f && q.y - 0.5f <= p.y + 0.5f;
+        if (!touch) continue;
+        now.insert({live[a]->Id(), live[b]->Id()});
+        if (touching.count({live[a]->Id(), live[b]->Id()})) continue;
+        expected.push_back(live[a]->Name() + " contact " + live[b]->Name());
+        expected.push_back(live[b]->Name() + " contact " + live[a]->Name());
+      }
+    }
+    journal.clear();
+    world.Frames(1);
+    std::erase_if(journal, [](const std::string& line) {
+      return line.find(" contact ") == std::string::npos;
+    });
+    ASSERT_EQ(journal, expected) << "round " << round;
+    touching = std::move(now);
+  }
+}
+
 TEST(EngineInput, APressGoesToTheTopmostShownUiElementElseToTheTopmostTapArea) {
   Journal journal;
   TestWorld world;

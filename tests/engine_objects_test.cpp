@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -175,14 +176,17 @@ class TagWatcher : public platform::Component {
 };
 
 // Whatever changes an object's tag or whether it is shown, the tag lookups give
-// what a walk over every object would.
+// what a walk over every object would, and so do the lists kept from the start,
+// one of them for a tag that no object carried yet.
 TEST(EngineObjects, TagLookupsFollowShowingReparentingRetaggingAndRemoval) {
   TestWorld world;
   GameObject* row = nullptr;
   GameObject* spare = nullptr;
   std::vector<GameObject*> chairs;
   TagWatcher* watcher = nullptr;
+  std::map<std::string, const std::vector<GameObject*>*> kept;
   world.Start([&](Scene& scene) {
+    for (const char* tag : {"Kursi", "Meja"}) kept[tag] = &scene.ActiveWithTag(tag);
     row = &scene.CreateObject("row");
     spare = &scene.CreateObject("spare");
     spare->SetActive(false);
@@ -202,6 +206,7 @@ TEST(EngineObjects, TagLookupsFollowShowingReparentingRetaggingAndRemoval) {
       }
       EXPECT_EQ(scene.FindAllWithTag(tag), walked) << when << ", " << tag;
       EXPECT_EQ(scene.FindWithTag(tag), walked.empty() ? nullptr : walked.front()) << when;
+      EXPECT_EQ(*kept[tag], walked) << when << ", kept list of " << tag;
     }
   };
   expectWalked("at the start");

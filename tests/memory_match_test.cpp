@@ -62,6 +62,7 @@ TEST(MemoryMatch, TheStartNeedsTheEntryAndTakesIt) {
     game.Start();
     game.OpenMemory();
     EXPECT_EQ(game.Interactable("Mulai"), c.interactable);
+    EXPECT_EQ(game.Shown("MulaiGembok") != nullptr, !c.interactable) << "a lock on the entry";
     if (c.interactable) QueueDealInOrder(game.world.GetRandom());
     game.Press("Mulai");
     EXPECT_EQ(game.Uang(), c.after);

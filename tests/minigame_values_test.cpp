@@ -72,7 +72,7 @@ TEST(MiniGameValues, BadValuesStopTheLoadWithTheirPlace) {
       {"\"jumlahSpinDibeli\": 10", "\"jumlahSpinDibeli\": 429497",
        "at /slot/jumlahSpinDibeli: expected a batch size from 0 to 429496"},
       {"\"album_kegigihan\", ", "", "at /slot/koleksiSprite: expected an array of 3"},
-      {"\"hudButton\": [1776, 580, 120, 120]", "\"hudButton\": [1776, 580, 120]", "/hudButton"},
+      {"\"hudButton\": [1776, 596, 120, 120]", "\"hudButton\": [1776, 596, 120]", "/hudButton"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);

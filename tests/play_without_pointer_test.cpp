@@ -66,9 +66,9 @@ TEST(PlayWithoutPointer, AFirstDayIsPlayedInTheWindowByKeysAndByPad) {
     std::string display = std::to_string(100 + (::getpid() + 400) % 800);
     std::string command = "xvfb-run -a -n " + display +
                           " -s '-screen 0 1280x720x24' env SDL_RENDER_DRIVER=software "
-                          "SDL_AUDIODRIVER=dummy " +
-                          std::string(NOODLECART_BINARY) + " --seed 1 --save " +
-                          (folder / "save.db").string() + " --script " +
+                          "SDL_AUDIODRIVER=dummy XDG_CACHE_HOME=" +
+                          (folder / "cache").string() + " " + std::string(NOODLECART_BINARY) +
+                          " --seed 1 --save " + (folder / "save.db").string() + " --script " +
                           testsupport::ScriptFile(script).string() + " >" +
                           (folder / "out.txt").string() + " 2>" + (folder / "err.txt").string();
     int status = std::system(command.c_str());

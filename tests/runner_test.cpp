@@ -219,8 +219,9 @@ TEST_F(RunnerTest, TheDumpLineListsShownObjectsAndTheSortedStore) {
           "{\"frame\": 420, \"time\": 7.0, \"scene\": 0, \"timeScale\": 1.0, \"objects\": ["));
   EXPECT_THAT(
       line, HasSubstr("{\"path\": \"Canvas/hud/uangText\", \"name\": \"uangText\", \"tag\": \"\", "
-                      "\"pos\": [210.0, 50.0, 0.0], \"text\": \"Uang 1500\"}"));
-  EXPECT_THAT(line, HasSubstr("\"interactable\": true}"));
+                      "\"pos\": [210.0, 50.0, 0.0], \"text\": \"Uang 1500\", "
+                      "\"size\": [400.0, 80.0], \"fontSize\": 36.0}"));
+  EXPECT_THAT(line, HasSubstr("\"interactable\": true, \"size\": [200.0, 80.0]}"));
   EXPECT_THAT(line, HasSubstr("\"pos\": [1.5, -2.0, 0.0]"));
   EXPECT_THAT(line, Not(HasSubstr("panelQuit")));
   EXPECT_THAT(

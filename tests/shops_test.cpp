@@ -57,9 +57,9 @@ void SetStocks(platform::Store& store, Empat stocks) {
 
 // Whether a control shows that the money does not cover its price: the price
 // label red, the button dimmed (and still interactable, so a press opens the
-// not-enough-money panel).
+// not-enough-money panel) and, given one, the lock beside the price shown.
 void ExpectAffordable(ShopFixture& toko, const std::string& price, const std::string& button,
-                      bool affordable) {
+                      bool affordable, const std::string& lock = "") {
   platform::GameObject* label = toko.Shown(price);
   platform::GameObject* control = toko.Shown(button);
   ASSERT_NE(label, nullptr) << price;
@@ -69,6 +69,9 @@ void ExpectAffordable(ShopFixture& toko, const std::string& price, const std::st
       << price;
   EXPECT_EQ(control->GetComponent<platform::Button>()->dimmed, !affordable) << button;
   EXPECT_TRUE(control->GetComponent<platform::Button>()->interactable) << button;
+  if (!lock.empty()) {
+    EXPECT_EQ(toko.Shown(lock) != nullptr, !affordable) << lock;
+  }
 }
 
 // ---------------------------------------------------------------- ingredient shop
@@ -277,9 +280,9 @@ TEST(IngredientShop, TooLittleMoneyShowsThePanelAndChangesNothing) {
   toko.Press("TambahSawi");
   toko.Press("TambahSawi");  // 1000 + 0 + 1600: bumbu above the cap takes no pack
   EXPECT_EQ(toko.TextOf("totalPembayaranText"), "Total: 2.6 thousand");
-  ExpectAffordable(toko, "totalPembayaranText", "Order", true);
+  ExpectAffordable(toko, "totalPembayaranText", "Order", true, "gembokOrder");
   toko.Press("TambahAyam");
-  ExpectAffordable(toko, "totalPembayaranText", "Order", false);
+  ExpectAffordable(toko, "totalPembayaranText", "Order", false, "gembokOrder");
   toko.Press("Order");
   EXPECT_NE(toko.Shown("panelTokoBahan/paneltidakckupUang"), nullptr);
   // 4600 asked, 2999 in hand.
@@ -295,7 +298,7 @@ TEST(IngredientShop, TooLittleMoneyShowsThePanelAndChangesNothing) {
   toko.Press("KurangAyam");
   toko.world.GetStore().SetInt("Uang", 2600);
   toko.world.Frames(1);
-  ExpectAffordable(toko, "totalPembayaranText", "Order", true);
+  ExpectAffordable(toko, "totalPembayaranText", "Order", true, "gembokOrder");
   toko.Press("Order");
   EXPECT_EQ(toko.world.GetStore().GetInt("Uang"), 0);
   EXPECT_EQ(Stocks(toko.world.GetStore()), (Empat{20, 130, 10, 30}));
@@ -344,7 +347,7 @@ TEST(TableShop, TooLittleMoneyShowsThePanelAndChangesNothing) {
   toko.world.GetStore().SetInt("Uang", 39999);
   toko.Start();
   toko.Press("bukaTokoMeja");
-  ExpectAffordable(toko, "barisMeja1/harga", "BeliMeja1", false);
+  ExpectAffordable(toko, "barisMeja1/harga", "BeliMeja1", false, "barisMeja1/uang/gembok");
   toko.Press("BeliMeja1");
   EXPECT_NE(toko.Shown("panelTokoMeja/paneltidakckupUang"), nullptr);
   EXPECT_EQ(toko.TextOf("paneltidakckupUang/kurangText"), "Still missing: 1");
@@ -359,7 +362,7 @@ TEST(TableShop, TooLittleMoneyShowsThePanelAndChangesNothing) {
   EXPECT_EQ(toko.Shown("paneltidakckupUang"), nullptr);
   toko.world.GetStore().SetInt("Uang", 40000);
   toko.world.Frames(1);
-  ExpectAffordable(toko, "barisMeja1/harga", "BeliMeja1", true);
+  ExpectAffordable(toko, "barisMeja1/harga", "BeliMeja1", true, "barisMeja1/uang/gembok");
 }
 
 // ---------------------------------------------------------------- upgrade cards

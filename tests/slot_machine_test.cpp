@@ -88,6 +88,8 @@ TEST(SlotMachine, TheButtonsNeedTheMoneyAndTakeIt) {
     mesin.SetBatch(10);
     mesin.world.Frames(1);
     EXPECT_EQ(mesin.Interactable(c.button), c.interactable);
+    EXPECT_EQ(mesin.Shown(std::string(c.button) + "Gembok") != nullptr, !c.interactable)
+        << "a lock while the money falls short";
     EXPECT_EQ(mesin.TextOf("autoSpinDibeliText"), "10");
     if (c.interactable) mesin.QueueLosingSpins(1);
     mesin.Press(c.button);

@@ -187,6 +187,11 @@ TEST_F(UiLookTest, AButtonThatIsNotInteractableTurnsGrey) {
   platform::Color shown = look.Apply({1.0f, 0.5f, 0.0f, 1.0f});
   EXPECT_FLOAT_EQ(shown.r, shown.g);
   EXPECT_FLOAT_EQ(shown.g, shown.b);
+  // Light words on a dark face swap over: dark grey words on a pale grey face.
+  platform::Color caption = look.ApplyToText({1.0f, 0.98f, 0.92f, 1.0f});
+  platform::Color face = look.Apply({0.18f, 0.49f, 0.2f, 1.0f});
+  EXPECT_GE(face.r, UiLook::kPaleFloor);
+  EXPECT_LT(caption.r, face.r / 2.0f);
   EXPECT_FALSE(LookOf("badge").grey);
 }
 

@@ -206,7 +206,7 @@ TEST_F(WindowTest, ShortAndEmptyStockPlatesShowTheirColourAndAMark) {
   ASSERT_EQ(run.status, 0) << run.errors;
   Picture picture(Shot("stock.png"));
   ASSERT_TRUE(picture.Loaded());
-  // The plates stand 302 reference pixels apart; the window shows two thirds of the canvas.
+  // The plates stand 294 reference pixels apart; the window shows two thirds of the canvas.
   struct Plate {
     const char* what;
     int left;
@@ -214,8 +214,8 @@ TEST_F(WindowTest, ShortAndEmptyStockPlatesShowTheirColourAndAMark) {
     bool marked;
   } plates[] = {
       {"noodles, enough", 24, {255, 243, 214}, false},
-      {"seasoning, none", 326, {247, 169, 156}, true},
-      {"chicken, one", 628, {255, 217, 138}, true},
+      {"seasoning, none", 318, {247, 169, 156}, true},
+      {"chicken, one", 612, {255, 217, 138}, true},
   };
   for (const Plate& plate : plates) {
     SCOPED_TRACE(plate.what);
@@ -282,8 +282,9 @@ TEST_F(WindowTest, FailedLinesEndTheWindowWithTheirMessage) {
 TEST_F(WindowTest, WithoutAFontThePlayerIsToldWhichPackageToInstall) {
   std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
   std::ofstream(dir / "script.txt") << "frames 2\n";
-  std::string command = "FONTCONFIG_FILE=" + (dir / "fonts.conf").string() + " " +
-                        NOODLECART_BINARY + " --save " + Shot("save.db") + " --script " +
+  std::string command = "FONTCONFIG_FILE=" + (dir / "fonts.conf").string() +
+                        " XDG_CACHE_HOME=" + (dir / "cache").string() + " " + NOODLECART_BINARY +
+                        " --save " + Shot("save.db") + " --script " +
                         (dir / "script.txt").string() + " 2>" + (dir / "errors.txt").string();
   int status = std::system(command.c_str());
   EXPECT_EQ(WEXITSTATUS(status), 2);
@@ -303,6 +304,7 @@ TEST_F(WindowTest, WithoutADisplayOneLineSaysHowToPlay) {
     // No session folder of a desktop either, like a server's shell.
     std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + dir.string() +
+        " XDG_CACHE_HOME=" + (dir / "cache").string() +
         " SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software " + check.driver + " " +
         NOODLECART_BINARY + " --save " + Shot("save.db") + " --script " +
         (dir / "script.txt").string() + " 2>" + (dir / "errors.txt").string();
@@ -402,7 +404,7 @@ TEST_F(WindowTest, DrawsSpritesAndUiWhereTheCameraPutsThem) {
       {"higher order drawn on top", 640, 216, {255, 0, 0}, 2},
       {"lower z drawn on top", 620, 530, {255, 0, 255}, 2},
       {"inactive object not drawn", 280, 504, background, 0},
-      {"button that is not interactable greyed", 1200, 45, {80, 80, 80}, 8},
+      {"button that is not interactable: a pale flat grey", 1200, 45, {164, 164, 164}, 2},
       {"slider filled up to its value", 466, 487, {245, 168, 51}, 3},
       {"slider knob at its value", 640, 487, {255, 250, 240}, 3},
   };

@@ -91,6 +91,9 @@ frames 10
 screenshot $out/upgrades.png
 EOF
 shoot upgrades 4
+# The same screen as a viewer with deuteranopia sees it: the enabled and the
+# dimmed buttons must still tell apart, the lock must still show.
+build/release/deuteranopia "$out/upgrades.png" "$out/upgrades_deuteranopia.png"
 
 # Each row shows its stock against the cap; the greens fill it, so their row says so.
 save shop Bahasa=1 Uang=40000 Rating=4.0 Jam=9 StokMie=5 StokBumbu=30 StokAyam=0 StokSawi=115

@@ -189,6 +189,8 @@ HudParts BuildHud(UiFactory& ui, GameObject& canvas, const HudValues& values,
                   HargaMieAyam* hargaMieAyam) {
   HudParts parts;
   GameObject& hud = ui.Image(canvas, "hud", platform::Camera::kReferenceCanvas, "", {1, 1, 1, 0});
+  // The street stays in view: the HUD grows on a small screen only as far as it fits.
+  hud.fitsScreenWidth = true;
   auto& manager = hud.AddComponent<CanvasManager>();
   hud.AddComponent<ScreenManager>();
   manager.hargaMieAyam = hargaMieAyam;

@@ -533,6 +533,7 @@ void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
   BringSaveIntoRange(scene.GetEngine(), *values);
   NameFocusControls(scene.GetEngine());
+  scene.GetEngine().screen.readable = kReadableLayout;
   Builder(scene, *values, *hud, *audio, *shops, *quests, *miniGames, *visitors).BuildAll();
   BuildAds(scene, *ads);
 }

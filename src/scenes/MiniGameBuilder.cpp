@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/data/NumberText.h"
 #include "platform/ui/SpriteFlip.h"
+#include "scenes/PriceLock.h"
 
 namespace scenes {
 
@@ -86,8 +87,8 @@ GameObject& MemoryPanel(UiFactory& ui, GameObject& canvas, const MiniGameValues&
                             Within(frame, v.cards.At(i)), v.back);
     memory.buttons.push_back(&card.AddComponent<Button>());
   }
-  Button& start = MiniGameStartButton(ui, panel, "Mulai", frame, v.start, "main",
-                                      PriceText(panel.GetScene(), MemoryMatch::kBiayaMain));
+  Button& start =
+      MiniGameStartButton(ui, panel, "Mulai", frame, v.start, "main", MemoryMatch::kBiayaMain);
   start.AddListener([&memory] { memory.Mulai(); });
   memory.startButton = &start;
   PrizeParts hadiah = PrizePanel(ui, panel, "panelHadiah", v.hadiah, "textJudul", "jumlahReward");
@@ -114,9 +115,8 @@ GameObject& DuelStart(UiFactory& ui, GameObject& panel, const MiniGameValues::Du
   GameObject& start = ui.Image(panel, "panelStart", frame, "ui_panel", {}, true);
   Bold(MakeLabel(ui, start, "title", v.start.title, "suittitle"));
   MakeLabel(ui, start, "body", v.start.body, "suitpenjelasan");
-  Button& button =
-      MiniGameStartButton(ui, start, "StartGame", {0, 0, frame.width, frame.height}, v.start.button,
-                          "main", PriceText(panel.GetScene(), SuitJepang::kBiayaMain));
+  Button& button = MiniGameStartButton(ui, start, "StartGame", {0, 0, frame.width, frame.height},
+                                       v.start.button, "main", SuitJepang::kBiayaMain);
   const platform::Store& store = panel.GetScene().GetEngine().GetStore();
   GameObject* startPanel = &start;
   button.AddListener([&suit, &store, startPanel] {
@@ -200,14 +200,15 @@ GameObject& MiniGameScreen(UiFactory& ui, GameObject& canvas, const std::string&
 
 Button& MiniGameStartButton(UiFactory& ui, GameObject& parent, const std::string& name,
                             const Rect& frame, const MiniGameValues::StartButton& layout,
-                            const std::string& caption, const std::string& price) {
+                            const std::string& caption, int price) {
   Button& button =
       ui.Button(parent, name, Within(frame, layout.rect), "ui_button_green", "", nullptr);
   Bold(MakeLabel(ui, button.Object(), "caption", layout.caption, caption, Text::Align::Centre,
                  UiFactory::kLight));
   ui.Image(button.Object(), "coin", layout.coin, "icon_money");
   MakeLabel(ui, button.Object(), "price", layout.price, "", Text::Align::Left, UiFactory::kLight)
-      .text = price;
+      .text = PriceText(parent.GetScene(), price);
+  LockWhileShort(ui, button, layout.coin, price);
   return button;
 }
 

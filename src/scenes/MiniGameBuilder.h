@@ -47,11 +47,12 @@ void AddMiniGameEntry(UiFactory& ui, const MiniGameValues& values, const MiniGam
 platform::GameObject& MiniGameScreen(UiFactory& ui, platform::GameObject& canvas,
                                      const std::string& name, const MiniGameValues::Screen& layout,
                                      const std::string& title);
-// A green button in `frame` with the `UI` entry `caption` and the price under it.
+// A green button in `frame` with the `UI` entry `caption` and the price under
+// it, a lock on the price's coin while the money falls short of it.
 platform::Button& MiniGameStartButton(UiFactory& ui, platform::GameObject& parent,
                                       const std::string& name, const platform::Rect& frame,
                                       const MiniGameValues::StartButton& layout,
-                                      const std::string& caption, const std::string& price);
+                                      const std::string& caption, int price);
 
 // "50 thousand": an amount of whole thousands in the selected language.
 std::string PriceText(const platform::Scene& scene, int uang);

@@ -21,6 +21,7 @@ using platform::Text;
 
 constexpr platform::Color kClear{1, 1, 1, 0};
 constexpr platform::Color kDotRed{0.86f, 0.16f, 0.12f, 1.0f};
+constexpr platform::Color kSmallInk{0.15f, 0.09f, 0.05f, 1.0f};
 
 // A red dot over a button's top right corner, hidden until told.
 GameObject& Dot(UiFactory& ui, GameObject& button, Rect at, float size) {
@@ -74,7 +75,10 @@ MyQuest& Card(UiFactory& ui, GameObject& list, const QuestValues& values, int i,
   card.claimButton = &ui.Button(object, "claimButton", at.claim, "ui_button_green", "klaim",
                                 [&card] { card.ClaimReward(); });
   card.claimButton->interactable = false;
-  ui.Label(object, "hadiah", at.reward, RewardEntry(levelQuest), 28);
+  // Bold and in the darkest ink: at this size thin strokes read paler than
+  // the ink they are written in.
+  ui.Label(object, "hadiah", at.reward, RewardEntry(levelQuest), 28, Text::Align::Centre, kSmallInk)
+      .bold = true;
   return card;
 }
 

@@ -14,6 +14,7 @@
 #include "Scripts/TokoScript/UpgradeBahan.h"
 #include "Scripts/TokoScript/UpgradeBarang.h"
 #include "Scripts/TokoScript/UpgradeGerobak.h"
+#include "scenes/PriceLock.h"
 #include "scenes/ShopNames.h"
 
 namespace scenes {
@@ -143,6 +144,12 @@ GameObject& IngredientShop(UiFactory& ui, GameObject& canvas, const ShopValues& 
   shop.tombolOrder = &ui.Button(
       panel, ShopNames::kOrder, Within(frame, values.order), "ui_button_green", "pesanbahan",
       [&shop] { shop.Order(); }, values.fonts.order);
+  // The total has no coin of its own: the lock sits at the order button's left
+  // end, clear of its centred caption.
+  const Rect& order = values.order;
+  float side = order.height * 0.6f;
+  shop.gembokOrder = &ButtonLock(ui, *shop.tombolOrder, "gembokOrder",
+                                 {side * 0.45f, (order.height - side) / 2.0f, side, side});
   shop.paneltidakckupUang = &NoMoneyPanel(ui, panel, values);
   parts.tokoBahan = &shop;
   return panel;
@@ -162,6 +169,7 @@ TokoMeja& TableRow(UiFactory& ui, GameObject& panel, const ShopValues& values, i
   shop.nama = &ui.Label(row, "nama", at.nama, "", values.fonts.tableName, Text::Align::Left);
   shop.nama->bold = true;
   shop.uang = &ui.Image(row, "uang", at.money, "icon_money");
+  shop.gembok = &PriceLock(ui, *shop.uang);
   shop.harga = &ui.Label(row, "harga", at.price, "", values.fonts.tablePrice, Text::Align::Left);
   auto buy = kBeliMeja[rowValues.index];
   shop.buyButton = &ui.Button(row, ShopNames::BuyTableButton(number), at.buy, "ui_button_green",

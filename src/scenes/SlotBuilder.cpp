@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Scripts/MiniGames/SlotMachine.h"
+#include "scenes/PriceLock.h"
 
 namespace scenes {
 
@@ -67,6 +68,11 @@ void AutoSpins(UiFactory& ui, GameObject& panel, const Slot& v, SlotMachine& slo
   slot.autoSpinButton = &ui.Button(
       plate, "autoSpinButton", a.autoSpinButton, "ui_button_green", "beli",
       [&slot] { slot.AutoSpin(); }, a.buttonFontSize);
+  // The batch's price is not on the button: its lock sits at the button's left end.
+  float side = a.autoSpinButton.height * 0.6f;
+  slot.gembokAutoSpin =
+      &ButtonLock(ui, *slot.autoSpinButton, "autoSpinButtonGembok",
+                  {side * 0.3f, (a.autoSpinButton.height - side) / 2.0f, side, side});
   slot.lanjutkanSpin = &ui.Button(
       plate, "lanjutkanSpin", a.lanjutkanSpin, "ui_button_blue", "lanjutkan",
       [&slot] { slot.LanjutAutoSpin(); }, a.buttonFontSize);
@@ -103,15 +109,15 @@ void BuildSlot(UiFactory& ui, GameObject& canvas, const MiniGameValues& values,
   slot.koleksiManager = links.koleksiManager;
   slot.audioManager = links.audioManager;
   Reels(ui, panel, v, slot);
-  std::string price = PriceText(canvas.GetScene(), SlotMachine::kHargaSpin);
-  slot.spinButton =
-      &MiniGameStartButton(ui, panel, "spinButton", v.screen.frame, v.spinButton, "putar", price);
+  slot.spinButton = &MiniGameStartButton(ui, panel, "spinButton", v.screen.frame, v.spinButton,
+                                         "putar", SlotMachine::kHargaSpin);
   slot.spinButton->AddListener([&slot] { slot.Spin(); });
   AutoSpins(ui, panel, v, slot);
   PrizeDisplay(ui, panel, v, slot);
   parts.panelSlot = &panel;
   parts.slotMachine = &slot;
-  AddMiniGameEntry(ui, values, parts, 2, "bukaSlot", "slottitle", v.gambar[2], price, panel);
+  AddMiniGameEntry(ui, values, parts, 2, "bukaSlot", "slottitle", v.gambar[2],
+                   PriceText(canvas.GetScene(), SlotMachine::kHargaSpin), panel);
   panel.SetActive(false);
 }
 

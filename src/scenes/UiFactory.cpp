@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/Camera.h"
+#include "platform/ui/ScrollPanel.h"
 
 namespace scenes {
 
@@ -15,6 +16,9 @@ constexpr float kIconInset = 0.15f;
 // touch the border), and at most this share of a small button's width.
 constexpr float kCaptionInset = 0.3f;
 constexpr float kCaptionInsetOfWidth = 0.1f;
+// The strip at the bottom that the ad banner covers (scenes/ads.json): a
+// panel scrolled to its end keeps its bottom above it.
+constexpr float kBannerStrip = 100.0f;
 }  // namespace
 
 platform::Rect ReadRect(const platform::DataNode& node, std::string_view path) {
@@ -58,6 +62,8 @@ platform::GameObject& UiFactory::Panel(platform::GameObject& parent, const std::
                                        {0.1f, 0.07f, 0.05f, 0.55f}, true);
   // The panel moves whole, centred, whatever the screen's shape.
   dimmer.childAnchor = platform::UiAnchor::Centre;
+  // Drawn large on a small screen, it may be taller than the screen and scroll.
+  dimmer.AddComponent<platform::ScrollPanel>().clearBelow = kBannerStrip;
   Image(dimmer, "frame", rect, "ui_panel");
   return dimmer;
 }

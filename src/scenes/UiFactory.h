@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/data/DataFile.h"
@@ -22,6 +23,11 @@ platform::Rect ReadRect(const platform::DataNode& node, std::string_view path);
 platform::Color ReadColor(const platform::DataNode& node, std::string_view path);
 // A rectangle given relative to `origin`, made relative to origin's parent.
 platform::Rect Within(const platform::Rect& origin, const platform::Rect& rect);
+
+// The smallest text, control and gap between controls the game's screens
+// draw, in layout pixels: on a small screen the UI is drawn at least as large
+// as keeps these readable and tappable.
+inline constexpr platform::ReadableLayout kReadableLayout{22.0f, 100.0f, 16.0f};
 
 class UiFactory {
  public:

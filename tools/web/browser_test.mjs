@@ -132,6 +132,13 @@ function stored(state, key) {
   return value ? (value.int ?? value.float) : undefined;
 }
 
+// What the bowls sold since `soldBefore` (the day's takings then) brought in;
+// nothing when the day turned over in between.
+function salesSince(state, soldBefore) {
+  const sold = stored(state, 'HariUang') ?? 0;
+  return sold >= soldBefore ? sold - soldBefore : 0;
+}
+
 const clockMinutes = (state) => (stored(state, 'Jam') ?? 0) * 60 + (stored(state, 'Menit') ?? 0);
 
 async function loadToMainScene(page, url = options.url) {
@@ -152,8 +159,48 @@ async function loadToMainScene(page, url = options.url) {
           mainSceneMs: await page.evaluate(() => Module.mainSceneDrawnMs)};
 }
 
+// The canvas on the page, in CSS pixels.
+const canvasBox = (page) => page.evaluate(() => {
+  const r = Module.canvas.getBoundingClientRect();
+  return {x: r.left, y: r.top, width: r.width, height: r.height};
+});
+
+// A control of a panel larger than the screen is dragged onto it first, as a
+// finger would: from the canvas's middle, at most a third of it at a time, and
+// clear of the banner's strip at the bottom.
+async function dragIntoView(page, name) {
+  for (let attempt = 0; attempt < 8; ++attempt) {
+    const object = shown(await dump(page), name);
+    if (!object || !object.size) return;
+    const box = await canvasBox(page);
+    const point = await pagePoint(page, object);
+    const left = box.x + box.width * 0.1;
+    const right = box.x + box.width * 0.9;
+    const top = box.y + box.height * 0.1;
+    const bottom = box.y + box.height * 0.7;
+    const shift = {
+      x: point.x < left ? left - point.x : point.x > right ? right - point.x : 0,
+      y: point.y < top ? top - point.y : point.y > bottom ? bottom - point.y : 0,
+    };
+    if (shift.x === 0 && shift.y === 0) return;
+    const limit = box.height / 3;
+    const clamp = (v) => Math.max(-limit, Math.min(limit, v));
+    const from = {x: box.x + box.width / 2, y: box.y + box.height / 2};
+    const to = {x: from.x + clamp(shift.x), y: from.y + clamp(shift.y)};
+    await page.touchscreen.touchStart(from.x, from.y);
+    for (let step = 1; step <= 6; ++step) {
+      await page.touchscreen.touchMove(from.x + (to.x - from.x) * step / 6,
+                                       from.y + (to.y - from.y) * step / 6);
+      await sleep(20);
+    }
+    await page.touchscreen.touchEnd();
+    await sleep(150);
+  }
+}
+
 // Presses a shown element by tapping the touch screen at its dump position.
 async function tap(page, name) {
+  if (page.touchOnly) await dragIntoView(page, name);
   const object = shown(await dump(page), name);
   if (!object) return false;
   const point = await pagePoint(page, object);
@@ -473,17 +520,20 @@ async function phonePurchaseAndGame(page) {
   await sleep(300);
   state = await dump(page);
   const before = stored(state, 'Uang') ?? 0;
+  const soldBefore = stored(state, 'HariUang') ?? 0;
+  await phoneSizes(page, 'the street');
   await tapAndWait(page, 'bukaTokoMeja', 'the table shop', `!!${isShown}(Module.dump(), 'BeliMeja1')`);
   // A panel grows into place; its buttons are where the dump says once it has.
   await settled(page, 'BeliMeja1');
+  await phoneSizes(page, 'the table shop');
   let bought = await tapAndWait(page, 'BeliMeja1', 'the table', `${money()} < ${before}`);
   // A tap that came while the panel still grew lands beside the button, as a player's would.
   if (!bought && shown(await dump(page), 'BeliMeja1')) {
     bought = await tapAndWait(page, 'BeliMeja1', 'the table', `${money()} < ${before}`);
   }
   state = await dump(page);
-  // (A bowl paid for in the same moment adds a few thousand.)
-  const spent = before - stored(state, 'Uang');
+  // The street sells on meanwhile: what the bowls brought is added back.
+  const spent = before - stored(state, 'Uang') + salesSince(state, soldBefore);
   check('a table bought with taps in landscape', bought && stored(state, 'Meja1') === 1 &&
         spent > 20000 && spent <= 25000, `money ${before} then ${stored(state, 'Uang')}`);
   await tap(page, 'panelTokoMeja/Tutup');
@@ -492,11 +542,16 @@ async function phonePurchaseAndGame(page) {
   await tapAndWait(page, 'bukaMiniGame', 'the mini-games', `!!${isShown}(Module.dump(), 'bukaMemory')`);
   await tapAndWait(page, 'bukaMemory', 'the memory match', `!!${isShown}(Module.dump(), 'Mulai')`);
   await sleep(600);
-  // The street goes on meanwhile, so the money is read as the game starts.
-  const paying = stored(await dump(page), 'Uang');
+  // The street goes on meanwhile, so the money is read as the game starts
+  // (once its button is on the screen).
+  await dragIntoView(page, 'Mulai');
+  const beforeStart = await dump(page);
+  const paying = stored(beforeStart, 'Uang');
   const started = await tapAndWait(page, 'Mulai', 'the game to start', `!${isShown}(Module.dump(), 'Mulai')`);
   await sleep(200);
-  const paid = paying - stored(await dump(page), 'Uang');
+  const afterStart = await dump(page);
+  const paid = paying - stored(afterStart, 'Uang') +
+               salesSince(afterStart, stored(beforeStart, 'HariUang') ?? 0);
   const time = async () => shown(await dump(page), 'waktu')?.text;
   const clockAtStart = await time();
   await tap(page, 'OpenCard[0]');
@@ -504,7 +559,6 @@ async function phonePurchaseAndGame(page) {
   await tap(page, 'OpenCard[1]');
   await sleep(1500);
   const clockLater = await time();
-  // (A bowl paid for in the same moment takes a few thousand off.)
   check('a memory match started and played with taps', started && paid > 45000 && paid <= 50000 &&
         clockLater !== undefined && clockLater !== clockAtStart,
         `paid ${paid}, its clock ${clockAtStart} then ${clockLater}`);
@@ -514,6 +568,39 @@ async function phonePurchaseAndGame(page) {
     await tap(page, name);
     await sleep(300);
   }
+}
+
+// What a phone player reads and taps, from the dump's rectangles: every shown
+// button at least 44 x 44 CSS px and 8 apart from the others of its part of the
+// screen, every shown label drawn at least 12 CSS px (before any fitting).
+async function phoneSizes(page, where) {
+  const state = await dump(page);
+  const box = await canvasBox(page);
+  const cssPerReference = box.height / kReference.height;
+  const rect = (o) => ({x: (o.pos[0] - o.size[0] / 2) * cssPerReference,
+                        y: (o.pos[1] - o.size[1] / 2) * cssPerReference,
+                        width: o.size[0] * cssPerReference, height: o.size[1] * cssPerReference});
+  const part = (o) => o.path.split('/').slice(0, 2).join('/');
+  const buttons = state.objects.filter((o) => o.size && 'interactable' in o);
+  const small = buttons.filter((o) => Math.min(rect(o).width, rect(o).height) < 44 - 0.01)
+    .map((o) => `${o.path} ${rect(o).width.toFixed(1)} x ${rect(o).height.toFixed(1)}`);
+  const close = [];
+  for (let i = 0; i < buttons.length; ++i) {
+    for (let j = i + 1; j < buttons.length; ++j) {
+      if (part(buttons[i]) !== part(buttons[j])) continue;
+      const a = rect(buttons[i]);
+      const b = rect(buttons[j]);
+      const apart = Math.max(b.x - (a.x + a.width), a.x - (b.x + b.width),
+                             b.y - (a.y + a.height), a.y - (b.y + b.height));
+      if (apart < 8 - 0.01) close.push(`${buttons[i].path} ${buttons[j].path} ${apart.toFixed(1)}`);
+    }
+  }
+  const tiny = state.objects.filter((o) => o.fontSize !== undefined && o.text &&
+                                           o.fontSize * cssPerReference < 12 - 0.01)
+    .map((o) => `${o.path} ${(o.fontSize * cssPerReference).toFixed(1)}`);
+  check(`${where} on the phone: buttons 44 CSS px and 8 apart, text 12 CSS px`,
+        buttons.length > 0 && small.length === 0 && close.length === 0 && tiny.length === 0,
+        `${buttons.length} buttons; ${[...small, ...close, ...tiny].slice(0, 6).join('; ')}`);
 }
 
 // The phone's back button: the quit panel, as Escape; the page stays.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links, with emscripten, from Debian's
-# own source packages: SDL2, SDL2_image, FreeType, SDL2_ttf, SDL2_mixer and
-# SQLite. Emscripten's ports would download them, which cannot work here.
+# own source packages: SDL2, SDL2_image, FreeType, SDL2_ttf and SQLite.
+# Emscripten's ports would download them, which cannot work here.
 # Everything lands under build/web-libs/; a library already built (its stamp
 # file is there) is skipped, so a second run takes no time.
 # Sourced by ./web; call noodlecart_web_libraries.
@@ -85,14 +85,6 @@ noodlecart_web_sdl2_ttf() {
     -DFREETYPE_LIBRARY="$NOODLECART_WEB_PREFIX/lib/libfreetype.a"
 }
 
-# The game's sounds are made in code: the mixer needs no decoder at all.
-noodlecart_web_sdl2_mixer() {
-  noodlecart_web_cmake libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON \
-    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2_DIR="$NOODLECART_WEB_PREFIX/lib/cmake/SDL2"
-}
-
 # Debian ships SQLite's full source tree. Its generators (lemon, mkkeywordhash)
 # must run here, so the tree is configured for this machine only to make the
 # one-file amalgamation; emcc compiles that without threads or extensions.
@@ -123,7 +115,7 @@ noodlecart_web_json() {
 noodlecart_web_libraries() {
   noodlecart_web_enable_sources
   local library
-  for library in sdl2 freetype sdl2_image sdl2_ttf sdl2_mixer sqlite json; do
+  for library in sdl2 freetype sdl2_image sdl2_ttf sqlite json; do
     local stamp="$NOODLECART_WEB_LIBS/stamps/$library"
     [ -f "$stamp" ] && continue
     echo "noodlecart: building $library for the browser" >&2

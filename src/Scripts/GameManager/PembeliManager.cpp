@@ -51,11 +51,13 @@ void PembeliManager::Update() {
     tulisanTerbaca = store.Writes();
     levelTerbaca = true;
   }
-  GetScene().FindAllWithTag("Kursi", kursi);
+  if (!kursiAktif) kursiAktif = &GetScene().ActiveWithTag("Kursi");
+  if (!pembeliAktifSemua) pembeliAktifSemua = &GetScene().ActiveWithTag("Pembeli");
+  // Copies: serving and seating below move buyers and show and hide objects.
+  kursi = *kursiAktif;
   pembeli.clear();
   calon.clear();
-  GetScene().FindAllWithTag("Pembeli", ditemukan);
-  for (platform::GameObject* objek : ditemukan) {
+  for (platform::GameObject* objek : *pembeliAktifSemua) {
     pembeli.push_back(objek->Ref());
     // Only a buyer at the counter is served or seated, and none becomes one during the
     // loop below (that takes the counter's contact), so the others need no look.
@@ -125,6 +127,11 @@ void PembeliManager::LayaniAtauDudukkan(const std::vector<Calon>& calon, Kursi& 
   }
 }
 
+bool PembeliManager::SudahPergi(const platform::ObjectRef& ref) {
+  platform::GameObject* objek = ref.Get();
+  return !objek || objek->GetComponent<Pembeli>()->marah;
+}
+
 bool PembeliManager::SudahMarah(const platform::ObjectRef& ref) {
   platform::GameObject* objek = ref.Get();
   return objek && objek->GetComponent<Pembeli>()->marah;
@@ -151,12 +158,13 @@ void PembeliManager::Dudukkan(platform::GameObject& objek, Pembeli& pelanggan, K
   pelanggan.Beli = false;
 }
 
-// Walks a copy, since it takes entries out of the queue as it goes.
+// Walks a copy, since it takes entries out of the queue as it goes; a queue
+// with nobody to take out, as in most frames, is not copied.
 void PembeliManager::BuangYangMarah() {
+  if (std::none_of(antrian.begin(), antrian.end(), SudahPergi)) return;
   std::vector<platform::ObjectRef> salinan = antrian;
   for (const platform::ObjectRef& ref : salinan) {
-    platform::GameObject* objek = ref.Get();
-    if (objek && !objek->GetComponent<Pembeli>()->marah) continue;
+    if (!SudahPergi(ref)) continue;
     antrian.erase(std::find(antrian.begin(), antrian.end(), ref));
     AturPosisiAntrian();
   }

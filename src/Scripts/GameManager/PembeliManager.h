@@ -61,13 +61,17 @@ class PembeliManager : public platform::Component {
   void LayaniAtauAntrikan(const std::vector<Calon>& calon);
   void DudukkanKepalaAntrian(Kursi& tempat);
   static bool SudahMarah(const platform::ObjectRef& ref);
+  // Gone from the street, or giving up: out of the queue.
+  static bool SudahPergi(const platform::ObjectRef& ref);
   void LayaniAtauDudukkan(const std::vector<Calon>& calon, Kursi& tempat);
   void Bungkuskan(Pembeli& pelanggan);
   void Dudukkan(platform::GameObject& objek, Pembeli& pelanggan, Kursi& tempat, bool dariAntrian);
   void BuangYangMarah();
 
+  // The scene's lists of shown chairs and customers.
+  const std::vector<platform::GameObject*>* kursiAktif = nullptr;
+  const std::vector<platform::GameObject*>* pembeliAktifSemua = nullptr;
   // Reused every frame; the spawn level is read again only after a store write.
-  std::vector<platform::GameObject*> ditemukan;
   std::vector<Calon> calon;
   std::uint64_t tulisanTerbaca = 0;
   bool levelTerbaca = false;

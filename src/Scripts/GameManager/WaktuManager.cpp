@@ -49,8 +49,8 @@ void WaktuManager::UpdateWaktu() {
 
 void WaktuManager::Update() {
   pembeli.clear();
-  GetScene().FindAllWithTag("Pembeli", ditemukan);
-  for (platform::GameObject* objek : ditemukan) pembeli.push_back(objek->Ref());
+  if (!pembeliTampil) pembeliTampil = &GetScene().ActiveWithTag("Pembeli");
+  for (platform::GameObject* objek : *pembeliTampil) pembeli.push_back(objek->Ref());
   if (jam != jamTertulis) {
     jamText->text = DuaDigit(jam);
     jamTertulis = jam;

@@ -58,9 +58,9 @@ class WaktuManager : public platform::Component {
   void SpawnRandomNpc();
   void SetTintJalan(platform::Color tint);
 
-  // Kept from frame to frame, so the customer count and the clock's labels
-  // cost no allocation while nothing changes.
-  std::vector<platform::GameObject*> ditemukan;
+  // The scene's list of shown customers, and the clock's labels as last
+  // written, so a frame looks nothing up and allocates nothing while nothing changes.
+  const std::vector<platform::GameObject*>* pembeliTampil = nullptr;
   int jamTertulis = -1;
   int menitTertulis = -1;
 };

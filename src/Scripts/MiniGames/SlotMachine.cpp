@@ -56,8 +56,11 @@ void SlotMachine::Update() {
   autoSpinDibeliText->text = platform::IntegerText(jumlahSpinDibeli);
   std::int64_t uang = Uang();
   bool bebas = autoSpinCount == 0 && !lagiSpin && !spinBerjalan;
-  autoSpinButton->interactable =
-      bebas && uang >= static_cast<std::int64_t>(jumlahSpinDibeli) * kHargaSpin;
+  bool batchTerbayar = uang >= static_cast<std::int64_t>(jumlahSpinDibeli) * kHargaSpin;
+  autoSpinButton->interactable = bebas && batchTerbayar;
+  if (gembokAutoSpin && gembokAutoSpin->ActiveSelf() == batchTerbayar) {
+    gembokAutoSpin->SetActive(!batchTerbayar);
+  }
   spinButton->interactable = bebas && uang >= kHargaSpin;
 }
 

@@ -55,6 +55,8 @@ class SlotMachine : public platform::Component {
   platform::Text* autoSpinText = nullptr;
   platform::Text* autoSpinDibeliText = nullptr;
   platform::Button* autoSpinButton = nullptr;
+  // Optional: the lock on autoSpinButton while the money does not cover the batch.
+  platform::GameObject* gembokAutoSpin = nullptr;
   platform::Button* lanjutkanSpin = nullptr;
   platform::Button* spinButton = nullptr;
   platform::GameObject* panelHadiah = nullptr;

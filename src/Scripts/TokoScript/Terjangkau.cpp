@@ -7,9 +7,11 @@ bool Cukup(const platform::Store& store, int harga) {
   return keys::Uang.Get(store) >= harga;
 }
 
-void Tandai(platform::Text& harga, platform::Button& tombol, bool cukup) {
+void Tandai(platform::Text& harga, platform::Button& tombol, bool cukup,
+            platform::GameObject* gembok) {
   harga.color = cukup ? kWarnaCukup : kWarnaKurang;
   tombol.dimmed = !cukup;
+  if (gembok && gembok->ActiveSelf() == cukup) gembok->SetActive(!cukup);
 }
 
 }  // namespace Terjangkau

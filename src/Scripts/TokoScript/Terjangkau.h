@@ -1,8 +1,9 @@
 // Whether the money covers a price, shown on the control that pays it: the
-// price turns red and the button dims, yet stays pressable, so a press still
-// opens the not-enough-money panel that says how much is missing.
+// price turns red, the button dims and a lock may show, yet the button stays pressable, so a press
+// still opens the not-enough-money panel that says how much is missing.
 #pragma once
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/save/Store.h"
 #include "platform/ui/Button.h"
@@ -17,6 +18,8 @@ inline constexpr platform::Color kWarnaKurang{0.78f, 0.12f, 0.1f, 1.0f};
 // Whether "Uang" covers `harga`.
 bool Cukup(const platform::Store& store, int harga);
 
-void Tandai(platform::Text& harga, platform::Button& tombol, bool cukup);
+// With `gembok`, the lock beside the price is shown while the money falls short.
+void Tandai(platform::Text& harga, platform::Button& tombol, bool cukup,
+            platform::GameObject* gembok = nullptr);
 
 }  // namespace Terjangkau

@@ -62,7 +62,7 @@ void TokoBahan::Update() {
     TampilkanStok(i, batas);
   }
   Terjangkau::Tandai(*totalPembayaranText, *tombolOrder,
-                     Terjangkau::Cukup(GetEngine().GetStore(), totalPembayaran));
+                     Terjangkau::Cukup(GetEngine().GetStore(), totalPembayaran), gembokOrder);
 }
 
 void TokoBahan::Tambah(int& jumlah, int indexBahan) {

@@ -39,6 +39,8 @@ class TokoBahan : public platform::Component {
   platform::GameObject* paneltidakckupUang = nullptr;
   // The order button, dimmed while the money does not cover the total.
   platform::Button* tombolOrder = nullptr;
+  // Optional: the lock on the order button while the money does not cover the total.
+  platform::GameObject* gembokOrder = nullptr;
   // The plus buttons in ingredient order, greyed while no further pack fits.
   std::array<platform::Button*, 4> tombolTambah{};
   // Optional, in ingredient order: the stock against the cap ("66 / 120"), and

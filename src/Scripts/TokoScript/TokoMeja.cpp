@@ -21,7 +21,8 @@ void TokoMeja::Update() {
   if (meja->terbuka) telahDibeli->text = lokalisasi.Get("Text", "terbuka");
   uang->SetActive(!meja->terbuka);
   Terjangkau::Tandai(*harga, *buyButton,
-                     meja->terbuka || Terjangkau::Cukup(GetEngine().GetStore(), meja->hargaMeja));
+                     meja->terbuka || Terjangkau::Cukup(GetEngine().GetStore(), meja->hargaMeja),
+                     gembok);
 }
 
 // The table is saved with its price in one commit.

@@ -23,6 +23,8 @@ class TokoMeja : public platform::Component {
   platform::Button* buyButton = nullptr;
   platform::GameObject* paneltidakckupUang = nullptr;
   platform::GameObject* uang = nullptr;
+  // Optional: the lock on the money icon while the price is out of reach.
+  platform::GameObject* gembok = nullptr;
 
   void OnCreate() override;
   void Update() override;

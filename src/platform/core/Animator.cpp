@@ -35,25 +35,36 @@ const Animator::State* Animator::CurrentState() const {
   return fallback;
 }
 
+// The common frame, a standing figure or a frame still shown, returns early;
+// the state's choice and the hand-over are apart from it.
 void Animator::Update() {
-  const State* state = lastState;
-  if (parametersSeen != parametersChanged) {
-    parametersSeen = parametersChanged;
-    state = CurrentState();
-  }
-  if (state != lastState) {
-    lastState = state;
-    stateTime = 0.0;
-    frameShown = kNoFrame;
-  }
+  if (parametersSeen != parametersChanged) ChooseState();
   stateTime += DeltaTime();
   if (!renderer) renderer = Object().GetComponent<SpriteRenderer>();
+  const State* state = lastState;
   if (!state || state->frames.empty() || !renderer) return;
   // Handed over only when the frame moves on: nothing else draws on an animated object.
-  const auto tick = static_cast<std::size_t>(std::floor(stateTime * state->framesPerSecond));
+  // While the tick stays the one shown, its bounds answer without rounding.
+  const double ticks = stateTime * state->framesPerSecond;
+  if (frameShown != kNoFrame && ticks >= shownFrom && ticks < shownFrom + 1.0) return;
+  ShowTick(*state, ticks);
+}
+
+void Animator::ChooseState() {
+  parametersSeen = parametersChanged;
+  const State* state = CurrentState();
+  if (state == lastState) return;
+  lastState = state;
+  stateTime = 0.0;
+  frameShown = kNoFrame;
+}
+
+void Animator::ShowTick(const State& state, double ticks) {
+  const auto tick = static_cast<std::size_t>(std::floor(ticks));
   if (tick == frameShown) return;
   frameShown = tick;
-  renderer->sprite = state->frames[tick % state->frames.size()];
+  shownFrom = static_cast<double>(tick);
+  renderer->sprite = state.frames[tick % state.frames.size()];
 }
 
 }  // namespace platform

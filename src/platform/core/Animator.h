@@ -37,6 +37,9 @@ class Animator final : public Component {
   const State* CurrentState() const;
 
  private:
+  void ChooseState();
+  void ShowTick(const State& state, double ticks);
+
   std::map<std::string, bool, std::less<>> parameters;
   const State* lastState = nullptr;
   double stateTime = 0.0;
@@ -46,6 +49,7 @@ class Animator final : public Component {
   class SpriteRenderer* renderer = nullptr;
   static constexpr std::size_t kNoFrame = static_cast<std::size_t>(-1);
   std::size_t frameShown = kNoFrame;  // the tick (frames since the state began) shown
+  double shownFrom = 0.0;             // that tick as a number of ticks
 };
 
 }  // namespace platform

@@ -10,10 +10,6 @@ Scene& Component::GetScene() const {
   return gameObject->GetScene();
 }
 
-Engine& Component::GetEngine() const {
-  return gameObject->GetScene().GetEngine();
-}
-
 void Component::StartRoutine(Routine routine) {
   if (!gameObject->ActiveInHierarchy() || gameObject->IsRemoved()) return;
   GetScene().GetScheduler().Start(this, std::move(routine));
@@ -29,10 +25,6 @@ void Component::CancelInvoke(std::string_view name) {
 
 bool Component::IsInvoking(std::string_view name) const {
   return GetScene().GetScheduler().IsScheduled(this, name);
-}
-
-float Component::DeltaTime() const {
-  return GetEngine().DeltaTime();
 }
 
 void Component::ScheduleCall(std::string name, double delay, double period,

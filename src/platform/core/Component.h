@@ -50,7 +50,8 @@ class Component {
 
   GameObject& Object() const { return *gameObject; }
   Scene& GetScene() const;
-  Engine& GetEngine() const;
+  // Kept from the attachment: per-frame calls ask for it often.
+  Engine& GetEngine() const { return *engine; }
 
   // Starts a timed routine owned by this component; does nothing while the
   // object is inactive in the hierarchy.
@@ -73,15 +74,17 @@ class Component {
   bool IsInvoking(std::string_view name) const;
 
   // The frame's step in game seconds.
-  float DeltaTime() const;
+  float DeltaTime() const { return *deltaTime; }
 
  private:
   friend class GameObject;
   void ScheduleCall(std::string name, double delay, double period, std::function<void()> call);
 
   GameObject* gameObject = nullptr;
-  const char* kind = nullptr;  // the mark of its exact kind, set by AddComponent
-  std::uint64_t order = 0;     // creation order in the scene
+  Engine* engine = nullptr;
+  const float* deltaTime = nullptr;  // the engine's, read in place
+  const char* kind = nullptr;        // the mark of its exact kind, set by AddComponent
+  std::uint64_t order = 0;           // creation order in the scene
   bool created = false;
   bool updateIsEmpty = false;
   bool listed = false;  // in the scene's list of components to update

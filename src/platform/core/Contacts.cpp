@@ -77,27 +77,28 @@ void Contacts::Add(GameObject& object) {
   auto at = std::lower_bound(triggered.begin(), triggered.end(), &object, ById);
   if (at != triggered.end() && *at == &object) return;
   triggered.insert(at, &object);
+  alongX.push_back(&object);
 }
 
 void Contacts::Forget(GameObject& object) {
   std::erase(triggered, &object);
+  std::erase(alongX, &object);
 }
 
 bool Contacts::Overlaps(const Entry& a, const Entry& b) {
   if (!BoundsOverlap(a.bounds, b.bounds)) return false;
-  bool circleA = a.object->Trigger()->shape == TriggerArea::Shape::Circle;
-  bool circleB = b.object->Trigger()->shape == TriggerArea::Shape::Circle;
-  if (circleA) return CircleTouches(a.bounds, b.bounds, circleB);
-  if (circleB) return CircleTouches(b.bounds, a.bounds, false);
+  if (a.circle) return CircleTouches(a.bounds, b.bounds, b.circle);
+  if (b.circle) return CircleTouches(b.bounds, a.bounds, false);
   return true;
 }
 
 void Contacts::Deliver(std::int64_t frame) {
-  Collect(frame);
   found.clear();
-  if (entries.size() <= kFewAreas) {
+  if (triggered.size() <= kFewAreas) {
+    CollectAlongX(frame);
     SweepAlongX();
   } else {
+    Collect(frame);
     ChooseCellSize();
     FillGrid();
     PairWithinCells();
@@ -109,18 +110,52 @@ void Contacts::Deliver(std::int64_t frame) {
 }
 
 // An area whose bounds are not numbers touches nothing, so it is left out.
+bool Contacts::Take(GameObject* object, std::int64_t frame, Entry& entry) {
+  if (!object->ActiveInHierarchy() || object->IsRemoved()) return false;
+  if (object->CreatedFrame() >= frame) return false;
+  Bounds bounds = TriggerBounds(*object);
+  if (std::isnan(bounds.minX) || std::isnan(bounds.minY) || std::isnan(bounds.maxX) ||
+      std::isnan(bounds.maxY)) {
+    return false;
+  }
+  const bool circle = object->Trigger()->shape == TriggerArea::Shape::Circle;
+  entry = {object, object->Id(), bounds, circle, false};
+  return true;
+}
+
 void Contacts::Collect(std::int64_t frame) {
   entries.clear();
+  Entry entry;
   for (GameObject* object : triggered) {
-    if (!object->ActiveInHierarchy() || object->IsRemoved()) continue;
-    if (object->CreatedFrame() >= frame) continue;
-    Bounds bounds = TriggerBounds(*object);
-    if (std::isnan(bounds.minX) || std::isnan(bounds.minY) || std::isnan(bounds.maxX) ||
-        std::isnan(bounds.maxY)) {
-      continue;
-    }
-    entries.push_back({object, object->Id(), bounds, false});
+    if (Take(object, frame, entry)) entries.push_back(entry);
   }
+}
+
+// Sorted by the left edge, and the order kept for the next step: the areas
+// left out go after, to be sorted in when they take part again.
+void Contacts::CollectAlongX(std::int64_t frame) {
+  entries.clear();
+  leftOut.clear();
+  Entry entry;
+  for (GameObject* object : alongX) {
+    if (Take(object, frame, entry)) {
+      entries.push_back(entry);
+    } else {
+      leftOut.push_back(object);
+    }
+  }
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    if (!(entries[i - 1].bounds.minX > entries[i].bounds.minX)) continue;
+    const Entry moving = entries[i];
+    std::size_t at = i;
+    for (; at > 0 && entries[at - 1].bounds.minX > moving.bounds.minX; --at) {
+      entries[at] = entries[at - 1];
+    }
+    entries[at] = moving;
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) alongX[i] = entries[i].object;
+  std::copy(leftOut.begin(), leftOut.end(),
+            alongX.begin() + static_cast<std::ptrdiff_t>(entries.size()));
 }
 
 void Contacts::ChooseCellSize() {
@@ -222,15 +257,12 @@ void Contacts::PairWithinCells() {
   }
 }
 
-// Only areas whose x ranges meet are tested. The entries leave creation order,
-// so the few pairs found are put in it by their ids.
+// Only areas whose x ranges meet are tested. The entries are not in creation
+// order, so the few pairs found are put in it by their ids.
 void Contacts::SweepAlongX() {
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return a.bounds.minX < b.bounds.minX; });
   for (std::uint32_t i = 0; i < entries.size(); ++i) {
     for (std::uint32_t j = i + 1; j < entries.size(); ++j) {
       if (entries[j].bounds.minX > entries[i].bounds.maxX) break;
-      if (!BoundsOverlap(entries[i].bounds, entries[j].bounds)) continue;
       if (entries[i].id < entries[j].id) {
         Consider(i, j);
       } else {

@@ -5,7 +5,8 @@
 // (the median), so an area meets only those in the cells it covers: the cost
 // grows with the areas and the pairs that touch, however they crowd or stack.
 // An area much larger than the cells is tested against every other instead; a
-// few dozen areas are swept along x.
+// few dozen areas are swept along x, collected in the order the last sweep
+// left them, so an insertion sort has little to move when they moved little.
 // The pairs that touched are kept from step to step in the order they are told.
 #pragma once
 
@@ -43,6 +44,7 @@ class Contacts {
     GameObject* object;
     std::uint64_t id;
     Bounds bounds;
+    bool circle;
     bool large;  // tested against every other, not through the grid
   };
   // Entries by their place in `entries`, the one made first as `low`.
@@ -61,7 +63,10 @@ class Contacts {
     std::uint32_t next;  // as Cell::first
   };
   static bool Overlaps(const Entry& a, const Entry& b);
+  // Whether the object's area takes part in this step, and its entry.
+  static bool Take(GameObject* object, std::int64_t frame, Entry& entry);
   void Collect(std::int64_t frame);
+  void CollectAlongX(std::int64_t frame);
   void ChooseCellSize();
   std::int32_t CellOf(float coordinate) const;
   CellRange Cover(const Bounds& bounds) const;
@@ -75,8 +80,11 @@ class Contacts {
   void FindStarted();
   void Tell();
 
-  // Objects with a trigger area, in creation order.
+  // Objects with a trigger area, in creation order, and the same objects in
+  // the order the last sweep left them: those swept along x, then the others.
   std::vector<GameObject*> triggered;
+  std::vector<GameObject*> alongX;
+  std::vector<GameObject*> leftOut;
   // The pairs that touched in the last step, in the order they are told.
   std::vector<Ids> last;
   // Kept from step to step, so once they have grown to what the scene needs

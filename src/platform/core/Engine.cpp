@@ -116,9 +116,31 @@ void Engine::Shutdown() {
   ForwardStoreProblems();
 }
 
-void Engine::SetScreenSize(float width, float height) {
+void Engine::SetScreenSize(float width, float height, float pointsPerUnit) {
   camera.width = Camera::WidthFor(width, height);
   uiScale = std::min(1.0f, camera.width / Camera::kReferenceWidth);
+  // A screen narrower than 4:3 shows the canvas at its width, with bars above and below.
+  pointsPerReference =
+      width > 0.0f && height > 0.0f
+          ? std::min(height / Camera::kReferenceHeight, width / camera.width) * pointsPerUnit
+          : 0.0f;
+}
+
+namespace {
+
+// The scale at which `size` reference pixels are `needed` of the screen's pixels.
+float ScaleFor(float needed, float size, float pointsPerReference) {
+  return size > 0.0f ? needed / (size * pointsPerReference) : 0.0f;
+}
+
+}  // namespace
+
+float Engine::UiScale() const {
+  if (pointsPerReference <= 0.0f) return uiScale;
+  const ReadableLayout& layout = screen.readable;
+  return std::max({uiScale, ScaleFor(kReadableText, layout.smallestText, pointsPerReference),
+                   ScaleFor(kTappable, layout.smallestControl, pointsPerReference),
+                   ScaleFor(kTapGap, layout.narrowestGap, pointsPerReference)});
 }
 
 void Engine::EnterBackground() {

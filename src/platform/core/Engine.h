@@ -51,10 +51,20 @@ struct Services {
   SaveFiles* saveFiles = nullptr;
 };
 
+// The smallest things a layout draws, in its reference pixels (0: none).
+struct ReadableLayout {
+  float smallestText = 0.0f;     // the drawn size of its smallest text
+  float smallestControl = 0.0f;  // the shorter side of its smallest control
+  float narrowestGap = 0.0f;     // between two neighbouring controls
+};
+
 // Screen settings the game asks for; the window backend honours them.
 struct ScreenSettings {
   int targetFrameRate = kFramesPerSecond;
   bool neverSleep = false;
+  // The UI is never drawn so small that these fall below what an eye reads and
+  // a finger taps on the screen (Engine::kReadableText and the rest).
+  ReadableLayout readable;
 };
 
 class Engine {
@@ -77,6 +87,8 @@ class Engine {
   // The clock, read once per frame by everyone.
   double Time() const { return time; }
   float DeltaTime() const { return deltaTime; }
+  // Where the step is kept, for components that read it every frame.
+  const float& DeltaTimeSource() const { return deltaTime; }
   // The frame's real step (clamped like dt) before the time scale: for what must
   // move while game time stands still.
   float UnscaledDeltaTime() const { return unscaledDeltaTime; }
@@ -120,13 +132,27 @@ class Engine {
     return lastDevice == InputDevice::Keyboard || lastDevice == InputDevice::Pad;
   }
 
+  // What a player reads and taps, in the screen's own pixels (CSS pixels in a
+  // page, the window's pixels): text at least this high, controls at least
+  // this wide and high, and this far apart.
+  static constexpr float kReadableText = 12.0f;
+  static constexpr float kTappable = 44.0f;
+  static constexpr float kTapGap = 8.0f;
+
   // The shape of the screen: the camera takes the width of a screen of this
   // size (the aspect held within 4:3 to 21:9) and the UI follows it at once.
-  void SetScreenSize(float width, float height);
+  // `pointsPerUnit` is how many of the screen's own pixels one unit of the
+  // size is (headless, the size is in them).
+  void SetScreenSize(float width, float height, float pointsPerUnit = 1.0f);
   const Camera& GetCamera() const { return camera; }
   // How large the UI is drawn against its 1920 x 1080 layout: below 1 on a
-  // screen narrower than 16:9, so the HUD's rows still fit between its edges.
-  float UiScale() const { return uiScale; }
+  // screen narrower than 16:9, so the HUD's rows still fit between its edges;
+  // above what that gives where the screen is so small that the layout's
+  // smallest text or control would fall below the readable sizes (the compact
+  // layout: panels taller than the screen then scroll).
+  float UiScale() const;
+  // The screen's own pixels per reference pixel; 0 before a size is known.
+  float PointsPerReferencePixel() const { return pointsPerReference; }
   // The strips the device covers, in reference pixels.
   void SetSafeInsets(SafeInsets insets) { safeInsets = insets; }
   SafeInsets GetSafeInsets() const { return safeInsets; }
@@ -160,6 +186,7 @@ class Engine {
   bool padShapes = false;
   Camera camera;
   float uiScale = 1.0f;
+  float pointsPerReference = 0.0f;
   SafeInsets safeInsets;
   double time = 0.0;
   float deltaTime = 0.0f;

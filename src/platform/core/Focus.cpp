@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollPanel.h"
 #include "platform/ui/Slider.h"
 
 namespace platform {
@@ -176,12 +177,14 @@ void Focus::Step(Scene& scene, const FocusNames& names, Input& input, bool keepF
   GameObject* top = nullptr;
   std::vector<Candidate> candidates = Candidates(scene, &top);
   bool hadFocus = hasFocus && IndexOf(candidates, focused.Get()) >= 0;
+  const GameObject* before = focused.Get();
   Settle(candidates, top);
   const std::uint32_t actions = input.focusActions;
   // The first key only shows where the focus is.
   if (hadFocus && moving) Move(candidates, input.focusMove);
   if (hadFocus && (actions & kFocusNext)) Cycle(candidates, 1);
   if (hadFocus && (actions & kFocusPrevious)) Cycle(candidates, -1);
+  if (focused.Get() != before || (actions & kFocusPress)) ShowFocused();
   if (actions & kFocusPress) PressFocused(input);
   if (actions & kFocusClose) Close(top, names, input);
   if (actions & kFocusTabPrevious) Switch(scene, top, names, -1, input);
@@ -291,6 +294,14 @@ void Focus::Close(GameObject* topPanel, const FocusNames& names, Input& input) {
       return;
     }
   }
+}
+
+// A control of a panel larger than the screen is scrolled onto it as the focus
+// reaches it, and before a press lands at its centre.
+void Focus::ShowFocused() {
+  GameObject* now = focused.Get();
+  if (!now) return;
+  if (ScrollPanel* panel = ScrollPanel::Around(*now)) panel->ScrollIntoView(*now);
 }
 
 void Focus::PressFocused(Input& input) {

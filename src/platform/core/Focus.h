@@ -63,6 +63,7 @@ class Focus {
   void Cycle(const std::vector<Candidate>& candidates, int step);
   void Switch(Scene& scene, GameObject* topPanel, const FocusNames& names, int step, Input& input);
   void Close(GameObject* topPanel, const FocusNames& names, Input& input);
+  void ShowFocused();
   void PressFocused(Input& input);
   static void PressAt(Vec2 point, Input& input);
 

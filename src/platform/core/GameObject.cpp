@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -90,7 +91,7 @@ void GameObject::LocalToWorld(Vec3& position, float& rotation, Vec2& scale) cons
   }
 }
 
-Vec3 GameObject::Position() const {
+Vec3 GameObject::ParentedPosition() const {
   Vec3 position;
   float rotation;
   Vec2 scale;
@@ -98,23 +99,16 @@ Vec3 GameObject::Position() const {
   return position;
 }
 
-void GameObject::SetPosition(Vec3 world) {
-  if (!parent) {
-    localPosition = world;
-    return;
-  }
-  Vec3 parentPosition = parent->Position();
-  Vec2 parentScale = parent->WorldScale();
-  Vec2 relative =
-      Rotate({world.x - parentPosition.x, world.y - parentPosition.y}, -parent->Rotation());
+// The parent's position, rotation and scale in one walk up.
+void GameObject::SetParentedPosition(Vec3 world) {
+  Vec3 parentPosition;
+  float parentRotation;
+  Vec2 parentScale;
+  parent->LocalToWorld(parentPosition, parentRotation, parentScale);
+  Vec2 relative = Rotate({world.x - parentPosition.x, world.y - parentPosition.y}, -parentRotation);
   localPosition = {parentScale.x != 0.0f ? relative.x / parentScale.x : 0.0f,
                    parentScale.y != 0.0f ? relative.y / parentScale.y : 0.0f,
                    world.z - parentPosition.z};
-}
-
-void GameObject::WorldPositionAndScale(Vec3& position, Vec2& scale) const {
-  float rotation;
-  LocalToWorld(position, rotation, scale);
 }
 
 float GameObject::Rotation() const {
@@ -226,6 +220,12 @@ Rect GameObject::ScreenRect() const {
   return Place().rect;
 }
 
+float GameObject::DrawnScale() const {
+  const GameObject* uiParent = parent;
+  while (uiParent && !uiParent->uiRect) uiParent = uiParent->parent;
+  return uiParent ? uiParent->Place().scale : scene.GetUiScale();
+}
+
 // Top down: the screen is a stretched frame for the roots; an element in a
 // stretched parent is anchored in it, anything deeper moves (and scales) with
 // its parent.
@@ -233,26 +233,40 @@ GameObject::Placed GameObject::Place() const {
   const GameObject* uiParent = parent;
   while (uiParent && !uiParent->uiRect) uiParent = uiParent->parent;
   const Rect own = uiRect.value_or(Rect{});
-  const float scale = scene.GetUiScale();
   Placed frame;
   if (uiParent) {
     frame = uiParent->Place();
   } else {
     SafeInsets insets = scene.GetSafeInsets();
     frame = {{0.0f, 0.0f, scene.GetCamera().width, Camera::kReferenceHeight},
+             scene.GetUiScale(),
              Camera::kReferenceWidth,
              Camera::kReferenceHeight,
              true,
              insets.left,
              insets.right};
   }
-  if (frame.stretched) return PlaceAnchored(frame, uiParent, scale);
+  const float scale = frame.scale;
   Placed placed;
-  placed.rect = {frame.rect.x + own.x * scale, frame.rect.y + own.y * scale, own.width * scale,
-                 own.height * scale};
-  placed.layoutWidth = own.width;
-  placed.layoutHeight = own.height;
+  if (frame.stretched) {
+    placed = PlaceAnchored(frame, uiParent, scale);
+  } else {
+    placed.rect = {frame.rect.x + own.x * scale, frame.rect.y + own.y * scale, own.width * scale,
+                   own.height * scale};
+    placed.layoutWidth = own.width;
+    placed.layoutHeight = own.height;
+  }
+  if (uiParent) {
+    placed.rect.x -= uiParent->scrollX;
+    placed.rect.y -= uiParent->scrollY;
+  }
+  placed.scale = ChildScale(scale);
   return placed;
+}
+
+float GameObject::ChildScale(float scale) const {
+  if (!fitsScreenWidth) return scale;
+  return std::min(scale, scene.GetCamera().width / Camera::kReferenceWidth);
 }
 
 GameObject::Placed GameObject::PlaceAnchored(const Placed& frame, const GameObject* uiParent,
@@ -261,7 +275,8 @@ GameObject::Placed GameObject::PlaceAnchored(const Placed& frame, const GameObje
   Side across = SideOf(own.x, own.width, frame.layoutWidth);
   Side down = SideOf(own.y, own.height, frame.layoutHeight);
   const bool centred = uiParent && uiParent->childAnchor == UiAnchor::Centre;
-  if (anchor == UiAnchor::Pinned) {
+  const bool fromTop = uiParent && uiParent->fitsScreenWidth && scale > 1.0f;
+  if (anchor == UiAnchor::Pinned || (fromTop && down != Side::Whole && down != Side::End)) {
     down = Side::Start;
   } else if (centred && down != Side::Whole) {
     down = Side::Middle;
@@ -290,6 +305,8 @@ GameObject::Placed GameObject::PlaceAnchored(const Placed& frame, const GameObje
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject = this;
+  component->engine = &scene.GetEngine();
+  component->deltaTime = &scene.GetEngine().DeltaTimeSource();
   Component& added = *component;
   components.push_back(std::move(component));
   scene.ComponentAttached(added);

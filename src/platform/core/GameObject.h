@@ -53,8 +53,15 @@ class GameObject {
   void SetActive(bool active);
 
   // World transform. Rotation is about z in degrees; a negative x scale mirrors.
-  Vec3 Position() const;
-  void SetPosition(Vec3 world);
+  // A root's is its own, answered here: most moving objects are roots.
+  Vec3 Position() const { return parent ? ParentedPosition() : localPosition; }
+  void SetPosition(Vec3 world) {
+    if (parent) {
+      SetParentedPosition(world);
+    } else {
+      localPosition = world;
+    }
+  }
   Vec3 LocalPosition() const { return localPosition; }
   void SetLocalPosition(Vec3 local) { localPosition = local; }
   float Rotation() const;
@@ -63,7 +70,15 @@ class GameObject {
   void SetLocalScale(Vec2 scale) { localScale = scale; }
   Vec2 WorldScale() const;
   // Both at once, in one walk up the parents.
-  void WorldPositionAndScale(Vec3& position, Vec2& scale) const;
+  void WorldPositionAndScale(Vec3& position, Vec2& scale) const {
+    if (parent) {
+      float rotation;
+      LocalToWorld(position, rotation, scale);
+    } else {
+      position = localPosition;
+      scale = localScale;
+    }
+  }
 
   GameObject* Parent() const { return parent; }
   const std::vector<GameObject*>& Children() const { return children; }
@@ -113,9 +128,20 @@ class GameObject {
   // children (a modal panel's dimmer keeps its whole panel centred).
   UiAnchor anchor = UiAnchor::Auto;
   UiAnchor childAnchor = UiAnchor::Auto;
+  // How far the children are moved up and left on the screen, in reference
+  // pixels: a panel larger than the screen scrolls (ScrollPanel).
+  float scrollY = 0.0f;
+  float scrollX = 0.0f;
+  // Its children are drawn no larger than lets the whole layout's width fit
+  // the screen, and when drawn larger than the layout they keep their rows
+  // from the top: a HUD whose rows and columns must not run into each other.
+  bool fitsScreenWidth = false;
   // The rectangle on the screen, in reference pixels: the rectangles of the
   // parents added up and the anchors applied for the screen's width.
   Rect ScreenRect() const;
+  // The scale it is drawn at against its layout (its text's size too): the
+  // UI scale, or less inside what must fit the screen's width.
+  float DrawnScale() const;
 
   ObjectRef Ref() const { return ref; }
   std::uint64_t Id() const { return id; }
@@ -128,11 +154,14 @@ class GameObject {
   void Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed);
   void LocalToWorld(Vec3& position, float& rotation, Vec2& scale) const;
+  Vec3 ParentedPosition() const;
+  void SetParentedPosition(Vec3 world);
   // Where an element lands on the screen, and what its children need: its
   // size in the layout and, for one that stretches, the safe insets its
   // edge-anchored children keep.
   struct Placed {
     Rect rect;
+    float scale = 1.0f;  // the UI scale its children are drawn at
     float layoutWidth = 0.0f;
     float layoutHeight = 0.0f;
     bool stretched = false;
@@ -141,6 +170,8 @@ class GameObject {
   };
   Placed Place() const;
   Placed PlaceAnchored(const Placed& frame, const GameObject* uiParent, float scale) const;
+  // The scale this element's children are drawn at, given its own.
+  float ChildScale(float scale) const;
 
   Scene& scene;
   std::optional<TriggerArea> trigger;

@@ -28,7 +28,9 @@ struct Input {
   bool pointerUp = false;    // ... went up in this frame
   bool pointerHeld = false;  // ... is down now
   Vec2 pointerPosition;      // reference pixels, y downwards
-  bool backDown = false;     // Escape, or a phone's back button
+  // Steps of the mouse wheel in this frame, positive away from the player.
+  float wheel = 0.0f;
+  bool backDown = false;  // Escape, or a phone's back button
   // A step of the focus in a screen direction (y downwards), zero for none:
   // the arrow keys, the d-pad, the left stick.
   Vec2 focusMove;

@@ -6,6 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollPanel.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiElement.h"
 
 namespace platform {
@@ -84,6 +86,10 @@ GameObject* PointerRouter::TopTapTarget(Vec2 worldPoint) const {
 void PointerRouter::Press(Vec2 screenPoint, const Camera& camera) {
   if (UiElement* element = TopUiTarget(screenPoint)) {
     pressTakenByUi = true;
+    ScrollPanel* panel = ScrollPanel::Around(element->Object());
+    // A slider's drag is its own.
+    if (panel && !dynamic_cast<Slider*>(element)) dragPanel = panel->Object().Ref();
+    dragFrom = screenPoint;
     pressedUi = element->Object().Ref();
     pressedComponent = element;
     element->OnPointerDown(screenPoint);
@@ -95,9 +101,47 @@ void PointerRouter::Press(Vec2 screenPoint, const Camera& camera) {
   }
 }
 
+// A press on a panel larger than the screen that moves past the slop scrolls
+// the panel from then on, and the control it began on is let go unfired.
+void PointerRouter::Scroll(const Input& input) {
+  GameObject* owner = dragPanel.Get();
+  ScrollPanel* panel = owner ? owner->GetComponent<ScrollPanel>() : nullptr;
+  if (!panel || !owner->ActiveInHierarchy() || !input.pointerHeld) {
+    dragPanel = {};
+    scrolling = false;
+    return;
+  }
+  const Vec2 moved{input.pointerPosition.x - dragFrom.x, input.pointerPosition.y - dragFrom.y};
+  if (!scrolling) {
+    if (std::fabs(moved.x) < kDragSlop && std::fabs(moved.y) < kDragSlop) return;
+    if (!panel->CanScroll()) return;
+    scrolling = true;
+    if (GameObject* pressed = pressedUi.Get()) {
+      UiElement* element = pressedComponent;
+      pressedUi = {};
+      if (pressed->ActiveInHierarchy()) element->OnPointerUp(input.pointerPosition, false);
+    }
+  }
+  panel->ScrollBy({-moved.x, -moved.y});
+  dragFrom = input.pointerPosition;
+}
+
+void PointerRouter::Wheel(const Input& input) {
+  if (input.wheel == 0.0f) return;
+  UiElement* element = TopUiTarget(input.pointerPosition);
+  ScrollPanel* panel = element ? ScrollPanel::Around(element->Object()) : nullptr;
+  if (panel) panel->ScrollBy({0.0f, -input.wheel * kWheelStep});
+}
+
 void PointerRouter::Route(const Input& input, const Camera& camera) {
   pressTakenByUi = false;
-  if (input.pointerDown) Press(input.pointerPosition, camera);
+  Wheel(input);
+  if (input.pointerDown) {
+    dragPanel = {};
+    scrolling = false;
+    Press(input.pointerPosition, camera);
+  }
+  if (!input.pointerDown || !input.pointerUp) Scroll(input);
   GameObject* pressed = pressedUi.Get();
   if (!pressed || !pressed->ActiveInHierarchy()) {
     pressedUi = {};

@@ -1,6 +1,9 @@
 // The pointer step (step 4 of the frame): a press goes to the topmost shown UI
 // element that takes input, else to the topmost tap area under it; the element
-// pressed follows the pointer's drag and hears its release.
+// pressed follows the pointer's drag and hears its release. On a panel larger
+// than the screen a drag up or down (or, on one wider, across) scrolls it
+// instead, and the press it began is let go unfired; the wheel scrolls the
+// panel under the pointer.
 #pragma once
 
 #include <vector>
@@ -13,6 +16,7 @@
 namespace platform {
 
 class GameObject;
+class ScrollPanel;
 class UiElement;
 
 class PointerRouter {
@@ -30,7 +34,14 @@ class PointerRouter {
   static Vec2 TapCentre(const GameObject& object);
 
  private:
+  // How far the pointer moves, in reference pixels, before a press becomes a scroll.
+  static constexpr float kDragSlop = 24.0f;
+  // Reference pixels a step of the wheel scrolls.
+  static constexpr float kWheelStep = 120.0f;
+
   void Press(Vec2 screenPoint, const Camera& camera);
+  void Scroll(const Input& input);
+  void Wheel(const Input& input);
   GameObject* TopTapTarget(Vec2 worldPoint) const;
   UiElement* TopUiTarget(Vec2 screenPoint) const;
   static UiElement* TopUiTargetIn(const GameObject& object, Vec2 screenPoint);
@@ -39,6 +50,10 @@ class PointerRouter {
   ObjectRef pressedUi;
   UiElement* pressedComponent = nullptr;  // valid while pressedUi resolves
   bool pressTakenByUi = false;
+  // The panel a press began on, where it began, and whether it scrolls now.
+  ObjectRef dragPanel;
+  Vec2 dragFrom;
+  bool scrolling = false;
 };
 
 }  // namespace platform

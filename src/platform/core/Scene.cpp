@@ -150,6 +150,12 @@ void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& found
   if (group != tagged.end()) found = group->second.active;
 }
 
+const std::vector<GameObject*>& Scene::ActiveWithTag(std::string_view tag) {
+  auto group = tagged.find(tag);
+  if (group == tagged.end()) group = tagged.try_emplace(std::string(tag)).first;
+  return group->second.active;
+}
+
 namespace {
 
 void InsertById(std::vector<GameObject*>& list, GameObject& object) {
@@ -282,7 +288,8 @@ void Scene::ActiveChanged(const std::vector<GameObject*>& changed, bool nowActiv
     if (nowActive) {
       for (auto& component : object->components) ListUpdater(*component);
     } else {
-      updatersUntidy = true;
+      // Only a listed component leaves a stale place behind.
+      for (auto& component : object->components) updatersUntidy |= component->listed;
     }
     for (std::size_t i = 0; i < object->components.size(); ++i) {
       Component* component = object->components[i].get();
@@ -317,10 +324,11 @@ void Scene::UpdateComponents() {
   // and is skipped by its object's removed flag; one added runs from the next frame.
   updating = true;
   firstNewOrder = nextOrder;
+  const std::int64_t frame = engine.Frame();
   for (std::size_t i = 0; i < updaters.size(); ++i) {
     Component* component = updaters[i];
     GameObject& object = component->Object();
-    if (object.CreatedFrame() >= engine.Frame()) continue;
+    if (object.CreatedFrame() >= frame) continue;
     if (component->created && object.ActiveInHierarchy() && !object.IsRemoved()) {
       updatingOrder = component->order;
       component->Update();

@@ -60,6 +60,11 @@ class Scene {
   // The same into `found`, which is cleared first: a caller that asks every
   // frame keeps one vector and allocates nothing.
   void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const;
+  // The scene's own list of the active objects with the tag, in creation
+  // order, kept up to date for as long as the scene lives: a caller that asks
+  // every frame keeps the reference and looks nothing up. Copy it before
+  // showing, hiding, tagging or removing objects while walking it.
+  const std::vector<GameObject*>& ActiveWithTag(std::string_view tag);
   // The first object (active or not) whose path ends in `nameOrPath`, matched by
   // whole path parts ("quest[3]/claimButton" matches "Canvas/panelQuest/quest[3]/claimButton").
   GameObject* Find(std::string_view nameOrPath, bool activeOnly = false) const;

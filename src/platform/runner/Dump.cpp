@@ -51,8 +51,8 @@ std::string ObjectEntry(const GameObject& object) {
   std::string entry = "{\"path\": " + JsonQuote(object.Path()) +
                       ", \"name\": " + JsonQuote(object.Name()) +
                       ", \"tag\": " + JsonQuote(object.Tag()) + ", \"pos\": " + Position(object);
-  if (const auto* text = object.GetComponent<Text>())
-    entry += ", \"text\": " + JsonQuote(text->text);
+  const auto* text = object.GetComponent<Text>();
+  if (text) entry += ", \"text\": " + JsonQuote(text->text);
   if (const auto* button = object.GetComponent<Button>()) {
     entry += std::string(", \"interactable\": ") + (button->interactable ? "true" : "false");
     if (button->dimmed) entry += ", \"dimmed\": true";
@@ -65,6 +65,12 @@ std::string ObjectEntry(const GameObject& object) {
   }
   if (object.tapArea) entry += ", \"tappable\": true";
   if (&object == object.GetScene().GetFocus().Focused()) entry += ", \"focused\": true";
+  if (object.IsUi()) {
+    const Rect rect = object.ScreenRect();
+    entry += ", \"size\": [" + ShortestFloat(rect.width) + ", " + ShortestFloat(rect.height) + "]";
+  }
+  // As drawn, before the window's fitting, which may shrink it to its box.
+  if (text) entry += ", \"fontSize\": " + ShortestFloat(text->fontSize * object.DrawnScale());
   return entry + "}";
 }
 

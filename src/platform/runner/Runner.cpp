@@ -11,6 +11,7 @@
 #include "platform/data/WholeNumber.h"
 #include "platform/runner/Dump.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollPanel.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -234,6 +235,8 @@ void Runner::RunWaitFor(const ScriptCommand& command, Engine&, double) {
 void Runner::RunPress(const ScriptCommand& command, Engine& engine, double) {
   const std::string& name = command.args[0];
   if (GameObject* element = ShownUiElement(engine, name)) {
+    // As a player would, a part of a panel larger than the screen is scrolled to first.
+    if (ScrollPanel* panel = ScrollPanel::Around(*element)) panel->ScrollIntoView(*element);
     PressAt(element->ScreenRect().Centre());
   } else if (GameObject* target = ShownTapTarget(engine, name)) {
     PressAt(engine.GetCamera().WorldToScreen(Scene::TapCentre(*target)));

@@ -100,7 +100,7 @@ int FrameLoop::Run() {
     double frameStart = Now();
     PointerSpace space = window.Space();
     engine.SetScreenSize(static_cast<float>(space.outputWidth),
-                         static_cast<float>(space.outputHeight));
+                         static_cast<float>(space.outputHeight), space.PointsPerPixel());
     PollEvents(space);
     if (!KeepRunning()) break;
     if (background) {

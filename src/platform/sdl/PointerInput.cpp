@@ -41,6 +41,12 @@ void PointerInput::Handle(const SDL_Event& event, const PointerSpace& space) {
       Apply({Action::Move, space.FromWindow(static_cast<float>(event.motion.x),
                                             static_cast<float>(event.motion.y))});
       return;
+    case SDL_MOUSEWHEEL: {
+      if (!IsRealMouse(event.wheel.which)) return;
+      const float steps = static_cast<float>(event.wheel.y);
+      frame.wheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps;
+      return;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -110,6 +116,7 @@ Input MergeInput(const Input& real, const Input& scripted) {
     merged.pointerPosition = scripted.pointerPosition;
   }
   merged.backDown = real.backDown || scripted.backDown;
+  merged.wheel = real.wheel + scripted.wheel;
   if (scripted.device != InputDevice::None) merged.device = scripted.device;
   return merged;
 }

@@ -22,6 +22,12 @@ struct PointerSpace {
   int outputHeight = 0;
 
   Vec2 FromWindow(float x, float y) const;
+  // Window coordinates per output pixel: CSS pixels in a page, points on a
+  // dense display.
+  float PointsPerPixel() const {
+    return outputWidth > 0 && windowWidth > 0 ? static_cast<float>(windowWidth) / outputWidth
+                                              : 1.0f;
+  }
   Vec2 FromTouch(float normalisedX, float normalisedY) const;
 };
 

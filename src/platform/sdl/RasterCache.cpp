@@ -109,8 +109,9 @@ std::filesystem::path RasterCache::EntryFile(const RasterSource& source, int wid
                              static_cast<unsigned long long>(source.hash),
                              static_cast<unsigned long long>(source.bytes), width, height);
   if (!look.Plain() && length > 0) {
+    // "pale": the greyed look as UiLook draws it now, never a raster of an older grey.
     std::snprintf(name + length, sizeof name - static_cast<std::size_t>(length), "-%s%06x",
-                  look.grey ? "grey-" : "", static_cast<unsigned>(look.rgb & 0xffffff));
+                  look.grey ? "pale-" : "", static_cast<unsigned>(look.rgb & 0xffffff));
   }
   return folder / (std::string(name) + ".raster");
 }

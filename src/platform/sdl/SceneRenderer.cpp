@@ -181,7 +181,7 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& rect, const UiLook
 }
 
 void SceneRenderer::DrawText(const Text& text, const Rect& rect, const UiLook& look) {
-  DrawLabel(text, rect, look, text.GetScene().GetUiScale());
+  DrawLabel(text, rect, look, text.Object().DrawnScale());
 }
 
 void SceneRenderer::DrawLabel(const Text& text, const Rect& rect, const UiLook& look,
@@ -189,7 +189,7 @@ void SceneRenderer::DrawLabel(const Text& text, const Rect& rect, const UiLook& 
   int pixelSize = static_cast<int>(std::lround(text.fontSize * uiScale * letterbox.scale));
   int boxWidth = static_cast<int>(std::lround(rect.width));
   int boxHeight = static_cast<int>(std::lround(rect.height));
-  Color colour = look.Apply(text.color);
+  Color colour = look.ApplyToText(text.color);
   if (Channel(colour.a) == 0) return;
   SDL_Color rgb{Channel(colour.r), Channel(colour.g), Channel(colour.b), 255};
   // A member of a size group is drawn at its group's size.

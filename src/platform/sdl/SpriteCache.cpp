@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/UiLook.h"
 
 namespace platform::sdl {
 
@@ -108,8 +109,9 @@ void ToGrey(SDL_Surface* surface) {
     for (int x = 0; x < surface->w; ++x) {
       Uint8 r, g, b, a;
       SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
-      auto luminance = static_cast<Uint8>((299 * r + 587 * g + 114 * b) / 1000);
-      row[x] = SDL_MapRGBA(surface->format, luminance, luminance, luminance, a);
+      float lightness = static_cast<float>(299 * r + 587 * g + 114 * b) / (1000.0f * 255.0f);
+      auto pale = static_cast<Uint8>(std::lround(UiLook::Pale(lightness) * 255.0f));
+      row[x] = SDL_MapRGBA(surface->format, pale, pale, pale, a);
     }
   }
 }

@@ -66,10 +66,9 @@ class SpriteCache {
 
   static constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
-  // The sprite for drawing width x height output pixels, in grey when `grey`,
-  // with `tint`'s red, green and blue multiplied in (its alpha is ignored);
-  // null for a sprite that does not exist or cannot be read (logged once).
-  // Valid until EndFrame.
+  // The sprite for drawing width x height output pixels, in the greyed look's pale grey when
+  // `grey`, with `tint`'s red, green and blue multiplied in (its alpha is ignored); null for a
+  // sprite that does not exist or cannot be read (logged once). Valid until EndFrame.
   const SpriteTexture* Get(std::string_view name, int width, int height, bool grey = false,
                            SDL_Color tint = kUntinted);
   // Seconds of decoding a frame may spend before further decodes wait for the

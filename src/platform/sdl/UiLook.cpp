@@ -7,11 +7,12 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr float kGreyShade = 0.85f;
-constexpr float kGreyAlpha = 0.8f;
-
 float Luminance(Color color) {
   return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+}
+
+Color Shaded(Color color, float shade) {
+  return {color.r * shade, color.g * shade, color.b * shade, color.a};
 }
 
 }  // namespace
@@ -21,13 +22,10 @@ UiLook UiLook::Of(const GameObject& object) {
     const auto* button = up->GetComponent<Button>();
     if (!button) continue;
     UiLook look;
-    if (!button->interactable || button->dimmed) {
-      look.grey = true;
-      look.shade = kGreyShade;
-    }
+    look.grey = !button->interactable || button->dimmed;
     if (button->interactable && button->Pressed()) {
       look.offsetY = kPressedOffset;
-      look.shade *= kPressedShade;
+      look.shade = kPressedShade;
     }
     return look;
   }
@@ -36,10 +34,15 @@ UiLook UiLook::Of(const GameObject& object) {
 
 Color UiLook::Apply(Color color) const {
   if (grey) {
-    float luminance = Luminance(color);
-    color = {luminance, luminance, luminance, color.a * kGreyAlpha};
+    float pale = Pale(Luminance(color));
+    color = {pale, pale, pale, color.a};
   }
-  return {color.r * shade, color.g * shade, color.b * shade, color.a};
+  return Shaded(color, shade);
+}
+
+Color UiLook::ApplyToText(Color color) const {
+  if (grey) color = {kGreyInk, kGreyInk, kGreyInk, color.a};
+  return Shaded(color, shade);
 }
 
 }  // namespace platform::sdl

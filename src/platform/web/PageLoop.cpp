@@ -81,7 +81,7 @@ void PageLoop::Frame() {
 // only when the canvas changes size (a rotation, a resize).
 void PageLoop::FollowShape(const sdl::PointerSpace& space) {
   engine.SetScreenSize(static_cast<float>(space.outputWidth),
-                       static_cast<float>(space.outputHeight));
+                       static_cast<float>(space.outputHeight), space.PointsPerPixel());
   if (space.outputWidth == shapeWidth && space.outputHeight == shapeHeight) return;
   shapeWidth = space.outputWidth;
   shapeHeight = space.outputHeight;
