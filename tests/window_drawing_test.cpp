@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "platform/core/SpriteRenderer.h"
+#include "platform/data/AssetsDir.h"
+#include "platform/sdl/DrawTally.h"
 #include "platform/sdl/FillCache.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/RasterCache.h"
@@ -222,6 +224,13 @@ class SpriteCacheTest : public ::testing::Test {
     std::ofstream(dir / "block.svg")
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
            "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#808080\"/></svg>";
+    std::ofstream(dir / "plate.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\">"
+           "<rect x=\"0\" y=\"0\" width=\"30\" height=\"20\" fill=\"#808080\"/></svg>";
+    std::ofstream(dir / "gapped.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\">"
+           "<rect x=\"0\" y=\"0\" width=\"14\" height=\"20\" fill=\"#808080\"/>"
+           "<rect x=\"16\" y=\"0\" width=\"14\" height=\"20\" fill=\"#808080\"/></svg>";
     std::ofstream(dir / "dot.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
                                       "height=\"10\"><circle cx=\"5\" cy=\"5\" r=\"4\"/></svg>";
     std::ofstream(dir / "broken.svg") << "not a picture";
@@ -281,6 +290,43 @@ TEST_F(SpriteCacheTest, DecodesAtExactlyTheDrawnSizeWhateverTheProportions) {
   const auto* photo = cache->Get("photo", 500, 500);
   ASSERT_NE(photo, nullptr);
   EXPECT_EQ(photo->width, 8) << "a PNG is drawn as it is";
+}
+
+// Opaque art drawn out of its proportions leaves its last row or column partly
+// covered; copied with a blend (and a background with a clear before it) it
+// would cost a whole extra pass. See-through pixels inside keep the blend.
+TEST_F(SpriteCacheTest, OpaqueArtStaysOpaqueAtSizesOutOfItsProportions) {
+  struct Case {
+    const char* sprite;
+    int width;
+    int height;
+    bool opaque;
+  } cases[] = {
+      {"plate", 40, 27, true}, {"plate", 41, 27, true},   {"plate", 47, 31, true},
+      {"plate", 59, 40, true}, {"gapped", 30, 20, false}, {"gapped", 40, 27, false},
+      {"dot", 10, 10, false},  {"dot", 40, 27, false},
+  };
+  for (const Case& c : cases) {
+    Frames(platform::sdl::SpriteCache::kSettleFrames);
+    const auto* sprite = cache->Get(c.sprite, c.width, c.height);
+    ASSERT_NE(sprite, nullptr) << c.sprite;
+    EXPECT_EQ(sprite->opaque, c.opaque) << c.sprite << " at " << c.width << " x " << c.height;
+  }
+}
+
+// The street is the first thing drawn; opaque, it is copied without a clear or
+// a blend at the sizes windows and phones draw it (1080 high is the reference).
+TEST_F(SpriteCacheTest, TheStreetIsOpaqueWhereverItIsDrawn) {
+  platform::sdl::SpriteCache shipped(renderer, platform::AssetsDir() / "sprites", log);
+  for (int height : {360, 390, 720, 780, 1080, 1170, 1440}) {
+    int width = (height * 2580 + 540) / 1080;
+    for (int wider : {0, 1}) {
+      for (int i = 0; i < platform::sdl::SpriteCache::kSettleFrames; ++i) shipped.EndFrame();
+      const auto* street = shipped.Get("street_day", width + wider, height);
+      ASSERT_NE(street, nullptr);
+      EXPECT_TRUE(street->opaque) << width + wider << " x " << height;
+    }
+  }
 }
 
 TEST_F(SpriteCacheTest, ASizeThatKeepsChangingIsNotDecodedEveryFrame) {
@@ -656,6 +702,43 @@ TEST(FrameStats, ReportsTheIntervalOnlyWhereItWasMeasured) {
   std::string line = page.Report(10.0);
   EXPECT_NE(line.find("frame work median 2.00 ms"), std::string::npos) << line;
   EXPECT_NE(line.find("frame interval median 17.00 ms, 95th 50.00 ms"), std::string::npos) << line;
+}
+
+// The fill cost of a frame: only what lands inside the canvas counts.
+TEST(DrawTally, CountsThePixelsCoveredInsideTheCanvas) {
+  struct Case {
+    SDL_Rect target;
+    double screens;
+  } cases[] = {
+      {{10, 0, 50, 50}, 2500.0 / 20000.0},       // inside
+      {{-50, -50, 100, 100}, 2500.0 / 20000.0},  // over a corner
+      {{150, 0, 100, 100}, 0.0},                 // in the bars beside the canvas
+      {{0, 0, 0, 0}, 0.0},
+  };
+  for (const Case& c : cases) {
+    platform::sdl::DrawTally tally;
+    tally.Start({0, 0, 100, 100}, 200, 100);  // bars to the right of the canvas
+    tally.Add(c.target);
+    EXPECT_DOUBLE_EQ(tally.Screens(), c.screens) << c.target.x << ", " << c.target.y;
+    EXPECT_EQ(tally.Draws(), 1);
+  }
+  platform::sdl::DrawTally frame;
+  frame.Start({0, 0, 100, 100}, 100, 100);
+  frame.AddClear();
+  frame.Add({0, 0, 100, 50});
+  EXPECT_DOUBLE_EQ(frame.Screens(), 1.5);
+  frame.Start({0, 0, 100, 100}, 100, 100);
+  EXPECT_EQ(frame.Screens(), 0.0) << "a new frame starts afresh";
+  EXPECT_EQ(frame.Draws(), 0);
+}
+
+TEST(FrameStats, ReportsTheDrawingOnlyWhereItWasTallied) {
+  platform::sdl::FrameStats stats;
+  stats.AddFrameWork(0.002);
+  EXPECT_EQ(stats.Report(10.0).find("screens"), std::string::npos);
+  for (double screens : {1.2, 1.5, 4.0}) stats.AddFrameDrawing(screens, 40);
+  std::string line = stats.Report(10.0);
+  EXPECT_NE(line.find("drawn median 1.50 screens in 40 draws a frame"), std::string::npos) << line;
 }
 
 }  // namespace

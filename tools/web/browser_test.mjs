@@ -10,7 +10,8 @@
 // last moment kept, set-aside copies piling up. Then a phone: mobile emulation
 // with touch only, under a sub-path: the rotate hint upright, the first start,
 // a purchase and a mini-game in landscape, the back button, the frame figures
-// at pixel ratio 1 and 3, and a start offline from the service worker's cache.
+// at pixel ratio 1 and 3 (on the street, and at 3 with the table shop open),
+// and a start offline from the service worker's cache.
 //
 // node browser_test.mjs --root DIR --shots DIR [--busy SECONDS] [--phoneBusy SECONDS]
 //   [--part phone] (the phone checks alone)
@@ -227,6 +228,11 @@ async function busyStretch(page, seconds, lines) {
     round++;
     await sleep(400);
   }
+  return stretchFigures(page, lines, before);
+}
+
+// The game's figures of the stretch whose console lines begin at `before`.
+async function stretchFigures(page, lines, before) {
   await page.evaluate(() => Module.printStats());
   await sleep(200);
   // The game also prints its figures once a minute; the line with the most
@@ -234,6 +240,20 @@ async function busyStretch(page, seconds, lines) {
   const frames = (line) => Number((line.match(/stats: (\d+) frames/) || [0, 0])[1]);
   return lines.slice(before).filter((line) => line.startsWith('noodlecart stats:'))
       .sort((a, b) => frames(b) - frames(a))[0];
+}
+
+// The table shop open over the street, which goes on behind it.
+async function shopStretch(page, seconds, lines) {
+  const isShown = `(${shown.toString()})`;
+  await tapAndWait(page, 'bukaTokoMeja', 'the table shop', `!!${isShown}(Module.dump(), 'BeliMeja1')`);
+  await settled(page, 'BeliMeja1');
+  await page.evaluate(() => Module.printStats());
+  const before = lines.length;
+  await sleep(seconds * 1000);
+  const stats = await stretchFigures(page, lines, before);
+  await tap(page, 'panelTokoMeja/Tutup');
+  await sleep(300);
+  return stats;
 }
 
 // A save file damaged in the browser's storage is set aside and the backup
@@ -422,18 +442,22 @@ async function framesAdvance(page) {
 }
 
 // The canvas's backing store against its cap: at most twice the CSS size and
-// at most the 1920 x 1080 the game is drawn for.
+// at most the 1920 x 1080 the game is drawn for, times the share the dynamic
+// resolution draws at just now (never below one pixel per CSS pixel).
 async function canvasWithinCap(page, ratio) {
   const canvas = await page.evaluate(() => ({
     width: Module.canvas.width, height: Module.canvas.height,
-    cssWidth: Module.canvas.clientWidth, cssHeight: Module.canvas.clientHeight,
+    cssWidth: Module.canvas.clientWidth, cssHeight: Module.canvas.clientHeight, scale: Module.drawScale,
   }));
   const cap = Math.min(ratio, 2, kReference.width / Math.max(canvas.cssWidth, canvas.cssHeight),
                        kReference.height / Math.min(canvas.cssWidth, canvas.cssHeight));
-  const expected = {width: Math.floor(canvas.cssWidth * cap), height: Math.floor(canvas.cssHeight * cap)};
-  const ok = Math.abs(canvas.width - expected.width) <= 1 && Math.abs(canvas.height - expected.height) <= 1;
+  const drawn = Math.max(cap * canvas.scale, Math.min(cap, 1));
+  const expected = {width: Math.floor(canvas.cssWidth * drawn), height: Math.floor(canvas.cssHeight * drawn)};
+  const ok = canvas.scale > 0 && canvas.scale <= 1 &&
+             Math.abs(canvas.width - expected.width) <= 1 && Math.abs(canvas.height - expected.height) <= 1;
   return {ok, detail: `${canvas.width} x ${canvas.height} for ${canvas.cssWidth} x ${canvas.cssHeight} ` +
-                      `CSS px at pixel ratio ${ratio} (expected ${expected.width} x ${expected.height})`};
+                      `CSS px at pixel ratio ${ratio}, drawn at ${canvas.scale.toFixed(2)} of the cap ` +
+                      `(expected ${expected.width} x ${expected.height})`};
 }
 
 async function tapAndWait(page, name, what, test, seconds = 10) {
@@ -483,7 +507,8 @@ async function phonePurchaseAndGame(page) {
     await tap(page, 'TutorialSelesai');
     await sleep(300);
   }
-  const money = () => `(${stored.toString()})(Module.dump(), 'Uang') || 0`;
+  // In brackets: a comparison after it would otherwise bind to the 0 alone.
+  const money = () => `((${stored.toString()})(Module.dump(), 'Uang') || 0)`;
   const start = stored(await dump(page), 'Uang') ?? 0;
   await tapAndWait(page, 'StarterPack', 'the starter pack', `${money()} > ${start}`);
   const isShown = `(${shown.toString()})`;
@@ -591,7 +616,7 @@ async function phoneBack(page, url) {
   check('its stay button closes it with a tap', !shown(await dump(page), 'panelQuit'));
 }
 
-async function phoneFigures(page, lines, ratio, seconds) {
+async function phoneFigures(page, lines, ratio, seconds, what = 'busy', play = busyStretch) {
   await page.setViewport(phoneView(false, ratio));
   // The emulation changes the ratio without the events a browser sends
   // (a resize, the resolution query's change); the page follows a resize.
@@ -600,11 +625,11 @@ async function phoneFigures(page, lines, ratio, seconds) {
   const cap = await canvasWithinCap(page, ratio);
   check(`the canvas's backing store at pixel ratio ${ratio}`, cap.ok, cap.detail);
   await page.evaluate(() => { window.longTasks.length = 0; });
-  const stats = await busyStretch(page, seconds, lines);
+  const stats = await play(page, seconds, lines);
   const longTasks = await page.evaluate(() => window.longTasks.slice());
   const interval = Number((stats || '').match(/frame interval median ([\d.]+)/)?.[1] ?? NaN);
   const frames = Number((stats || '').match(/stats: (\d+) frames/)?.[1] ?? 0);
-  figures.push(`phone ${kPhoneLong} x ${kPhoneShort} at pixel ratio ${ratio}, busy ${seconds} s: ` +
+  figures.push(`phone ${kPhoneLong} x ${kPhoneShort} at pixel ratio ${ratio}, ${what} ${seconds} s: ` +
                `${(frames / seconds).toFixed(1)} frames a second; ` +
                `${(stats || 'no figures').replace('noodlecart stats: ', '')}; ` +
                `${longTasks.length} tasks over 50 ms` +
@@ -671,8 +696,12 @@ async function phoneChecks(browser) {
     await phonePurchaseAndGame(page);
     await page.screenshot({path: path.join(options.shots, 'phone-landscape.png')});
     const atThree = await phoneFigures(page, lines, 3, options.phoneBusy);
+    const shopAtThree = await phoneFigures(page, lines, 3, options.phoneBusy / 2, 'the table shop open',
+                                           shopStretch);
     const atOne = await phoneFigures(page, lines, 1, options.phoneBusy);
     figures.push(`phone frame interval at pixel ratio 3 / at 1: ${(atThree / atOne).toFixed(2)}`);
+    figures.push(`phone frame interval with the shop open / on the street, at pixel ratio 3: ` +
+                 `${(shopAtThree / atThree).toFixed(2)}`);
     await page.setViewport(phoneView(false, 3));
     await page.evaluate(() => window.dispatchEvent(new Event('resize')));
     await phoneBack(page, url);

@@ -110,6 +110,7 @@ int FrameLoop::Run() {
     if (!RunFrame(frameStart)) break;
     DrawAndPresent(space);
     stats.AddFrameWork(Now() - frameStart);
+    stats.AddFrameDrawing(renderer.Tally().Screens(), renderer.Tally().Draws());
     if (!drawnOnce) {
       stats.FirstFrameDrawn(SecondsSinceProcessStart());
       if (afterFirstFrame) afterFirstFrame();

@@ -23,13 +23,18 @@ std::string FrameStats::Report(double peakMemoryMegabytes) const {
                   Percentile(intervalMilliseconds, 50.0), Percentile(intervalMilliseconds, 95.0),
                   Percentile(intervalMilliseconds, 99.0));
   }
-  char line[384];
+  char drawing[128] = "";
+  if (!drawnScreens.empty()) {
+    std::snprintf(drawing, sizeof drawing, "; drawn median %.2f screens in %.0f draws a frame",
+                  Percentile(drawnScreens, 50.0), Percentile(drawCalls, 50.0));
+  }
+  char line[512];
   std::snprintf(line, sizeof line,
                 "noodlecart stats: %zu frames; frame work median %.2f ms, 95th %.2f ms, "
-                "99th %.2f ms%s; peak memory %.1f MB; first frame drawn %s after start",
+                "99th %.2f ms%s%s; peak memory %.1f MB; first frame drawn %s after start",
                 workMilliseconds.size(), Percentile(workMilliseconds, 50.0),
                 Percentile(workMilliseconds, 95.0), Percentile(workMilliseconds, 99.0), interval,
-                peakMemoryMegabytes, firstFrame);
+                drawing, peakMemoryMegabytes, firstFrame);
   return line;
 }
 

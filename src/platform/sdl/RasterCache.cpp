@@ -13,7 +13,9 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr char kMagic[8] = {'N', 'C', 'R', 'A', 'S', 'T', '2', '\0'};
+// 3: opaque art's see-through outer ring made opaque before it is kept, so
+// rasters kept before that are made again.
+constexpr char kMagic[8] = {'N', 'C', 'R', 'A', 'S', 'T', '3', '\0'};
 constexpr std::uint32_t kOpaque = 1;
 
 struct Header {

@@ -51,6 +51,16 @@ bool MayBeSeen(const Rect& rect, const Rect& canvas) {
          centre.y + radius >= canvas.y && centre.y - radius <= canvas.y + canvas.height;
 }
 
+// A copy at the texture's own size puts each texel on one pixel, where nearest
+// sampling is exact and a software GL (a browser without a GPU) samples several
+// times faster than linear; a stretched or turned copy keeps linear's smoothing.
+void SampleFor(SDL_Texture* texture, bool exact) {
+  SDL_ScaleMode wanted = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode current;
+  if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == wanted) return;
+  SDL_SetTextureScaleMode(texture, wanted);
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path spritesDir, Log& log,
@@ -70,6 +80,7 @@ void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
   SDL_GetRendererOutputSize(renderer, &width, &height);
   SDL_Rect canvas = Pixels(letterbox.Canvas());
   bool bars = canvas.w < width || canvas.h < height;
+  tally.Start(canvas, width, height);
   std::vector<WorldSprite> world = WorldDrawList(scene);
   // A street that covers the whole output leaves nothing to clear.
   if (bars || !CoversCanvas(world)) {
@@ -77,6 +88,7 @@ void SceneRenderer::Draw(const Scene& scene, const Letterbox& fitted) {
     Color clear = bars ? kBars : kCanvas;
     SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(renderer);
+    tally.AddClear();
   }
   SDL_RenderSetClipRect(renderer, &canvas);
   if (bars) FillRect(letterbox.Canvas(), kCanvas);
@@ -202,7 +214,9 @@ void SceneRenderer::DrawLabel(const Text& text, const Rect& rect, const UiLook& 
   if (!SDL_IntersectRect(&target, &box, &shown)) return;
   SDL_Rect source{shown.x - target.x, shown.y - target.y, shown.w, shown.h};
   SDL_SetTextureAlphaMod(label->texture, Channel(colour.a));
+  SampleFor(label->texture, true);
   SDL_RenderCopy(renderer, label->texture, &source, &shown);
+  tally.Add(shown);
 }
 
 void SceneRenderer::DrawSlider(const Slider& slider, const Rect& rect) {
@@ -265,6 +279,10 @@ void SceneRenderer::Blit(const SpriteTexture& sprite, const SDL_Rect* source,
   // see-through corners, so only an unturned, untransparent one may.
   bool solid = sprite.opaque && alpha == 255 && angle == 0.0f;
   SDL_SetTextureBlendMode(sprite.texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  int width = source ? source->w : sprite.width;
+  int height = source ? source->h : sprite.height;
+  SampleFor(sprite.texture, angle == 0.0f && width == target.w && height == target.h);
+  tally.Add(target);
   if (angle == 0.0f && flip == SDL_FLIP_NONE) {
     SDL_RenderCopy(renderer, sprite.texture, source, &target);
   } else {
@@ -391,6 +409,8 @@ void SceneRenderer::DrawDisc(Vec2 centre, float radius, Color color) {
     fan.push_back(
         {{middle.x + scaled * std::cos(a1), middle.y + scaled * std::sin(a1)}, rgba, {0, 0}});
   }
+  int side = static_cast<int>(std::ceil(2.0f * scaled));
+  tally.Add({static_cast<int>(middle.x - scaled), static_cast<int>(middle.y - scaled), side, side});
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer, nullptr, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
 }
@@ -399,6 +419,7 @@ void SceneRenderer::FillRect(const Rect& rect, Color color) {
   Uint8 alpha = Channel(color.a);
   if (alpha == 0 || rect.width <= 0.0f || rect.height <= 0.0f) return;
   SDL_Rect target = Pixels(rect);
+  tally.Add(target);
   SDL_Color rgb{Channel(color.r), Channel(color.g), Channel(color.b), 255};
   if (alpha == 255) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -408,6 +429,7 @@ void SceneRenderer::FillRect(const Rect& rect, Color color) {
   }
   if (SDL_Texture* fill = fills.Get(target.w, target.h, rgb)) {
     SDL_SetTextureAlphaMod(fill, alpha);
+    SampleFor(fill, true);  // one colour: exact at any size
     SDL_RenderCopy(renderer, fill, nullptr, &target);
     return;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/sdl/DrawTally.h"
 #include "platform/sdl/FillCache.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/LabelGroups.h"
@@ -41,6 +42,8 @@ class SceneRenderer {
 
   SpriteCache& Sprites() { return sprites; }
   TextCache& Labels() { return labels; }
+  // What the last Draw drew.
+  const DrawTally& Tally() const { return tally; }
   // The size groups of the labels last drawn.
   const LabelGroups& Groups() const { return groups; }
 
@@ -91,6 +94,7 @@ class SceneRenderer {
   FillCache fills;
   Letterbox letterbox;
   Color worldTint;
+  DrawTally tally;
 };
 
 }  // namespace platform::sdl

@@ -126,6 +126,29 @@ bool Opaque(SDL_Surface* surface) {
   return true;
 }
 
+// An SVG drawn at a size out of its proportions leaves its last row or column
+// partly covered, and joins that fall between pixels leave the pixels beside
+// them partly see-through: art that is opaque by design would come out as
+// needing a blend, and a background so would cost a clear and a blend of the
+// whole screen. When only the outermost ring of pixels is see-through, it is
+// made opaque (its colours are the art's own: the rasteriser's pixels are not
+// premultiplied).
+void SealOpaqueEdges(SDL_Surface* surface) {
+  if (surface->w < 3 || surface->h < 3) return;
+  const Uint32 alpha = surface->format->Amask;
+  for (int y = 1; y + 1 < surface->h; ++y) {
+    const Uint32* row = Row(surface, y);
+    for (int x = 1; x + 1 < surface->w; ++x) {
+      if ((row[x] & alpha) != alpha) return;
+    }
+  }
+  for (int y = 0; y < surface->h; ++y) {
+    Uint32* row = Row(surface, y);
+    bool edgeRow = y == 0 || y + 1 == surface->h;
+    for (int x = 0; x < surface->w; x += edgeRow ? 1 : surface->w - 1) row[x] |= alpha;
+  }
+}
+
 Uint32 Rgb(SDL_Color colour) {
   return (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
 }
@@ -361,7 +384,10 @@ SDL_Surface* SpriteCache::DecodeSvg(const std::filesystem::path& file, int width
   if (stream) SDL_RWclose(stream);
   SDL_Surface* exact = decoded ? ToExactSize(decoded, width, height) : nullptr;
   if (decoded) SDL_FreeSurface(decoded);
-  if (exact) rasters.Keep(source, *exact);
+  if (exact) {
+    SealOpaqueEdges(exact);
+    rasters.Keep(source, *exact);
+  }
   return exact;
 }
 

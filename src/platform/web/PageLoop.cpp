@@ -72,6 +72,7 @@ void PageLoop::Frame() {
   glFinish();
   renderer->EndFrame();
   stats.AddFrameWork(Now() - frameStart);
+  stats.AddFrameDrawing(renderer->Tally().Screens(), renderer->Tally().Draws());
   NoteFirstFrames();
   if (frameStart - statsSince >= kStatsPeriodSeconds) PrintStats();
 }
@@ -92,6 +93,16 @@ void PageLoop::FollowShape(const sdl::PointerSpace& space) {
   double right = EM_ASM_DOUBLE({ return Module.safeInset ? Module.safeInset('right') : 0; });
   engine.SetSafeInsets(
       {static_cast<float>(left) * toReference, static_cast<float>(right) * toReference});
+  FollowLowestDrawScale();
+}
+
+// A new shape or device ratio may allow fewer or more steps down. A new ratio
+// can leave the canvas's size as it was, so this is also asked once a stretch.
+void PageLoop::FollowLowestDrawScale() {
+  framesSinceLowest = 0;
+  double scale = resolution.Scale();
+  resolution.SetLowest(EM_ASM_DOUBLE({ return Module.lowestDrawScale(); }));
+  if (resolution.Scale() != scale) ApplyDrawScale();
 }
 
 void PageLoop::PollEvents(const sdl::PointerSpace& space) {
@@ -125,8 +136,16 @@ Input PageLoop::TakeInput() {
 // From one animation frame to the next: the pace the player sees, whatever
 // the browser did between the frames.
 void PageLoop::NoteInterval(double frameStart) {
-  if (lastDrawn >= 0.0) stats.AddFrameInterval(frameStart - lastDrawn);
+  if (++framesSinceLowest >= DrawResolution::kStretchFrames) FollowLowestDrawScale();
+  if (lastDrawn >= 0.0) {
+    stats.AddFrameInterval(frameStart - lastDrawn);
+    if (resolution.AddInterval(frameStart - lastDrawn)) ApplyDrawScale();
+  }
   lastDrawn = frameStart;
+}
+
+void PageLoop::ApplyDrawScale() {
+  EM_ASM({ Module.setDrawScale($0); }, resolution.Scale());
 }
 
 void PageLoop::NoteFirstFrames() {
@@ -168,7 +187,13 @@ const std::string& PageLoop::Dump() {
 void PageLoop::PrintStats() {
   // Wasm memory only grows, so its size is the peak.
   double heapMegabytes = static_cast<double>(emscripten_get_heap_size()) / (1024.0 * 1024.0);
-  std::printf("%s\n", stats.Report(heapMegabytes).c_str());
+  double drawn = EM_ASM_DOUBLE({ return Module.canvasPixelRatio(); });
+  double full = EM_ASM_DOUBLE({ return Module.fullPixelRatio(); });
+  std::printf(
+      "%s; drawn at %.2f pixels per CSS pixel of at most %.2f, the resolution changed %d times\n",
+      stats.Report(heapMegabytes).c_str(), drawn, full,
+      resolution.Changes() - resolutionChangesPrinted);
+  resolutionChangesPrinted = resolution.Changes();
   stats = sdl::FrameStats();
   if (firstFrameNoted) stats.FirstFrameDrawn(firstFrameSeconds);
   statsSince = Now();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/DrawResolution.h"
 #include "platform/core/Input.h"
 #include "platform/sdl/DeviceInput.h"
 #include "platform/sdl/FrameStats.h"
@@ -63,11 +64,14 @@ class PageLoop {
   static void FrameCallback(void* self);
   void Frame();
   void FollowShape(const sdl::PointerSpace& space);
+  void FollowLowestDrawScale();
   void PollEvents(const sdl::PointerSpace& space);
   bool KeepRunning() const;
   void RunFrame(double frameStart);
   Input TakeInput();
   void NoteInterval(double frameStart);
+  // Tells the page the share of its full backing store to draw at.
+  void ApplyDrawScale();
   void NoteFirstFrames();
   void Finish();
 
@@ -78,6 +82,9 @@ class PageLoop {
   sdl::PointerInput pointer;
   sdl::DeviceInput devices;
   sdl::FrameStats stats;
+  DrawResolution resolution;
+  int resolutionChangesPrinted = 0;
+  int framesSinceLowest = 0;
   std::deque<Input> scripted;
   std::string dump;
   std::string pressFailure;

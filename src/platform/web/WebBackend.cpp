@@ -69,6 +69,9 @@ int Run(Engine& engine) {
   int width = 0;
   int height = 0;
   CanvasSize(width, height);
+  // The drawing is 2D: a depth buffer (SDL asks for one by default) would only
+  // be cleared with every frame, a pass over the whole canvas for nothing.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   auto window = std::make_unique<sdl::Window>("Noodle cart", width, height);
   if (!window->Error().empty()) return Fail(engine, window->Error(), kNoWindow);
   auto renderer = std::make_unique<sdl::SceneRenderer>(window->Renderer(), AssetsDir() / "sprites",

@@ -370,13 +370,12 @@ Module.restoreLastMoment = function () {
   FS.writeFile('/save/save.db', bytes);
 };
 
-// The canvas's pixels per CSS pixel: the device's, but at most twice the CSS
-// size and at most the 1920 x 1080 the game is drawn for (SDL asks through
-// emscripten_get_device_pixel_ratio, pixel_ratio.js).
+// The canvas's full pixels per CSS pixel: the device's, but at most twice the
+// CSS size and at most the 1920 x 1080 the game is drawn for.
 var kDrawnLong = 1920;
 var kDrawnShort = 1080;
 var kMostPerCssPixel = 2;
-Module.canvasPixelRatio = function () {
+Module.fullPixelRatio = function () {
   var device = (typeof devicePixelRatio === 'number' && devicePixelRatio) || 1;
   var canvas = Module.canvas;
   var width = canvas ? canvas.clientWidth : 0;
@@ -386,6 +385,26 @@ Module.canvasPixelRatio = function () {
     ratio = Math.min(ratio, kDrawnLong / Math.max(width, height), kDrawnShort / Math.min(width, height));
   }
   return ratio;
+};
+
+// Dynamic resolution: the game lowers the share of the full ratio it draws at
+// while its frames come too slowly and raises it again when there is room
+// (DrawResolution), never below one pixel per CSS pixel. SDL sizes the
+// backing store by this (emscripten_get_device_pixel_ratio, pixel_ratio.js).
+Module.drawScale = 1;
+Module.canvasPixelRatio = function () {
+  var full = Module.fullPixelRatio();
+  return Math.max(full * Module.drawScale, Math.min(full, 1));
+};
+Module.lowestDrawScale = function () {
+  var full = Module.fullPixelRatio();
+  return Math.min(full, 1) / full;
+};
+// A new ratio reaches SDL as a resize does.
+Module.setDrawScale = function (scale) {
+  var before = Module.canvasPixelRatio();
+  Module.drawScale = scale;
+  if (Module.canvasPixelRatio() !== before) window.dispatchEvent(new Event('resize'));
 };
 
 // Whether every copy asked for has been written.
