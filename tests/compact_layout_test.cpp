@@ -116,15 +116,7 @@ class CompactLayout : public ::testing::TestWithParam<std::tuple<Screen, int>> {
   int Language() const { return std::get<1>(GetParam()); }
 
   void Start(int scene, bool tutorialDone) {
-    platform::Store& store = world.GetStore();
-    store.SetInt("Tutorial", tutorialDone ? 1 : 0);
-    store.SetInt("PertamaKali", 1);
-    store.SetInt("Bahasa", Language());
-    store.SetFloat("Rating", 5.0f);
-    store.SetInt("Uang", 1999999999);
-    store.SetInt("Terjual", 99999);
-    store.SetInt("Meja1", 1);
-    store.SetInt("LevelGerobak_", 15);
+    testing_support::StoreWidestWords(world.GetStore(), Language(), tutorialDone);
     world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
     world.GetLocalization().SelectLocale(Language());
     world.StartList(scenes::MakeSceneList(), scene);

@@ -36,17 +36,7 @@ class LabelFit : public ::testing::TestWithParam<int> {
   void SetUp() override { ASSERT_TRUE(measure.Ready()) << measure.Problem(); }
 
   void Start(int scene, bool tutorialDone) {
-    platform::Store& store = world.GetStore();
-    store.SetInt("Tutorial", tutorialDone ? 1 : 0);
-    store.SetInt("PertamaKali", 1);
-    store.SetInt("Bahasa", GetParam());
-    store.SetFloat("Rating", 5.0f);
-    // Wide figures: a rich player with many sales.
-    store.SetInt("Uang", 1999999999);
-    store.SetInt("Terjual", 99999);
-    // Words only some states show: a bought table's, a card at its highest level.
-    store.SetInt("Meja1", 1);
-    store.SetInt("LevelGerobak_", 15);
+    testing_support::StoreWidestWords(world.GetStore(), GetParam(), tutorialDone);
     world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
     world.GetLocalization().SelectLocale(GetParam());
     world.StartList(scenes::MakeSceneList(), scene);

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -288,13 +287,10 @@ TEST_P(ScreenShapes, HeadlessRunsPlayAndDumpAtTheShapeOfTheScreenOption) {
   ASSERT_EQ(testsupport::RunScript(folder.Path(), folder / "play.txt", "--screen " + size), 0)
       << testsupport::Read(folder / "err.txt");
   const std::string dump = testsupport::Read(folder / "out.txt");
-  std::smatch found;
-  ASSERT_TRUE(std::regex_search(
-      dump, found,
-      std::regex(R"re("path": "Canvas/hud/bukaSetting"[^}]*"pos": \[([-0-9.e]+), ([-0-9.e]+))re")))
-      << dump.substr(0, 2000);
-  EXPECT_NEAR(std::stof(found[1]), x, 0.5f);
-  EXPECT_NEAR(std::stof(found[2]), y, 0.5f);
+  const auto position = testsupport::DumpedPosition(dump, "Canvas/hud/bukaSetting");
+  ASSERT_TRUE(position) << dump.substr(0, 2000);
+  EXPECT_NEAR(position->first, x, 0.5f);
+  EXPECT_NEAR(position->second, y, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes,

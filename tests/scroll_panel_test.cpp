@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "platform/core/Camera.h"
@@ -238,13 +237,10 @@ TEST(CompactScale, AHeadlessRunAtAPhonesSizePlaysTheCompactLayout) {
   ASSERT_EQ(testsupport::RunScript(folder.Path(), folder / "play.txt", "--screen 844x390"), 0)
       << testsupport::Read(folder / "err.txt");
   const std::string dump = testsupport::Read(folder / "out.txt");
-  std::smatch found;
-  ASSERT_TRUE(std::regex_search(
-      dump, found,
-      std::regex(R"re("path": "Canvas/hud/bukaSetting"[^}]*"pos": \[([-0-9.e]+), ([-0-9.e]+))re")))
-      << dump.substr(0, 2000);
-  EXPECT_NEAR(std::stof(found[1]), x, 0.5f);
-  EXPECT_NEAR(std::stof(found[2]), y, 0.5f);
+  const auto position = testsupport::DumpedPosition(dump, "Canvas/hud/bukaSetting");
+  ASSERT_TRUE(position) << dump.substr(0, 2000);
+  EXPECT_NEAR(position->first, x, 0.5f);
+  EXPECT_NEAR(position->second, y, 0.5f);
 }
 
 }  // namespace

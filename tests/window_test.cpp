@@ -3,8 +3,6 @@
 // which are read back and checked pixel by pixel.
 #ifdef NOODLECART_HAS_WINDOW
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "platform/save/Store.h"
+#include "support/DrawnColours.h"
 
 namespace {
 
@@ -40,33 +39,22 @@ bool Near(const Rgb& a, const Rgb& b, int tolerance) {
          std::abs(a.b - b.b) <= tolerance;
 }
 
-// A screenshot read back with SDL2_image.
+// A screenshot read back with SDL2_image, with the counts these tests judge by.
 class Picture {
  public:
-  explicit Picture(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return;
-    width = rgba->w;
-    height = rgba->h;
-    const auto* bytes = static_cast<const Uint8*>(rgba->pixels);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const Uint8* pixel = bytes + y * rgba->pitch + x * 4;
-        pixels.push_back({pixel[0], pixel[1], pixel[2]});
-      }
-    }
-    SDL_FreeSurface(rgba);
-  }
+  explicit Picture(const std::filesystem::path& file)
+      : shot(file), width(shot.Width()), height(shot.Height()) {}
 
-  bool Loaded() const { return !pixels.empty(); }
-  Rgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  bool Loaded() const { return shot.Loaded(); }
+  Rgb At(int x, int y) const {
+    testsupport::Rgb8 pixel = shot.At(x, y);
+    return {pixel.r, pixel.g, pixel.b};
+  }
   int CountDistinct(int step) const {
     std::vector<int> seen;
-    for (std::size_t i = 0; i < pixels.size(); i += static_cast<std::size_t>(step)) {
-      int packed = (pixels[i].r << 16) | (pixels[i].g << 8) | pixels[i].b;
+    for (int i = 0; i < width * height; i += step) {
+      Rgb pixel = At(i % width, i / width);
+      int packed = (pixel.r << 16) | (pixel.g << 8) | pixel.b;
       if (std::find(seen.begin(), seen.end(), packed) == seen.end()) seen.push_back(packed);
     }
     return static_cast<int>(seen.size());
@@ -82,11 +70,12 @@ class Picture {
     return count;
   }
 
+ private:
+  testsupport::Screenshot shot;
+
+ public:
   int width = 0;
   int height = 0;
-
- private:
-  std::vector<Rgb> pixels;
 };
 
 struct Outcome {

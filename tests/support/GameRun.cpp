@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include <sys/wait.h>
 
@@ -40,6 +41,17 @@ std::filesystem::path ScriptFile(const std::string& name) {
 std::string Read(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::optional<std::pair<float, float>> DumpedPosition(const std::string& dump,
+                                                      const std::string& path) {
+  const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+  const std::string name = std::regex_replace(path, special, R"(\$&)");
+  std::smatch found;
+  const std::regex position("\"path\": \"" + name +
+                            R"re("[^}]*"pos": \[([-0-9.e]+), ([-0-9.e]+))re");
+  if (!std::regex_search(dump, found, position)) return std::nullopt;
+  return std::make_pair(std::stof(found[1]), std::stof(found[2]));
 }
 
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,5 +30,10 @@ std::filesystem::path ScriptFile(const std::string& name);
 
 // The whole file, byte for byte, or nothing when it cannot be read.
 std::string Read(const std::filesystem::path& file);
+
+// The "pos" the runner's dump gives the object at `path`, or nothing when the
+// dump holds no such object.
+std::optional<std::pair<float, float>> DumpedPosition(const std::string& dump,
+                                                      const std::string& path);
 
 }  // namespace testsupport

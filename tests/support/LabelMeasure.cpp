@@ -12,6 +12,17 @@
 
 namespace testing_support {
 
+void StoreWidestWords(platform::Store& store, int language, bool tutorialDone) {
+  store.SetInt("Tutorial", tutorialDone ? 1 : 0);
+  store.SetInt("PertamaKali", 1);
+  store.SetInt("Bahasa", language);
+  store.SetFloat("Rating", 5.0f);
+  store.SetInt("Uang", 1999999999);
+  store.SetInt("Terjual", 99999);
+  store.SetInt("Meja1", 1);
+  store.SetInt("LevelGerobak_", 15);
+}
+
 LabelMeasure::LabelMeasure() {
   if (TTF_Init() != 0) {
     problem = TTF_GetError();

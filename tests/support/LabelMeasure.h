@@ -12,12 +12,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/data/Localization.h"
+#include "platform/save/Store.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/LabelFit.h"
 #include "platform/sdl/LabelGroups.h"
 #include "platform/ui/Text.h"
 
 namespace testing_support {
+
+// A save whose labels are the widest the game shows, in `language`: a rich
+// player with many sales, a bought table, a card at its highest level.
+void StoreWidestWords(platform::Store& store, int language, bool tutorialDone);
 
 class LabelMeasure {
  public:

@@ -54,7 +54,7 @@ void KoinHadiah::Letakkan(platform::GameObject& koin, platform::Vec2 dari, float
   const float y = (1 - u) * (1 - u) * dari.y + 2 * u * (1 - u) * tikungan.y + u * u * ke.y;
   // The coin is the plate's child: placed from the plate's corner, in its scale.
   const platform::Rect pelat = Pelat()->ScreenRect();
-  const float skala = GetScene().GetUiScale();
+  const float skala = koin.DrawnScale();
   koin.uiRect = platform::Rect{(x - pelat.x) / skala - ukuranKoin / 2,
                                (y - pelat.y) / skala - ukuranKoin / 2, ukuranKoin, ukuranKoin};
 }

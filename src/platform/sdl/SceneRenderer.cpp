@@ -150,7 +150,7 @@ void SceneRenderer::GatherGroups(const Scene& scene) {
     Rect rect = letterbox.ToOutput(object->ScreenRect());
     // As DrawLabel sizes it.
     int pixelSize =
-        static_cast<int>(std::lround(text->fontSize * scene.GetUiScale() * letterbox.scale));
+        static_cast<int>(std::lround(text->fontSize * object->DrawnScale() * letterbox.scale));
     groups.Add(text->sizeGroup, text->text, pixelSize, text->bold,
                static_cast<int>(std::lround(rect.width)),
                static_cast<int>(std::lround(rect.height)));
