@@ -87,6 +87,10 @@ bool Within(const GameObject* inner, const GameObject& outer) {
 
 // The part of the screen an element belongs to: the HUD, a panel, the street's words.
 const GameObject* Layer(const GameObject& object) {
+  // A HUD element's copy over a panel is a layer of its own, drawn over the panel as the HUD is.
+  for (const GameObject* up = &object; up; up = up->Parent()) {
+    if (up->followsHud) return up;
+  }
   const GameObject* layer = &object;
   while (layer->Parent() && layer->Parent()->Parent()) layer = layer->Parent();
   return layer;
@@ -283,6 +287,29 @@ TEST_P(CompactLayout, EveryPanelOfTheStreetAfterTheTutorial) {
   OpenEachPanel();
   EXPECT_GT(labels, 100);
   EXPECT_GT(buttons, 100);
+}
+
+// A panel's copy of the money plate lies on the HUD's own, whole on the
+// screen, however far its panel is scrolled.
+TEST_P(CompactLayout, APanelsMoneyPlateLiesOnTheHudsAndStaysWhenThePanelScrolls) {
+  Start(1, true);
+  const Rect hud = world.GetScene().Find("hud/uangTextPlate")->ScreenRect();
+  for (const char* name : {"panelTokoBahan", "panelTokoMeja", "panelUpgrade", "panelQuest",
+                           "panelMemory", "panelSuit", "panelSlot"}) {
+    SCOPED_TRACE(name);
+    GameObject& panel = *world.GetScene().Find(name);
+    panel.SetActive(true);
+    world.Frames(1);
+    for (const platform::Vec2 by : {platform::Vec2{0, 0}, {5000, 5000}, {-5000, -5000}}) {
+      if (auto* scroll = panel.GetComponent<platform::ScrollPanel>()) scroll->ScrollBy(by);
+      const Rect copy = panel.FindChild("uangTextPlate")->ScreenRect();
+      EXPECT_NEAR(copy.x, hud.x, kRounding);
+      EXPECT_NEAR(copy.y, hud.y, kRounding);
+      EXPECT_NEAR(copy.width, hud.width, kRounding);
+      EXPECT_NEAR(copy.height, hud.height, kRounding);
+    }
+    panel.SetActive(false);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CompactLayout,

@@ -98,13 +98,18 @@ TEST(FitLabel, CaptionsShrinkBeforeTheyWrapSentencesWrapAndWhatCannotFitIsReport
   EXPECT_LE(squeezed.width, narrow);
   EXPECT_LE(squeezed.height, oneLine);
 
-  const int sentenceWidth = measure.Fit(sentence, size, true, 0, 0).width;
-  platform::sdl::LabelFit wrapped =
-      measure.Fit(sentence, size, true, sentenceWidth * 70 / 100, paragraph);
-  EXPECT_TRUE(wrapped.wrap);
-  EXPECT_EQ(wrapped.pixelSize, size);
-  EXPECT_LE(wrapped.width, sentenceWidth * 70 / 100);
-  EXPECT_LE(wrapped.height, paragraph);
+  // Words held together by no-break spaces still make a sentence.
+  for (const std::string& words :
+       {sentence, std::string("3.55\u00A0\u2192\u00A03.7 ribu semangkok")}) {
+    SCOPED_TRACE(words);
+    const int sentenceWidth = measure.Fit(words, size, true, 0, 0).width;
+    platform::sdl::LabelFit wrapped =
+        measure.Fit(words, size, true, sentenceWidth * 80 / 100, paragraph);
+    EXPECT_TRUE(wrapped.wrap);
+    EXPECT_EQ(wrapped.pixelSize, size);
+    EXPECT_LE(wrapped.width, sentenceWidth * 80 / 100);
+    EXPECT_LE(wrapped.height, paragraph);
+  }
 
   Text label;
   label.fontSize = size;

@@ -183,6 +183,7 @@ GameObject& SettingPanel(UiFactory& ui, GameObject& canvas, const HudValues& val
 void BuildMoneyPlate(UiFactory& ui, GameObject& screen, const HudValues& values) {
   auto& plate = screen.AddComponent<TampilanUang>();
   plate.uangText = &Readout(ui, screen, values, values.uangText, "uangText", "icon_money");
+  plate.uangText->Object().Parent()->followsHud = true;
 }
 
 HudParts BuildHud(UiFactory& ui, GameObject& canvas, const HudValues& values,

@@ -246,7 +246,7 @@ GameObject::Placed GameObject::Place() const {
              insets.left,
              insets.right};
   }
-  const float scale = frame.scale;
+  const float scale = followsHud ? HudScale(frame.scale) : frame.scale;
   Placed placed;
   if (frame.stretched) {
     placed = PlaceAnchored(frame, uiParent, scale);
@@ -256,7 +256,7 @@ GameObject::Placed GameObject::Place() const {
     placed.layoutWidth = own.width;
     placed.layoutHeight = own.height;
   }
-  if (uiParent) {
+  if (uiParent && !followsHud) {
     placed.rect.x -= uiParent->scrollX;
     placed.rect.y -= uiParent->scrollY;
   }
@@ -265,7 +265,10 @@ GameObject::Placed GameObject::Place() const {
 }
 
 float GameObject::ChildScale(float scale) const {
-  if (!fitsScreenWidth) return scale;
+  return fitsScreenWidth ? HudScale(scale) : scale;
+}
+
+float GameObject::HudScale(float scale) const {
   return std::min(scale, scene.GetCamera().width / Camera::kReferenceWidth);
 }
 
@@ -274,7 +277,7 @@ GameObject::Placed GameObject::PlaceAnchored(const Placed& frame, const GameObje
   const Rect own = uiRect.value_or(Rect{});
   Side across = SideOf(own.x, own.width, frame.layoutWidth);
   Side down = SideOf(own.y, own.height, frame.layoutHeight);
-  const bool centred = uiParent && uiParent->childAnchor == UiAnchor::Centre;
+  const bool centred = uiParent && uiParent->childAnchor == UiAnchor::Centre && !followsHud;
   const bool fromTop = uiParent && uiParent->fitsScreenWidth && scale > 1.0f;
   if (anchor == UiAnchor::Pinned || (fromTop && down != Side::Whole && down != Side::End)) {
     down = Side::Start;

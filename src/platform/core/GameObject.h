@@ -136,6 +136,10 @@ class GameObject {
   // the screen, and when drawn larger than the layout they keep their rows
   // from the top: a HUD whose rows and columns must not run into each other.
   bool fitsScreenWidth = false;
+  // A copy of a HUD element over a panel (the money plate) is laid out as the
+  // HUD is: at the HUD's scale, so it lies on the HUD's own, and never moved
+  // when its panel scrolls.
+  bool followsHud = false;
   // The rectangle on the screen, in reference pixels: the rectangles of the
   // parents added up and the anchors applied for the screen's width.
   Rect ScreenRect() const;
@@ -171,6 +175,8 @@ class GameObject {
   Placed Place() const;
   Placed PlaceAnchored(const Placed& frame, const GameObject* uiParent, float scale) const;
   // The scale this element's children are drawn at, given its own.
+  // `scale`, no larger than lets the whole layout's width fit the screen.
+  float HudScale(float scale) const;
   float ChildScale(float scale) const;
 
   Scene& scene;

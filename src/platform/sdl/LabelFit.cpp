@@ -38,11 +38,16 @@ LabelFit MeasureWrapped(FontCache& fonts, const std::string& text, int pixelSize
   return fit;
 }
 
+// Words held together by a no-break space (U+00A0) still count as words: they
+// keep to one line, yet belong to the sentence.
 int Words(const std::string& text) {
   int words = 0;
   bool inWord = false;
-  for (char c : text) {
-    bool space = c == ' ' || c == '\n' || c == '\t';
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool noBreak = c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0';
+    const bool space = c == ' ' || c == '\n' || c == '\t' || noBreak;
+    if (noBreak) ++i;
     if (!space && !inWord) ++words;
     inWord = !space;
   }

@@ -47,9 +47,9 @@ void NameTheWindowAfterItsEntry() {
 }
 
 // The game takes no typed text, so X's input method need not read the locale's
-// compose table, thousands of lines, as the display opens.
+// compose table, thousands of lines, as the display opens (unless the player names one).
 void SkipTheComposeTable() {
-  setenv("XCOMPOSEFILE", "/dev/null", 1);
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ ScrollPanel::Reach ScrollPanel::Extent() const {
   bool any = false;
   Rect all;
   for (const GameObject* part : self.Children()) {
-    if (!part->ActiveSelf() || !part->IsUi()) continue;
+    if (!part->ActiveSelf() || !part->IsUi() || part->followsHud) continue;
     Rect rect = part->ScreenRect();
     if (!any) {
       all = rect;
