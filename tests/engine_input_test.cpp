@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <string>
@@ -117,9 +118,10 @@ TEST(EngineContacts, AStackOfAreasIsToldPairByPairInCreationOrderWhateverTheirPl
 
 // Boxes of every size, spread, stacked in a column, piled on one spot, on the
 // grid's likely cell edges, far larger than the rest, or of no size, moved and
-// hidden at random: each step tells exactly the pairs whose boxes touch now and
-// did not at the last step, in the pairs' creation order, as testing every pair
-// against every other would. A few dozen areas and a few hundred take
+// hidden at random, of three kinds some of which meet only one other kind:
+// each step tells exactly the pairs whose boxes touch now, each of a kind the
+// other meets, and did not at the last step, in the pairs' creation order, as
+// testing every pair against every other would. A few dozen areas and a few hundred take
 // different ways to the pairs.
 void ExpectEveryPairThatStartsToTouchIsTold(int count) {
   SCOPED_TRACE(std::to_string(count) + " areas");
@@ -137,14 +139,23 @@ void ExpectEveryPairThatStartsToTouchIsTold(int count) {
   struct Box {
     float x, y, width, height;
     bool shown;
+    std::uint32_t kinds, meets;
   };
+  auto kindOf = [](int i) { return std::uint32_t{1} << (i % 3); };
+  auto meetsOf = [&](int i) { return i % 5 == 0 ? kindOf(i + 1) : ~std::uint32_t{0}; };
   std::vector<Box> boxes(count);
   std::set<std::pair<int, int>> touching;
   for (int round = 0; round < 40; ++round) {
     for (int i = 0; i < count; ++i) {
       Box& box = boxes[static_cast<std::size_t>(i)];
       float side = between(0.5f, 1.5f);
-      box = {between(-20.0f, 20.0f), between(-20.0f, 20.0f), side, side, between(0, 1) > 0.1f};
+      box = {between(-20.0f, 20.0f),
+             between(-20.0f, 20.0f),
+             side,
+             side,
+             between(0, 1) > 0.1f,
+             kindOf(i),
+             meetsOf(i)};
       switch (i % 6) {
         case 1:
           box.x = between(-0.2f, 0.2f);
@@ -170,6 +181,8 @@ void ExpectEveryPairThatStartsToTouchIsTold(int count) {
       object.SetPosition({box.x, box.y, 0.0f});
       TriggerArea area;
       area.size = {box.width, box.height};
+      area.kinds = box.kinds;
+      area.meets = box.meets;
       object.SetTrigger(area);
       object.SetActive(box.shown);
     }
@@ -184,7 +197,8 @@ void ExpectEveryPairThatStartsToTouchIsTold(int count) {
         bool touch = p.shown && q.shown && p.x - p.width / 2.0f <= q.x + q.width / 2.0f &&
                      q.x - q.width / 2.0f <= p.x + p.width / 2.0f &&
                      p.y - p.height / 2.0f <= q.y + q.height / 2.0f &&
-                     q.y - q.height / 2.0f <= p.y + p.height / 2.0f;
+                     q.y - q.height / 2.0f <= p.y + p.height / 2.0f && (p.kinds & q.meets) != 0 &&
+                     (q.kinds & p.meets) != 0;
         if (!touch) continue;
         now.insert({a, b});
         if (touching.count({a, b})) continue;

@@ -110,9 +110,7 @@ platform::Template CustomerTemplate(const CustomerValues& look, const MainSceneV
   Picture bar = v.patienceBar;
   return platform::Template(look.name, [=](GameObject& root) {
     root.SetTag("Pembeli");
-    platform::TriggerArea area;
-    area.size = trigger;
-    root.SetTrigger(area);
+    WalkerArea(root, trigger);
     const std::string& s = look.sprite;
     AddSprite(root, s + "_walk0", look.size, kOrderCustomer);
     auto& anim = root.AddComponent<platform::Animator>();
@@ -301,9 +299,7 @@ class Builder {
     AddSprite(cart, "cart", v.cart.size, kOrderChair);
     GameObject& trigger = PlaceObject(scene, "triggerBeli", nullptr, v.buyPoint.position);
     trigger.SetTag("Trigger Beli");
-    platform::TriggerArea area;
-    area.size = v.buyPoint.size;
-    trigger.SetTrigger(area);
+    SpotArea(trigger, v.buyPoint.size);
   }
 
   void Clock() {

@@ -37,12 +37,6 @@ constexpr int kOrderThief = 2;
 constexpr int kOrderPanel = 5;
 constexpr int kOrderCoin = 6;
 
-void Area(GameObject& object, Vec2 size) {
-  platform::TriggerArea area;
-  area.size = size;
-  object.SetTrigger(area);
-}
-
 // The word on the ask panel, a UI label that follows the panel.
 void PanelWord(GameObject& streetWords, GameObject& panel, const VisitorValues::Beggar& beggar) {
   Scene& scene = streetWords.GetScene();
@@ -57,7 +51,7 @@ void PanelWord(GameObject& streetWords, GameObject& panel, const VisitorValues::
 platform::Template PengemisPrefab(const VisitorValues::Beggar& beggar, GameObject& streetWords) {
   GameObject* words = &streetWords;
   return platform::Template("pengemis", [beggar, words](GameObject& root) {
-    Area(root, beggar.trigger);
+    WalkerArea(root, beggar.trigger);
     AddSprite(root, beggar.walk.front(), beggar.size, kOrderBeggar);
     auto& anim = root.AddComponent<platform::Animator>();
     anim.states = {AnimationState("isMinta", {beggar.ask}, 6.0f),
@@ -75,7 +69,7 @@ platform::Template PengemisPrefab(const VisitorValues::Beggar& beggar, GameObjec
 
 platform::Template TuyulPrefab(const VisitorValues::Thief& thief) {
   return platform::Template("tuyul", [thief](GameObject& root) {
-    Area(root, thief.trigger);
+    WalkerArea(root, thief.trigger);
     root.tapArea = platform::TapArea{thief.tap, {}};
     AddSprite(root, thief.creep.front(), thief.size, kOrderThief);
     auto& anim = root.AddComponent<platform::Animator>();
@@ -99,7 +93,7 @@ VisitorParts BuildVisitors(Scene& scene, const VisitorValues& values, GameObject
   GameObject& spotObject = scene.CreateObject("triggerNgemis");
   spotObject.SetTag("Trigger Ngemis");
   spotObject.SetPosition(spot.position);
-  Area(spotObject, spot.size);
+  SpotArea(spotObject, spot.size);
 
   GameObject& porch = scene.CreateObject("porch");
   porch.SetPosition(values.porchPosition);

@@ -1,5 +1,7 @@
 #include "scenes/WorldFactory.h"
 
+#include <cstdint>
+
 namespace scenes {
 
 platform::SpriteRenderer& AddSprite(platform::GameObject& object, const std::string& sprite,
@@ -24,6 +26,30 @@ platform::GameObject& AttachPicture(platform::GameObject& parent, std::string na
   object.SetLocalPosition({picture.offset.x, picture.offset.y, 0.0f});
   AddSprite(object, picture.sprite, picture.size, order);
   return object;
+}
+
+namespace {
+
+constexpr std::uint32_t kSpot = 1;
+constexpr std::uint32_t kWalker = 2;
+
+void SetArea(platform::GameObject& object, platform::Vec2 size, std::uint32_t kinds,
+             std::uint32_t meets) {
+  platform::TriggerArea area;
+  area.size = size;
+  area.kinds = kinds;
+  area.meets = meets;
+  object.SetTrigger(area);
+}
+
+}  // namespace
+
+void WalkerArea(platform::GameObject& object, platform::Vec2 size) {
+  SetArea(object, size, kWalker, kSpot);
+}
+
+void SpotArea(platform::GameObject& object, platform::Vec2 size) {
+  SetArea(object, size, kSpot, kWalker);
 }
 
 platform::Animator::State AnimationState(std::string parameter,

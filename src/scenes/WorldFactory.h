@@ -1,6 +1,6 @@
 // Small makers of street objects shared by the scene builders: a sprite on an
-// object, an object placed in the world, a picture hung from a parent, an
-// animation state. The UI's counterpart is UiFactory.
+// object, an object placed in the world, a picture hung from a parent, a
+// trigger area, an animation state. The UI's counterpart is UiFactory.
 #pragma once
 
 #include <string>
@@ -31,6 +31,12 @@ platform::GameObject& PlaceObject(platform::Scene& scene, std::string name,
 // A child picture offset from its parent.
 platform::GameObject& AttachPicture(platform::GameObject& parent, std::string name,
                                     const Picture& picture, int order);
+
+// Trigger areas of the street. A walker (a customer, the thief, the beggar)
+// acts only where it reaches a spot (the counter, the begging spot), so
+// walkers never meet one another: a crowded queue costs no pairs.
+void WalkerArea(platform::GameObject& object, platform::Vec2 size);
+void SpotArea(platform::GameObject& object, platform::Vec2 size);
 
 // A state of an animator: the frames shown while `parameter` is set ("" for the
 // fallback state), at `framesPerSecond`.

@@ -2,6 +2,8 @@
 // by the absolute world scale, centred on the object plus an offset).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -12,6 +14,11 @@ struct TriggerArea {
   Vec2 size{1.0f, 1.0f};  // box width and height
   float radius = 0.5f;    // circle
   Vec2 offset;
+  // The kinds of area this one is, and the kinds it meets: two areas touch
+  // only when each is of a kind the other meets. Walkers that look only for
+  // spots pass through one another without a pair to find or tell.
+  std::uint32_t kinds = 1;
+  std::uint32_t meets = ~std::uint32_t{0};
 };
 
 struct TapArea {

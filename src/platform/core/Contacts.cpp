@@ -85,6 +85,10 @@ void Contacts::Forget(GameObject& object) {
   std::erase(alongX, &object);
 }
 
+bool Contacts::Meet(const Entry& a, const Entry& b) {
+  return (a.kinds & b.meets) != 0 && (b.kinds & a.meets) != 0;
+}
+
 bool Contacts::Overlaps(const Entry& a, const Entry& b) {
   if (!BoundsOverlap(a.bounds, b.bounds)) return false;
   if (a.circle) return CircleTouches(a.bounds, b.bounds, b.circle);
@@ -118,8 +122,10 @@ bool Contacts::Take(GameObject* object, std::int64_t frame, Entry& entry) {
       std::isnan(bounds.maxY)) {
     return false;
   }
-  const bool circle = object->Trigger()->shape == TriggerArea::Shape::Circle;
-  entry = {object, object->Id(), bounds, circle, false};
+  const TriggerArea& area = *object->Trigger();
+  entry = {object,     object->Id(), bounds,
+           area.kinds, area.meets,   area.shape == TriggerArea::Shape::Circle,
+           false};
   return true;
 }
 
@@ -288,7 +294,7 @@ void Contacts::PairLarge() {
 }
 
 void Contacts::Consider(std::uint32_t a, std::uint32_t b) {
-  if (Overlaps(entries[a], entries[b])) found.push_back({a, b});
+  if (Meet(entries[a], entries[b]) && Overlaps(entries[a], entries[b])) found.push_back({a, b});
 }
 
 // By the lower entry in one counting pass, then each one's few by the higher.

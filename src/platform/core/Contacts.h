@@ -30,7 +30,8 @@ class Contacts {
   void Add(GameObject& object);
   // A removed object leaves the list.
   void Forget(GameObject& object);
-  // Finds the pairs of shown trigger areas that touch and tells each pair that
+  // Finds the pairs of shown trigger areas that touch, each of a kind the
+  // other meets (TriggerArea::kinds, ::meets), and tells each pair that
   // did not touch at the last step, in creation order of the pairs (by the
   // lower id, then the higher), the lower first. Objects made in `frame` wait
   // for the next step.
@@ -44,6 +45,7 @@ class Contacts {
     GameObject* object;
     std::uint64_t id;
     Bounds bounds;
+    std::uint32_t kinds, meets;
     bool circle;
     bool large;  // tested against every other, not through the grid
   };
@@ -62,6 +64,7 @@ class Contacts {
     std::uint32_t entry;
     std::uint32_t next;  // as Cell::first
   };
+  static bool Meet(const Entry& a, const Entry& b);
   static bool Overlaps(const Entry& a, const Entry& b);
   // Whether the object's area takes part in this step, and its entry.
   static bool Take(GameObject* object, std::int64_t frame, Entry& entry);
