@@ -112,9 +112,9 @@ TEST(AudioSource, AOneShotIsPlacedLightlyByWhereItsObjectIsOnTheScreen) {
     right = &scene.CreateObject("right");
     right->SetPosition({edge / 2.0f, -2.0f, 0.0f});
     button = &scene.CreateObject("button");
-    button->uiRect = platform::Rect{910.0f, 500.0f, 100.0f, 80.0f};
+    button->SetUiRect(platform::Rect{910.0f, 500.0f, 100.0f, 80.0f});
     corner = &scene.CreateObject("corner");
-    corner->uiRect = platform::Rect{1800.0f, 0.0f, 120.0f, 80.0f};
+    corner->SetUiRect(platform::Rect{1800.0f, 0.0f, 120.0f, 80.0f});
   });
   effects->PlayOneShot({"button"}, *left);
   effects->PlayOneShot({"button"}, *right);

@@ -89,7 +89,7 @@ bool Within(const GameObject* inner, const GameObject& outer) {
 const GameObject* Layer(const GameObject& object) {
   // A HUD element's copy over a panel is a layer of its own, drawn over the panel as the HUD is.
   for (const GameObject* up = &object; up; up = up->Parent()) {
-    if (up->followsHud) return up;
+    if (up->FollowsHud()) return up;
   }
   const GameObject* layer = &object;
   while (layer->Parent() && layer->Parent()->Parent()) layer = layer->Parent();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -286,6 +287,108 @@ TEST(EngineContacts, AreasThatDriftPastEachOtherOrComeAndGoAreToldAsEveryPairWou
     });
     ASSERT_EQ(journal, expected) << "round " << round;
     touching = std::move(now);
+  }
+}
+
+// A UI tree whose rectangles were asked for keeps them; every change of a
+// rectangle, an anchor, a scroll, a parent or the screen must move them as if
+// they had never been asked for: each step leaves the kept tree where a tree
+// built afresh with the same changes lies.
+struct PlacedTree {
+  GameObject* canvas;
+  GameObject* hud;
+  GameObject* panel;
+  GameObject* group;  // no rectangle of its own: its children follow the panel
+  GameObject* leaf;
+  GameObject* corner;
+  std::vector<Rect> Rects() const {
+    return {hud->ScreenRect(), panel->ScreenRect(), leaf->ScreenRect(), corner->ScreenRect()};
+  }
+};
+
+PlacedTree BuildPlacedTree(Scene& scene) {
+  PlacedTree tree;
+  tree.canvas = &scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
+  tree.hud = &scene.CreateUi("hud", tree.canvas, {0, 0, 1920, 1080});
+  tree.panel = &scene.CreateUi("panel", tree.hud, {1500, 100, 400, 600});
+  tree.group = &scene.CreateObject("group");
+  tree.group->SetParent(tree.panel);
+  tree.leaf = &scene.CreateUi("leaf", tree.group, {20, 30, 100, 50});
+  tree.corner = &scene.CreateUi("corner", tree.canvas, {1800, 0, 120, 80});
+  return tree;
+}
+
+TEST(EngineUi, AKeptPlacingIsRedoneAfterEveryChangeThatMovesIt) {
+  TestWorld world;
+  PlacedTree kept;
+  world.Start([&](Scene& scene) { kept = BuildPlacedTree(scene); });
+  platform::Engine& engine = world.GetEngine();
+  using Change = std::function<void(PlacedTree&)>;
+  // A change of the screen's holds for every tree; one of a tree's is made to
+  // the tree built afresh too.
+  struct Step {
+    const char* what;
+    Change change;
+    bool ofTheScreen;
+  };
+  const std::vector<Step> steps = {
+      {"a wide screen", [&](PlacedTree&) { engine.SetScreenSize(2520, 1080); }, true},
+      {"the hud's child anchor",
+       [](PlacedTree& t) { t.hud->SetChildAnchor(platform::UiAnchor::Centre); }, false},
+      {"the panel's anchor", [](PlacedTree& t) { t.panel->SetAnchor(platform::UiAnchor::Left); },
+       false},
+      {"the panel's rectangle",
+       [](PlacedTree& t) {
+         t.panel->SetUiRect({1400, 200, 400, 600});
+       },
+       false},
+      {"the panel's scroll",
+       [](PlacedTree& t) {
+         t.panel->SetScroll({0, 40});
+       },
+       false},
+      {"a rectangle for the group",
+       [](PlacedTree& t) {
+         t.group->SetUiRect({10, 10, 200, 200});
+       },
+       false},
+      {"the group's parent", [](PlacedTree& t) { t.group->SetParent(t.corner); }, false},
+      {"a phone's screen", [&](PlacedTree&) { engine.SetScreenSize(844, 390); }, true},
+      {"the readable sizes",
+       [&](PlacedTree&) {
+         engine.SetReadableLayout({22, 100, 16});
+       },
+       true},
+      {"the hud fits the width", [](PlacedTree& t) { t.hud->SetFitsScreenWidth(true); }, false},
+      {"the corner follows the hud", [](PlacedTree& t) { t.corner->SetFollowsHud(true); }, false},
+      {"safe insets",
+       [&](PlacedTree&) {
+         engine.SetSafeInsets({60, 40});
+       },
+       true},
+  };
+  for (std::size_t step = 0; step < steps.size(); ++step) {
+    SCOPED_TRACE(steps[step].what);
+    const std::vector<Rect> before = kept.Rects();
+    steps[step].change(kept);
+    PlacedTree fresh = BuildPlacedTree(world.GetScene());
+    for (std::size_t i = 0; i <= step; ++i) {
+      if (!steps[i].ofTheScreen) steps[i].change(fresh);
+    }
+    const std::vector<Rect> now = kept.Rects();
+    const std::vector<Rect> expected = fresh.Rects();
+    bool moved = false;
+    for (std::size_t r = 0; r < now.size(); ++r) {
+      EXPECT_EQ(now[r].x, expected[r].x) << "rectangle " << r;
+      EXPECT_EQ(now[r].y, expected[r].y) << "rectangle " << r;
+      EXPECT_EQ(now[r].width, expected[r].width) << "rectangle " << r;
+      EXPECT_EQ(now[r].height, expected[r].height) << "rectangle " << r;
+      moved |= now[r].x != before[r].x || now[r].y != before[r].y ||
+               now[r].width != before[r].width || now[r].height != before[r].height;
+    }
+    EXPECT_TRUE(moved) << "a change that moves nothing tests nothing";
+    world.GetScene().Remove(*fresh.canvas);
+    world.Frames(1);
   }
 }
 

@@ -167,11 +167,11 @@ TEST(TutorialPages, OnePageAtATimeThenTheStarterPackPulsesUntilTaken) {
   EXPECT_FALSE(shown("panelTutorial"));
   ASSERT_TRUE(shown("sorotStarterPack"));
   GameObject& halo = *scene.Find("sorotStarterPack", true);
-  const float rest = halo.uiRect->width;
+  const float rest = halo.UiRect()->width;
   float widest = rest;
   for (int frame = 0; frame < 90; ++frame) {
     world.Frames(1);
-    widest = std::max(widest, halo.uiRect->width);
+    widest = std::max(widest, halo.UiRect()->width);
   }
   EXPECT_GT(widest, rest) << "the halo swells and shrinks";
   press("StarterPack");

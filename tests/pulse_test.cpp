@@ -31,7 +31,7 @@ TEST(Pulse, GrowsAroundTheCentreFadesAtThePeakAndRestartsWhenShown) {
   });
   // Half a throb: the peak.
   world.Frames(30);
-  platform::Rect rect = *ring->uiRect;
+  platform::Rect rect = *ring->UiRect();
   EXPECT_NEAR(rect.width, 60.0f, 0.1f);
   EXPECT_NEAR(rect.height, 30.0f, 0.1f);
   EXPECT_NEAR(rect.x + rect.width / 2, 120.0f, 0.01f);
@@ -43,12 +43,12 @@ TEST(Pulse, GrowsAroundTheCentreFadesAtThePeakAndRestartsWhenShown) {
   // Hidden at the peak, it shows again at rest.
   ring->SetActive(false);
   ring->SetActive(true);
-  EXPECT_NEAR(ring->uiRect->width, 40.0f, 0.01f);
+  EXPECT_NEAR(ring->UiRect()->width, 40.0f, 0.01f);
   EXPECT_NEAR(ring->GetComponent<platform::Image>()->color.a, 1.0f, 0.01f);
   // A whole throb later it is back at rest.
   world.Frames(30);
   world.Frames(30);
-  EXPECT_NEAR(ring->uiRect->width, 40.0f, 0.1f);
+  EXPECT_NEAR(ring->UiRect()->width, 40.0f, 0.1f);
 }
 
 }  // namespace

@@ -104,14 +104,14 @@ TEST_F(QuestSceneTest, AClaimChimesTheRewardAndTheListClosesUp) {
   GameObject& second = Card(1).Object();
   GameObject& sixth = Card(5).Object();
   EXPECT_FALSE(sixth.ActiveSelf()) << "on page 2";
-  platform::Rect firstPlace = *Card(0).Object().uiRect;
+  platform::Rect firstPlace = *Card(0).Object().UiRect();
   std::size_t before = world.GetAudio().Effects().size();
   Press("quest[0]/claimButton");
   std::vector<platform::RecordingAudio::Played> effects = world.GetAudio().Effects();
   ASSERT_EQ(effects.size(), before + 1);
   EXPECT_EQ(effects.back().clip, "reward");
   EXPECT_FALSE(Card(0).Object().ActiveSelf());
-  EXPECT_EQ(second.uiRect->y, firstPlace.y) << "the next card takes the freed place";
+  EXPECT_EQ(second.UiRect()->y, firstPlace.y) << "the next card takes the freed place";
   EXPECT_TRUE(sixth.ActiveSelf());
   EXPECT_EQ(Text("halamanText"), "1 / 4");
   Press("HalamanBerikutnya");

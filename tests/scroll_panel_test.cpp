@@ -35,7 +35,7 @@ class ScrollFixture : public ::testing::Test {
     world.Start([&](platform::Scene& scene) {
       GameObject& canvas = scene.CreateUi("Canvas", nullptr, platform::Camera::kReferenceCanvas);
       dimmer = &scene.CreateUi("panel", &canvas, platform::Camera::kReferenceCanvas);
-      dimmer->childAnchor = platform::UiAnchor::Centre;
+      dimmer->SetChildAnchor(platform::UiAnchor::Centre);
       dimmer->AddComponent<platform::Image>().blocksInput = true;
       panel = &dimmer->AddComponent<ScrollPanel>();
       panel->clearBelow = kBanner;
@@ -212,7 +212,7 @@ TEST(CompactScale, TheUiIsNeverDrawnBelowTheReadableSizes) {
     TestWorld world;
     world.Start([](platform::Scene&) {});
     platform::Engine& engine = world.GetEngine();
-    engine.screen.readable = check.layout;
+    engine.SetReadableLayout(check.layout);
     engine.SetScreenSize(check.width, check.height, check.pointsPerUnit);
     EXPECT_NEAR(engine.UiScale(), check.expected, 1e-4) << check.name;
   }

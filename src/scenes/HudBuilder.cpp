@@ -183,7 +183,7 @@ GameObject& SettingPanel(UiFactory& ui, GameObject& canvas, const HudValues& val
 void BuildMoneyPlate(UiFactory& ui, GameObject& screen, const HudValues& values) {
   auto& plate = screen.AddComponent<TampilanUang>();
   plate.uangText = &Readout(ui, screen, values, values.uangText, "uangText", "icon_money");
-  plate.uangText->Object().Parent()->followsHud = true;
+  plate.uangText->Object().Parent()->SetFollowsHud(true);
 }
 
 HudParts BuildHud(UiFactory& ui, GameObject& canvas, const HudValues& values,
@@ -191,7 +191,7 @@ HudParts BuildHud(UiFactory& ui, GameObject& canvas, const HudValues& values,
   HudParts parts;
   GameObject& hud = ui.Image(canvas, "hud", platform::Camera::kReferenceCanvas, "", {1, 1, 1, 0});
   // The street stays in view: the HUD grows on a small screen only as far as it fits.
-  hud.fitsScreenWidth = true;
+  hud.SetFitsScreenWidth(true);
   auto& manager = hud.AddComponent<CanvasManager>();
   hud.AddComponent<ScreenManager>();
   manager.hargaMieAyam = hargaMieAyam;

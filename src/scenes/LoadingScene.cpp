@@ -48,7 +48,7 @@ void LoadingScene::Prepare() {
 void LoadingScene::Build(platform::Scene& scene) {
   if (!values) Prepare();
   const LoadingValues& v = *values;
-  scene.GetEngine().screen.readable = kReadableLayout;
+  scene.GetEngine().SetReadableLayout(kReadableLayout);
   UiFactory ui(scene);
   platform::GameObject& canvas = ui.Canvas();
   // The street as the camera sees it, so every screen shape shows it whole.

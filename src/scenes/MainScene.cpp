@@ -439,7 +439,7 @@ class Builder {
     GameObject& notice = ui.Image(*canvas, "saveNotice", platform::Camera::kReferenceCanvas, "",
                                   {0.1f, 0.07f, 0.05f, 0.55f}, true);
     // Centred whole, as a panel is.
-    notice.childAnchor = platform::UiAnchor::Centre;
+    notice.SetChildAnchor(platform::UiAnchor::Centre);
     ui.Image(notice, "frame", layout.saveNoticeFrame, "ui_panel");
     auto& pesan = canvas->AddComponent<PesanSimpanan>();
     pesan.panel = &notice;
@@ -529,7 +529,7 @@ void MainScene::Build(Scene& scene) {
   if (!values) Prepare();
   BringSaveIntoRange(scene.GetEngine(), *values);
   NameFocusControls(scene.GetEngine());
-  scene.GetEngine().screen.readable = kReadableLayout;
+  scene.GetEngine().SetReadableLayout(kReadableLayout);
   Builder(scene, *values, *hud, *audio, *shops, *quests, *miniGames, *visitors).BuildAll();
   BuildAds(scene, *ads);
 }

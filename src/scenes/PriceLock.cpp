@@ -15,7 +15,7 @@ platform::Rect OverCorner(platform::Rect coin) {
 }  // namespace
 
 platform::GameObject& PriceLock(UiFactory& ui, platform::GameObject& coin) {
-  platform::Rect at = coin.uiRect.value_or(platform::Rect{});
+  platform::Rect at = coin.UiRect().value_or(platform::Rect{});
   platform::GameObject& gembok =
       ui.Image(coin, "gembok", OverCorner({0, 0, at.width, at.height}), "icon_lock");
   gembok.SetActive(false);
@@ -25,7 +25,7 @@ platform::GameObject& PriceLock(UiFactory& ui, platform::GameObject& coin) {
 platform::GameObject& ButtonLock(UiFactory& ui, platform::Button& button, const std::string& name,
                                  platform::Rect rect) {
   platform::GameObject& object = button.Object();
-  platform::Rect at = object.uiRect.value_or(platform::Rect{});
+  platform::Rect at = object.UiRect().value_or(platform::Rect{});
   platform::GameObject& gembok = ui.Image(*object.Parent(), name, Within(at, rect), "icon_lock");
   gembok.SetActive(false);
   return gembok;

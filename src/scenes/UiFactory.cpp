@@ -61,7 +61,7 @@ platform::GameObject& UiFactory::Panel(platform::GameObject& parent, const std::
   platform::GameObject& dimmer = Image(parent, name, platform::Camera::kReferenceCanvas, "",
                                        {0.1f, 0.07f, 0.05f, 0.55f}, true);
   // The panel moves whole, centred, whatever the screen's shape.
-  dimmer.childAnchor = platform::UiAnchor::Centre;
+  dimmer.SetChildAnchor(platform::UiAnchor::Centre);
   // Drawn large on a small screen, it may be taller than the screen and scroll.
   dimmer.AddComponent<platform::ScrollPanel>().clearBelow = kBannerStrip;
   Image(dimmer, "frame", rect, "ui_panel");

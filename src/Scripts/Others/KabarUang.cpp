@@ -34,9 +34,9 @@ void KabarUang::TampilkanDiPanel(int jumlah, platform::GameObject& dari) {
   auto* tampilan = layar->GetComponent<TampilanUang>();
   platform::GameObject* pelat =
       tampilan->uangText ? tampilan->uangText->Object().Parent() : nullptr;
-  if (!pelat || !pelat->uiRect) return;
+  if (!pelat || !pelat->UiRect()) return;
   // A child of the plate, just under it: it moves with the plate on any shape of screen.
-  const platform::Rect ukuranPelat = *pelat->uiRect;
+  const platform::Rect ukuranPelat = *pelat->UiRect();
   platform::Rect tempat{(ukuranPelat.width - ukuranPanel.x) / 2,
                         ukuranPelat.height + ukuranPanel.y / 2, ukuranPanel.x, ukuranPanel.y};
   platform::Scene& scene = GetScene();

@@ -26,14 +26,14 @@ bool TapEffect::IsTapInArea(platform::Vec2 tapPosition) const {
 // The ripple's rectangle is centred on the tap, in its parent's coordinates.
 void TapEffect::ShowTapEffect(platform::Vec2 position) {
   platform::GameObject& riak = tapEffectImage->Object();
-  platform::Rect rect = riak.uiRect.value_or(platform::Rect{});
+  platform::Rect rect = riak.UiRect().value_or(platform::Rect{});
   // Placed at the tap in screen pixels: no anchor may move it again.
-  riak.anchor = platform::UiAnchor::Pinned;
+  riak.SetAnchor(platform::UiAnchor::Pinned);
   platform::Rect parent = riak.Parent() ? riak.Parent()->ScreenRect() : platform::Rect{};
   float scale = GetScene().GetUiScale();
   rect.x = (position.x - parent.x) / scale - rect.width / 2.0f;
   rect.y = (position.y - parent.y) / scale - rect.height / 2.0f;
-  riak.uiRect = rect;
+  riak.SetUiRect(rect);
   tapEffectImage->enabled = true;
   Invoke("HideTapEffect", kLamaRiak, &TapEffect::HideTapEffect);
 }

@@ -74,7 +74,7 @@ void HalamanQuest::Atur() {
   int per = static_cast<int>(slots.size());
   for (int k = 0; k < static_cast<int>(tersisa.size()); ++k) {
     platform::GameObject& card = tersisa[k]->Object();
-    card.uiRect = slots[k % per];
+    card.SetUiRect(slots[k % per]);
     card.SetActive(k / per == halaman);
   }
   halamanText->text =

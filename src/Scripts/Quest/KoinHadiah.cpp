@@ -55,8 +55,8 @@ void KoinHadiah::Letakkan(platform::GameObject& koin, platform::Vec2 dari, float
   // The coin is the plate's child: placed from the plate's corner, in its scale.
   const platform::Rect pelat = Pelat()->ScreenRect();
   const float skala = koin.DrawnScale();
-  koin.uiRect = platform::Rect{(x - pelat.x) / skala - ukuranKoin / 2,
-                               (y - pelat.y) / skala - ukuranKoin / 2, ukuranKoin, ukuranKoin};
+  koin.SetUiRect({(x - pelat.x) / skala - ukuranKoin / 2, (y - pelat.y) / skala - ukuranKoin / 2,
+                  ukuranKoin, ukuranKoin});
 }
 
 void KoinHadiah::Mendarat(platform::GameObject* koin, int bagian) {

@@ -87,7 +87,7 @@ CountdownFaces AddCountdownFaces(Scene& scene, GameObject& root) {
 Template HouseBannerLook(Rect rect) {
   return Template("banner", [rect](GameObject& root) {
     Scene& scene = root.GetScene();
-    root.uiRect = rect;
+    root.SetUiRect(rect);
     auto& back = root.AddComponent<Image>();
     back.sprite = {"ad_banner"};
     // A press on the banner is the banner's, not the street's behind it.
@@ -106,7 +106,7 @@ Template HouseBannerLook(Rect rect) {
 Template HouseAdScreenLook(double countdown, HouseAdCalls calls) {
   return Template("houseAd", [countdown, calls](GameObject& root) {
     Scene& scene = root.GetScene();
-    root.uiRect = Camera::kReferenceCanvas;
+    root.SetUiRect(Camera::kReferenceCanvas);
     auto& back = root.AddComponent<Image>();
     back.sprite = {"ad_house"};
     back.blocksInput = true;

@@ -124,6 +124,17 @@ void Engine::SetScreenSize(float width, float height, float pointsPerUnit) {
       width > 0.0f && height > 0.0f
           ? std::min(height / Camera::kReferenceHeight, width / camera.width) * pointsPerUnit
           : 0.0f;
+  ++layoutEpoch;
+}
+
+void Engine::SetReadableLayout(ReadableLayout layout) {
+  readable = layout;
+  ++layoutEpoch;
+}
+
+void Engine::SetSafeInsets(SafeInsets insets) {
+  safeInsets = insets;
+  ++layoutEpoch;
 }
 
 namespace {
@@ -137,7 +148,7 @@ float ScaleFor(float needed, float size, float pointsPerReference) {
 
 float Engine::UiScale() const {
   if (pointsPerReference <= 0.0f) return uiScale;
-  const ReadableLayout& layout = screen.readable;
+  const ReadableLayout& layout = readable;
   return std::max({uiScale, ScaleFor(kReadableText, layout.smallestText, pointsPerReference),
                    ScaleFor(kTappable, layout.smallestControl, pointsPerReference),
                    ScaleFor(kTapGap, layout.narrowestGap, pointsPerReference)});

@@ -15,6 +15,7 @@
 //   8 draw (the window backend, after RunFrame returns)
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,9 +63,6 @@ struct ReadableLayout {
 struct ScreenSettings {
   int targetFrameRate = kFramesPerSecond;
   bool neverSleep = false;
-  // The UI is never drawn so small that these fall below what an eye reads and
-  // a finger taps on the screen (Engine::kReadableText and the rest).
-  ReadableLayout readable;
 };
 
 class Engine {
@@ -153,9 +151,16 @@ class Engine {
   float UiScale() const;
   // The screen's own pixels per reference pixel; 0 before a size is known.
   float PointsPerReferencePixel() const { return pointsPerReference; }
+  // The UI is never drawn so small that these fall below what an eye reads and
+  // a finger taps on the screen (kReadableText and the rest).
+  void SetReadableLayout(ReadableLayout layout);
   // The strips the device covers, in reference pixels.
-  void SetSafeInsets(SafeInsets insets) { safeInsets = insets; }
+  void SetSafeInsets(SafeInsets insets);
   SafeInsets GetSafeInsets() const { return safeInsets; }
+  // Counts the changes of what places the UI on the screen (its size, the
+  // readable sizes, the insets), so a placing kept from before one is redone.
+  // Read by a scene built on the loader's thread too.
+  std::uint64_t LayoutEpoch() const { return layoutEpoch.load(std::memory_order_relaxed); }
 
   Store& GetStore() const { return *services.store; }
   Localization& GetLocalization() const { return *services.localization; }
@@ -187,7 +192,9 @@ class Engine {
   Camera camera;
   float uiScale = 1.0f;
   float pointsPerReference = 0.0f;
+  ReadableLayout readable;
   SafeInsets safeInsets;
+  std::atomic<std::uint64_t> layoutEpoch{1};
   double time = 0.0;
   float deltaTime = 0.0f;
   float unscaledDeltaTime = 0.0f;

@@ -146,6 +146,7 @@ void GameObject::SetParent(GameObject* newParent) {
   }
   SetPosition(worldPosition);
   SetRotation(worldRotation);
+  LayoutChanged();
   bool parentActive = !parent || parent->activeInHierarchy;
   std::vector<GameObject*> changed;
   RefreshActiveInHierarchy(parentActive, changed);
@@ -199,7 +200,7 @@ struct Span {
   float start, length;
 };
 
-Span Anchor(Side side, float start, float length, float parentLength, float frameStart,
+Span SpanOf(Side side, float start, float length, float parentLength, float frameStart,
             float frameLength, float insetStart, float insetEnd, float scale) {
   switch (side) {
     case Side::Whole:
@@ -220,16 +221,70 @@ Rect GameObject::ScreenRect() const {
   return Place().rect;
 }
 
+void GameObject::SetUiRect(Rect rect) {
+  if (uiRect && uiRect->x == rect.x && uiRect->y == rect.y && uiRect->width == rect.width &&
+      uiRect->height == rect.height) {
+    return;
+  }
+  uiRect = rect;
+  LayoutChanged();
+}
+
+void GameObject::SetAnchor(UiAnchor value) {
+  if (anchor == value) return;
+  anchor = value;
+  LayoutChanged();
+}
+
+void GameObject::SetChildAnchor(UiAnchor value) {
+  if (childAnchor == value) return;
+  childAnchor = value;
+  LayoutChanged();
+}
+
+void GameObject::SetScroll(Vec2 offset) {
+  if (scrollX == offset.x && scrollY == offset.y) return;
+  scrollX = offset.x;
+  scrollY = offset.y;
+  LayoutChanged();
+}
+
+void GameObject::SetFitsScreenWidth(bool value) {
+  if (fitsScreenWidth == value) return;
+  fitsScreenWidth = value;
+  LayoutChanged();
+}
+
+void GameObject::SetFollowsHud(bool value) {
+  if (followsHud == value) return;
+  followsHud = value;
+  LayoutChanged();
+}
+
+void GameObject::LayoutChanged() {
+  placedIn = 0;
+  for (GameObject* child : children) child->LayoutChanged();
+}
+
 float GameObject::DrawnScale() const {
   const GameObject* uiParent = parent;
   while (uiParent && !uiParent->uiRect) uiParent = uiParent->parent;
   return uiParent ? uiParent->Place().scale : scene.GetUiScale();
 }
 
+GameObject::Placed GameObject::Place() const {
+  const std::uint64_t epoch = scene.GetEngine().LayoutEpoch();
+  if (placedIn != epoch) {
+    placed = PlaceAfresh();
+    placedIn = epoch;
+  }
+  return placed;
+}
+
 // Top down: the screen is a stretched frame for the roots; an element in a
 // stretched parent is anchored in it, anything deeper moves (and scales) with
 // its parent.
-GameObject::Placed GameObject::Place() const {
+GameObject::Placed GameObject::PlaceAfresh() const {
   const GameObject* uiParent = parent;
   while (uiParent && !uiParent->uiRect) uiParent = uiParent->parent;
   const Rect own = uiRect.value_or(Rect{});
@@ -289,9 +344,9 @@ GameObject::Placed GameObject::PlaceAnchored(const Placed& frame, const GameObje
   } else if (across != Side::Whole && uiParent && uiParent->childAnchor != UiAnchor::Auto) {
     across = SideOf(uiParent->childAnchor);
   }
-  Span x = Anchor(across, own.x, own.width, frame.layoutWidth, frame.rect.x, frame.rect.width,
+  Span x = SpanOf(across, own.x, own.width, frame.layoutWidth, frame.rect.x, frame.rect.width,
                   frame.insetLeft, frame.insetRight, scale);
-  Span y = Anchor(down, own.y, own.height, frame.layoutHeight, frame.rect.y, frame.rect.height,
+  Span y = SpanOf(down, own.y, own.height, frame.layoutHeight, frame.rect.y, frame.rect.height,
                   0.0f, 0.0f, scale);
   Placed placed;
   placed.rect = {x.start, y.start, x.length, y.length};

@@ -123,23 +123,28 @@ class GameObject {
   // UI elements carry a rectangle in reference pixels, relative to the
   // top-left corner of the parent's rectangle.
   bool IsUi() const { return uiRect.has_value(); }
-  std::optional<Rect> uiRect;
+  const std::optional<Rect>& UiRect() const { return uiRect; }
+  void SetUiRect(Rect rect);
   // How the element follows the screen's width, and what `Auto` means for its
   // children (a modal panel's dimmer keeps its whole panel centred).
-  UiAnchor anchor = UiAnchor::Auto;
-  UiAnchor childAnchor = UiAnchor::Auto;
+  UiAnchor Anchor() const { return anchor; }
+  void SetAnchor(UiAnchor value);
+  UiAnchor ChildAnchor() const { return childAnchor; }
+  void SetChildAnchor(UiAnchor value);
   // How far the children are moved up and left on the screen, in reference
   // pixels: a panel larger than the screen scrolls (ScrollPanel).
-  float scrollY = 0.0f;
-  float scrollX = 0.0f;
+  Vec2 Scroll() const { return {scrollX, scrollY}; }
+  void SetScroll(Vec2 offset);
   // Its children are drawn no larger than lets the whole layout's width fit
   // the screen, and when drawn larger than the layout they keep their rows
   // from the top: a HUD whose rows and columns must not run into each other.
-  bool fitsScreenWidth = false;
+  bool FitsScreenWidth() const { return fitsScreenWidth; }
+  void SetFitsScreenWidth(bool value);
   // A copy of a HUD element over a panel (the money plate) is laid out as the
   // HUD is: at the HUD's scale, so it lies on the HUD's own, and never moved
   // when its panel scrolls.
-  bool followsHud = false;
+  bool FollowsHud() const { return followsHud; }
+  void SetFollowsHud(bool value);
   // The rectangle on the screen, in reference pixels: the rectangles of the
   // parents added up and the anchors applied for the screen's width.
   Rect ScreenRect() const;
@@ -172,7 +177,12 @@ class GameObject {
     float insetLeft = 0.0f;
     float insetRight = 0.0f;
   };
+  // Kept until its layout, a parent's or the screen's changes: the HUD, the
+  // pop-ups and the pointer ask for the same rectangles frame after frame.
   Placed Place() const;
+  Placed PlaceAfresh() const;
+  // Its own placing and every descendant's are to be worked out again.
+  void LayoutChanged();
   Placed PlaceAnchored(const Placed& frame, const GameObject* uiParent, float scale) const;
   // The scale this element's children are drawn at, given its own.
   // `scale`, no larger than lets the whole layout's width fit the screen.
@@ -189,6 +199,16 @@ class GameObject {
   bool activeInHierarchy = true;
   bool removed = false;
   std::int64_t createdFrame = 0;
+
+  std::optional<Rect> uiRect;
+  UiAnchor anchor = UiAnchor::Auto;
+  UiAnchor childAnchor = UiAnchor::Auto;
+  float scrollY = 0.0f;
+  float scrollX = 0.0f;
+  bool fitsScreenWidth = false;
+  bool followsHud = false;
+  mutable Placed placed;
+  mutable std::uint64_t placedIn = 0;  // the layout epoch it was placed in; 0 for none
 
   Vec3 localPosition;
   float localRotation = 0.0f;

@@ -56,7 +56,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 
 GameObject& Scene::CreateUi(std::string name, GameObject* parent, Rect rect) {
   GameObject& created = CreateObject(std::move(name), parent);
-  created.uiRect = rect;
+  created.SetUiRect(rect);
   return created;
 }
 

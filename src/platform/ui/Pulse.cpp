@@ -20,7 +20,7 @@ Color* Tint(GameObject& object) {
 }  // namespace
 
 void Pulse::OnCreate() {
-  restRect = Object().uiRect;
+  restRect = Object().UiRect();
   restScale = Object().LocalScale();
   if (Color* tint = Tint(Object())) restAlpha = tint->a;
 }
@@ -46,8 +46,8 @@ void Pulse::Apply() {
     Rect rect = *restRect;
     float width = rect.width * size;
     float height = rect.height * size;
-    Object().uiRect =
-        Rect{rect.x - (width - rect.width) / 2, rect.y - (height - rect.height) / 2, width, height};
+    Object().SetUiRect(Rect{rect.x - (width - rect.width) / 2, rect.y - (height - rect.height) / 2,
+                            width, height});
   } else {
     Object().SetLocalScale({restScale.x * size, restScale.y * size});
   }

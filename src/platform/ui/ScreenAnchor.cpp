@@ -8,7 +8,7 @@ namespace platform {
 
 void ScreenAnchor::OnCreate() {
   // The element is placed in screen pixels, so no anchor may move it again.
-  Object().anchor = UiAnchor::Pinned;
+  Object().SetAnchor(UiAnchor::Pinned);
   Follow();
 }
 
@@ -20,14 +20,14 @@ void ScreenAnchor::Follow() {
   }
   Vec3 world = followed->Position();
   Vec2 point = GetScene().GetCamera().WorldToScreen({world.x, world.y});
-  Rect rect = Object().uiRect.value_or(Rect{});
+  Rect rect = Object().UiRect().value_or(Rect{});
   Rect parent = Object().Parent() ? Object().Parent()->ScreenRect() : Rect{};
   // The parent's rectangle is on the screen; the element's is in the layout's
   // pixels, which the UI's scale draws larger or smaller.
   float scale = GetScene().GetUiScale();
   rect.x = (point.x - parent.x) / scale + offset.x - rect.width / 2.0f;
   rect.y = (point.y - parent.y) / scale + offset.y - rect.height / 2.0f;
-  Object().uiRect = rect;
+  Object().SetUiRect(rect);
   bool shown = followed->ActiveInHierarchy();
   for (GameObject* child : Object().Children()) {
     if (child->ActiveSelf() != shown) child->SetActive(shown);

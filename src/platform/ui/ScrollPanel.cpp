@@ -40,7 +40,7 @@ ScrollPanel::Reach ScrollPanel::Extent() const {
   bool any = false;
   Rect all;
   for (const GameObject* part : self.Children()) {
-    if (!part->ActiveSelf() || !part->IsUi() || part->followsHud) continue;
+    if (!part->ActiveSelf() || !part->IsUi() || part->FollowsHud()) continue;
     Rect rect = part->ScreenRect();
     if (!any) {
       all = rect;
@@ -56,8 +56,8 @@ ScrollPanel::Reach ScrollPanel::Extent() const {
   }
   if (!any) return {};
   // Where the parts stand unscrolled.
-  all.x += self.scrollX;
-  all.y += self.scrollY;
+  all.x += self.Scroll().x;
+  all.y += self.Scroll().y;
   return {LimitsOf(all.x, all.x + all.width, GetScene().GetCamera().width),
           LimitsOf(all.y, all.y + all.height, VisibleHeight())};
 }
@@ -69,12 +69,12 @@ bool ScrollPanel::CanScroll() const {
 
 void ScrollPanel::ScrollTo(Vec2 offset) {
   Reach reach = Extent();
-  Object().scrollX = std::clamp(offset.x, reach.across.least, reach.across.most);
-  Object().scrollY = std::clamp(offset.y, reach.down.least, reach.down.most);
+  Object().SetScroll({std::clamp(offset.x, reach.across.least, reach.across.most),
+                      std::clamp(offset.y, reach.down.least, reach.down.most)});
 }
 
 void ScrollPanel::ScrollBy(Vec2 referencePixels) {
-  ScrollTo({Object().scrollX + referencePixels.x, Object().scrollY + referencePixels.y});
+  ScrollTo({Object().Scroll().x + referencePixels.x, Object().Scroll().y + referencePixels.y});
 }
 
 namespace {
@@ -93,22 +93,21 @@ float IntoView(float offset, float start, float end, float visible) {
 void ScrollPanel::ScrollIntoView(const GameObject& part) {
   const Rect rect = part.ScreenRect();
   const GameObject& self = Object();
-  ScrollTo({IntoView(self.scrollX, rect.x, rect.x + rect.width, GetScene().GetCamera().width),
-            IntoView(self.scrollY, rect.y, rect.y + rect.height, VisibleHeight())});
+  ScrollTo({IntoView(self.Scroll().x, rect.x, rect.x + rect.width, GetScene().GetCamera().width),
+            IntoView(self.Scroll().y, rect.y, rect.y + rect.height, VisibleHeight())});
 }
 
 // Shown at its top; a panel wider than the screen shows its right edge, where
 // the close button stands, so the way out is always in sight.
 void ScrollPanel::OnShow() {
-  Object().scrollX = 0.0f;
-  Object().scrollY = 0.0f;
+  Object().SetScroll({0.0f, 0.0f});
   const Reach reach = Extent();
   ScrollTo({reach.across.most, reach.down.least});
 }
 
 // The screen may have changed its shape since the last frame.
 void ScrollPanel::Update() {
-  ScrollTo({Object().scrollX, Object().scrollY});
+  ScrollTo(Object().Scroll());
 }
 
 }  // namespace platform

@@ -19,13 +19,13 @@ const Sprite* SpriteOf(const GameObject& object) {
 }  // namespace
 
 void SpriteFlip::OnCreate() {
-  if (Object().uiRect) fullRect = *Object().uiRect;
+  if (Object().UiRect()) fullRect = *Object().UiRect();
   if (const Sprite* sprite = SpriteOf(Object())) shown = *sprite;
 }
 
 void SpriteFlip::Update() {
   const Sprite* sprite = SpriteOf(Object());
-  if (!sprite || !Object().uiRect) return;
+  if (!sprite || !Object().UiRect()) return;
   if (*sprite != shown) {
     shown = *sprite;
     elapsed = 0.0f;
@@ -41,14 +41,15 @@ void SpriteFlip::Update() {
 void SpriteFlip::OnHide() {
   elapsed = seconds;
   if (const Sprite* sprite = SpriteOf(Object())) shown = *sprite;
-  if (Object().uiRect) SetWidthFraction(1.0f);
+  if (Object().UiRect()) SetWidthFraction(1.0f);
 }
 
 void SpriteFlip::SetWidthFraction(float fraction) {
   float width = fullRect.width * fraction;
-  Rect& rect = *Object().uiRect;
+  Rect rect = *Object().UiRect();
   rect.x = fullRect.x + (fullRect.width - width) / 2.0f;
   rect.width = width;
+  Object().SetUiRect(rect);
 }
 
 }  // namespace platform
