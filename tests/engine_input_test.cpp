@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
 
@@ -390,6 +391,35 @@ TEST(EngineUi, AKeptPlacingIsRedoneAfterEveryChangeThatMovesIt) {
     world.GetScene().Remove(*fresh.canvas);
     world.Frames(1);
   }
+}
+
+// A label names its word; shown, a new word shows at once, and a change of
+// language reaches shown and hidden labels on the next frame.
+TEST(EngineUi, AFixedWordShowsAtOnceAndFollowsTheLanguageFromTheNextFrame) {
+  TestWorld world;
+  world.GetLocalization().Load(std::string(NOODLECART_SOURCE_ASSETS) + "/text");
+  world.GetLocalization().SelectLocale(0);
+  platform::Text* shown = nullptr;
+  platform::Text* hidden = nullptr;
+  world.Start([&](Scene& scene) {
+    GameObject& canvas = scene.CreateUi("Canvas", nullptr, {0, 0, 1920, 1080});
+    shown = &scene.CreateUi("shown", &canvas, {0, 0, 400, 80}).AddComponent<platform::Text>();
+    shown->SetEntry("mintaSedekah");
+    GameObject& panel = scene.CreateUi("panel", &canvas, {0, 100, 400, 80});
+    hidden = &panel.AddComponent<platform::Text>();
+    hidden->SetEntry("mintaSedekah");
+    panel.SetActive(false);
+  });
+  world.Frames(1);
+  EXPECT_EQ(shown->text, "Spare a coin?");
+  shown->SetEntry("stokMenipis");
+  EXPECT_EQ(shown->text, "Stock is running low!") << "at once, not a frame later";
+  world.GetLocalization().SelectLocale(1);
+  world.Frames(1);
+  EXPECT_EQ(shown->text, "Stok hampir habis!");
+  EXPECT_EQ(hidden->text, "Sedekah, Kak?");
+  hidden->Object().SetActive(true);
+  EXPECT_EQ(hidden->text, "Sedekah, Kak?");
 }
 
 TEST(EngineInput, APressGoesToTheTopmostShownUiElementElseToTheTopmostTapArea) {

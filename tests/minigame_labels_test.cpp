@@ -62,7 +62,7 @@ TEST(MiniGameLabels, EveryLabelFitsItsBoxInBothLanguages) {
         auto* label = object->GetComponent<platform::Text>();
         if (!label) continue;
         std::vector<std::string> texts = {label->text};
-        if (!label->entry.empty()) texts = {words.Get("UI", label->entry)};
+        if (!label->Entry().empty()) texts = {words.Get("UI", label->Entry())};
         if (auto it = written.find(object->Name()); it != written.end()) {
           texts = it->second;
           seen.insert(object->Name());

@@ -491,7 +491,7 @@ TEST(VisitorScene, TheMainSceneWiresTheVisitorsTheSpotAndTheCat) {
       world.FramesUntil([&] { return pengemis.GetComponent<Pengemis>()->nunggu; }, 60 * 60));
   GameObject* teks = scene.Find("askWord/label", true);
   ASSERT_NE(teks, nullptr);
-  EXPECT_EQ(teks->GetComponent<platform::Text>()->entry, "mintaSedekah");
+  EXPECT_EQ(teks->GetComponent<platform::Text>()->Entry(), "mintaSedekah");
   EXPECT_EQ(world.GetRandom().Failures(), "");
 }
 

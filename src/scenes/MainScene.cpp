@@ -260,7 +260,7 @@ class Builder {
     auto warning = [&](const char* name, const char* entry, float font, platform::Color color) {
       GameObject& plate = ui.Image(*hud, name, layout.peringatan, "ui_hud_bar");
       Text& words = plate.AddComponent<Text>();
-      words.entry = entry;
+      words.SetEntry(entry);
       words.fontSize = font;
       words.color = color;
       words.bold = true;

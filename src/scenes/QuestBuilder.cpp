@@ -175,8 +175,8 @@ GameObject& AlbumPanel(UiFactory& ui, GameObject& canvas, const QuestValues& val
     QuestValues::Item item = values.items[i];
     buttons[i]->AddListener([detail, item] {
       detail.picture->sprite = {item.sprite};
-      detail.name->entry = item.name;
-      detail.line->entry = item.line;
+      detail.name->SetEntry(item.name);
+      detail.line->SetEntry(item.line);
       detail.panel->SetActive(true);
     });
   }

@@ -73,7 +73,7 @@ platform::Text& UiFactory::Label(platform::GameObject& parent, const std::string
                                  platform::Text::Align align, platform::Color color) {
   platform::GameObject& object = scene.CreateUi(name, &parent, rect);
   auto& text = object.AddComponent<platform::Text>();
-  text.entry = entry;
+  text.SetEntry(entry);
   text.fontSize = fontSize;
   text.align = align;
   text.color = color;

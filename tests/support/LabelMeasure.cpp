@@ -88,8 +88,8 @@ void LabelMeasure::Gather(const platform::GameObject& root, const platform::Loca
 }
 
 std::string LabelMeasure::Shown(const platform::Text& label, const platform::Localization& words) {
-  if (!label.text.empty() || label.entry.empty()) return label.text;
-  return words.Get("UI", label.entry);
+  if (!label.text.empty() || label.Entry().empty()) return label.text;
+  return words.Get("UI", label.Entry());
 }
 
 int LabelMeasure::ExpectTreeFits(const platform::GameObject& root,

@@ -122,7 +122,7 @@ void BahanManager::SebutKurang() {
   const int sisa = kurang < 0 ? 0 : hargaMieAyam->Stok(kurang);
   const int bahasa = kata.SelectedLocale();
   if (kurang == kurangDisebut && sisa == sisaDisebut && bahasa == bahasaKurangDisebut) return;
-  peringatanText->entry.clear();
+  peringatanText->SetEntry("");
   if (kurang < 0) {
     peringatanText->text = kata.Get("UI", "stokMenipis");
   } else {

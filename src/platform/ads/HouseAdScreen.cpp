@@ -32,7 +32,7 @@ Text& AddLabel(Scene& scene, GameObject& parent, const char* name, Rect rect,
                const std::string& entry, float fontSize, Color color = kInk) {
   GameObject& object = scene.CreateUi(name, &parent, rect);
   auto& text = object.AddComponent<Text>();
-  text.entry = entry;
+  text.SetEntry(entry);
   text.fontSize = fontSize;
   text.color = color;
   text.bold = true;

@@ -47,8 +47,13 @@ class Component {
   virtual void OnTriggerStart(GameObject& other) { (void)other; }
   // Once when the application quits, before the hidden calls.
   virtual void OnQuit() {}
+  // At the start of step 5 of the first frame after the selected language
+  // changed, on every created component, shown or hidden.
+  virtual void OnLocaleChanged() {}
 
   GameObject& Object() const { return *gameObject; }
+  // Whether its creation call has run.
+  bool Created() const { return created; }
   Scene& GetScene() const;
   // Kept from the attachment: per-frame calls ask for it often.
   Engine& GetEngine() const { return *engine; }

@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Engine.h"
 
@@ -129,7 +130,9 @@ void Scene::RunCreation(const std::vector<Component*>& made, bool showActive) {
 }
 
 void Scene::Remove(GameObject& object, double delay) {
-  removals.push_back({object.Ref(), engine.Time() + delay});
+  const double due = engine.Time() + delay;
+  removals.push_back({object.Ref(), due});
+  firstRemovalDue = std::min(firstRemovalDue, due);
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
@@ -309,7 +312,23 @@ void Scene::DeliverContacts() {
 
 // An object made during this frame, in the contact or tap step as much as in
 // this one, gets its first per-frame call in the next frame.
+// A change of language is rare; a label that shows a fixed word hears of it
+// here rather than asking every frame.
+void Scene::FollowLocale() {
+  const int locale = engine.GetLocalization().SelectedLocale();
+  if (locale == localeSeen) return;
+  const bool first = localeSeen == -1;
+  localeSeen = locale;
+  if (first) return;
+  // By index: a call may add components, which hear of the language as they are shown.
+  const std::size_t count = components.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (components[i]->created) components[i]->OnLocaleChanged();
+  }
+}
+
 void Scene::UpdateComponents() {
+  FollowLocale();
   if (updatersStale) {
     updaters.clear();
     for (Component* component : components) {
@@ -356,17 +375,27 @@ void Scene::RunScheduled() {
 
 void Scene::FlushRemovals() {
   graveyard.clear();
-  double now = engine.Time();
+  const double now = engine.Time();
+  // Most frames remove nothing, which the earliest due time tells without a
+  // look at every removal waiting.
+  if (now >= firstRemovalDue - kTimeTolerance) RemoveDue(now);
+  DropRemoved();
+}
+
+void Scene::RemoveDue(double now) {
   std::vector<PendingRemoval> due;
+  firstRemovalDue = std::numeric_limits<double>::infinity();
   std::erase_if(removals, [&](const PendingRemoval& removal) {
-    if (now < removal.dueTime - kTimeTolerance) return false;
+    if (now < removal.dueTime - kTimeTolerance) {
+      firstRemovalDue = std::min(firstRemovalDue, removal.dueTime);
+      return false;
+    }
     due.push_back(removal);
     return true;
   });
   for (const PendingRemoval& removal : due) {
     if (GameObject* object = removal.ref.Get()) RemoveNow(*object);
   }
-  DropRemoved();
 }
 
 // The scene's lists keep creation order, which is the order of ids (objects) and of

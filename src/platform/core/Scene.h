@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -135,6 +136,8 @@ class Scene {
   void TriggerSet(GameObject& object);
   void Rename(GameObject& object, std::string name);
   void ListUpdater(Component& component);
+  void FollowLocale();
+  void RemoveDue(double now);
   static void InsertInOrder(std::vector<Component*>& list, Component* component);
   void UnlistUpdater(Component& component);
 
@@ -168,6 +171,7 @@ class Scene {
   std::vector<Component*> joining;
   bool updatersStale = true;
   bool updatersUntidy = false;
+  int localeSeen = -1;  // the language the components were last told of; -1 before the first frame
   bool updating = false;
   std::uint64_t updatingOrder = 0;  // of the component whose Update runs
   std::uint64_t firstNewOrder = 0;  // the first made during the loop
@@ -179,6 +183,7 @@ class Scene {
   // Removed in this step and still in `objects`, `components` and `owned` until DropRemoved.
   std::vector<GameObject*> justRemoved;
   std::vector<PendingRemoval> removals;
+  double firstRemovalDue = std::numeric_limits<double>::infinity();
   PointerRouter pointer{objects};
   Focus focus;
   int instantiating = 0;

@@ -1,8 +1,15 @@
 #include "platform/ui/Text.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 
 namespace platform {
+
+void Text::SetEntry(std::string value) {
+  entry = std::move(value);
+  if (Created() && Object().ActiveInHierarchy()) ShowEntry();
+}
 
 void Text::ShowEntry() {
   if (entry.empty()) return;

@@ -1,5 +1,5 @@
 // A UI text label. A label that shows a fixed word names its `UI` table entry
-// in `entry`; the scene fills `text` in the selected language.
+// (SetEntry); it fills `text` in the selected language.
 #pragma once
 
 #include <string>
@@ -14,7 +14,6 @@ class Text : public UiElement {
   enum class Align { Left, Centre, Right };
 
   std::string text;
-  std::string entry;
   float fontSize = 36.0f;  // reference pixels
   Color color{0.15f, 0.12f, 0.1f, 1.0f};
   Align align = Align::Centre;
@@ -24,12 +23,18 @@ class Text : public UiElement {
   // row does not mix sizes. Empty: the label is fitted alone.
   std::string sizeGroup;
 
-  // A fixed word follows the selected language from the next frame on.
+  // The fixed word, "" for none: a shown label shows a new one at once, and
+  // follows the selected language from the next frame on.
+  const std::string& Entry() const { return entry; }
+  void SetEntry(std::string value);
+
   void OnShow() override { ShowEntry(); }
-  void Update() override { ShowEntry(); }
+  void OnLocaleChanged() override { ShowEntry(); }
 
  private:
   void ShowEntry();
+
+  std::string entry;
 
   // What the label shows now, so an unchanged word is not looked up every frame.
   std::string shownEntry;
