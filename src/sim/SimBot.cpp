@@ -176,7 +176,9 @@ DayFigures SimBot::Figures(int day, double seconds) {
   figures.levels = shop.Levels(store);
   for (int k = 0; k < kSpendKinds; ++k) figures.spent[k] = spent[k];
   figures.seconds = seconds;
+  figures.crowd = looks > 0 ? static_cast<double>(crowdSeen) / static_cast<double>(looks) : 0.0;
   refusals = giveUps = 0;
+  crowdSeen = looks = 0;
   // The day closes on an empty street, so no face seen today shows tomorrow.
   facesSeen.clear();
   for (long long& s : spent) s = 0;
@@ -213,6 +215,8 @@ bool SimBot::Play(int days, std::vector<DayFigures>& out) {
     for (int i = 0; i < kFramesPerLook; ++i) hands.Frame();
     if (!StartGates()) return false;
     WatchFaces();
+    crowdSeen += static_cast<long long>(hands.Scene().ActiveWithTag("Pembeli").size());
+    ++looks;
     // The day's end is seen before any tap or press, which its panel would catch.
     if (plays && !hands.Shown("GantiHari") && !(ClearBowls() && Restock())) return false;
     if (!hands.Shown("GantiHari")) {

@@ -46,6 +46,9 @@ class SimBot {
   int refusals = 0;
   int giveUps = 0;
   int soldAtOpen = 0;
+  // Customers on the street summed over the day's looks, and the looks.
+  long long crowdSeen = 0;
+  long long looks = 0;
   long long spent[kSpendKinds] = {};
 };
 

@@ -54,6 +54,7 @@ struct DayFigures {
   std::string levels;  // ingredients/equipment/cart/patience/spawn
   long long spent[kSpendKinds] = {};
   double seconds = 0.0;  // real time the day took to simulate
+  double crowd = 0.0;    // customers on the street, the mean of the bot's looks
 };
 
 const char* SpendKindName(int kind);

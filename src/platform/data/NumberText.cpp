@@ -49,8 +49,13 @@ Decimal ExactDecimal(float value) {
     ++position;
   }
   const std::size_t exponentMark = text.find('e');
-  for (; position < exponentMark; ++position) {
-    if (text[position] != '.') decimal.digits += text[position];
+  // d.ddd...: the first digit, then those after the point up to the last that
+  // is not a zero (the long tail of zeros is only padding).
+  decimal.digits.assign(1, text[position]);
+  const std::size_t point = position + 1;
+  if (point < exponentMark && text[point] == '.') {
+    const std::string_view fraction = text.substr(point + 1, exponentMark - point - 1);
+    decimal.digits.append(fraction.substr(0, fraction.find_last_not_of('0') + 1));
   }
   std::from_chars(text.data() + exponentMark + 1 + (text[exponentMark + 1] == '+'),
                   text.data() + text.size(), decimal.exponent);
