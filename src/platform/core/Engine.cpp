@@ -116,23 +116,34 @@ void Engine::Shutdown() {
   ForwardStoreProblems();
 }
 
+// The window and the page pass the screen's shape every frame: only a change
+// moves the UI, so only a change counts.
 void Engine::SetScreenSize(float width, float height, float pointsPerUnit) {
-  camera.width = Camera::WidthFor(width, height);
-  uiScale = std::min(1.0f, camera.width / Camera::kReferenceWidth);
+  const float cameraWidth = Camera::WidthFor(width, height);
   // A screen narrower than 4:3 shows the canvas at its width, with bars above and below.
-  pointsPerReference =
+  const float points =
       width > 0.0f && height > 0.0f
-          ? std::min(height / Camera::kReferenceHeight, width / camera.width) * pointsPerUnit
+          ? std::min(height / Camera::kReferenceHeight, width / cameraWidth) * pointsPerUnit
           : 0.0f;
+  if (cameraWidth == camera.width && points == pointsPerReference) return;
+  camera.width = cameraWidth;
+  uiScale = std::min(1.0f, camera.width / Camera::kReferenceWidth);
+  pointsPerReference = points;
   ++layoutEpoch;
 }
 
 void Engine::SetReadableLayout(ReadableLayout layout) {
+  if (layout.smallestText == readable.smallestText &&
+      layout.smallestControl == readable.smallestControl &&
+      layout.narrowestGap == readable.narrowestGap) {
+    return;
+  }
   readable = layout;
   ++layoutEpoch;
 }
 
 void Engine::SetSafeInsets(SafeInsets insets) {
+  if (insets.left == safeInsets.left && insets.right == safeInsets.right) return;
   safeInsets = insets;
   ++layoutEpoch;
 }
