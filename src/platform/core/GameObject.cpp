@@ -221,44 +221,40 @@ Rect GameObject::ScreenRect() const {
   return Place().rect;
 }
 
+namespace {
+
+bool SameRect(const std::optional<Rect>& a, const Rect& b) {
+  return a && a->x == b.x && a->y == b.y && a->width == b.width && a->height == b.height;
+}
+
+}  // namespace
+
+// A setter that changes nothing keeps the placing: the pop-ups and the pulse
+// set theirs every frame.
+template <class Field, class Value>
+void GameObject::ChangeLayout(Field& field, Value value, bool same) {
+  if (same) return;
+  field = value;
+  LayoutChanged();
+}
+
 void GameObject::SetUiRect(Rect rect) {
-  if (uiRect && uiRect->x == rect.x && uiRect->y == rect.y && uiRect->width == rect.width &&
-      uiRect->height == rect.height) {
-    return;
-  }
-  uiRect = rect;
-  LayoutChanged();
+  ChangeLayout(uiRect, rect, SameRect(uiRect, rect));
 }
-
 void GameObject::SetAnchor(UiAnchor value) {
-  if (anchor == value) return;
-  anchor = value;
-  LayoutChanged();
+  ChangeLayout(anchor, value, anchor == value);
 }
-
 void GameObject::SetChildAnchor(UiAnchor value) {
-  if (childAnchor == value) return;
-  childAnchor = value;
-  LayoutChanged();
+  ChangeLayout(childAnchor, value, childAnchor == value);
 }
-
 void GameObject::SetScroll(Vec2 offset) {
-  if (scrollX == offset.x && scrollY == offset.y) return;
-  scrollX = offset.x;
-  scrollY = offset.y;
-  LayoutChanged();
+  ChangeLayout(scroll, offset, scroll.x == offset.x && scroll.y == offset.y);
 }
-
 void GameObject::SetFitsScreenWidth(bool value) {
-  if (fitsScreenWidth == value) return;
-  fitsScreenWidth = value;
-  LayoutChanged();
+  ChangeLayout(fitsScreenWidth, value, fitsScreenWidth == value);
 }
-
 void GameObject::SetFollowsHud(bool value) {
-  if (followsHud == value) return;
-  followsHud = value;
-  LayoutChanged();
+  ChangeLayout(followsHud, value, followsHud == value);
 }
 
 void GameObject::LayoutChanged() {
@@ -312,8 +308,8 @@ GameObject::Placed GameObject::PlaceAfresh() const {
     placed.layoutHeight = own.height;
   }
   if (uiParent && !followsHud) {
-    placed.rect.x -= uiParent->scrollX;
-    placed.rect.y -= uiParent->scrollY;
+    placed.rect.x -= uiParent->scroll.x;
+    placed.rect.y -= uiParent->scroll.y;
   }
   placed.scale = ChildScale(scale);
   return placed;

@@ -133,7 +133,7 @@ class GameObject {
   void SetChildAnchor(UiAnchor value);
   // How far the children are moved up and left on the screen, in reference
   // pixels: a panel larger than the screen scrolls (ScrollPanel).
-  Vec2 Scroll() const { return {scrollX, scrollY}; }
+  Vec2 Scroll() const { return scroll; }
   void SetScroll(Vec2 offset);
   // Its children are drawn no larger than lets the whole layout's width fit
   // the screen, and when drawn larger than the layout they keep their rows
@@ -183,6 +183,8 @@ class GameObject {
   Placed PlaceAfresh() const;
   // Its own placing and every descendant's are to be worked out again.
   void LayoutChanged();
+  template <class Field, class Value>
+  void ChangeLayout(Field& field, Value value, bool same);
   Placed PlaceAnchored(const Placed& frame, const GameObject* uiParent, float scale) const;
   // The scale this element's children are drawn at, given its own.
   // `scale`, no larger than lets the whole layout's width fit the screen.
@@ -203,8 +205,7 @@ class GameObject {
   std::optional<Rect> uiRect;
   UiAnchor anchor = UiAnchor::Auto;
   UiAnchor childAnchor = UiAnchor::Auto;
-  float scrollY = 0.0f;
-  float scrollX = 0.0f;
+  Vec2 scroll;
   bool fitsScreenWidth = false;
   bool followsHud = false;
   mutable Placed placed;
