@@ -36,7 +36,7 @@ class Text : public UiElement {
 
   std::string entry;
 
-  // What the label shows now, so an unchanged word is not looked up every frame.
+  // What the label shows now, so a word shown already is not looked up again.
   std::string shownEntry;
   int shownLocale = -1;
 };
