@@ -280,17 +280,9 @@ TEST_P(ScreenShapes, HeadlessRunsPlayAndDumpAtTheShapeOfTheScreenOption) {
   // The settings button's centre: 84 reference pixels from the right edge at 16:9.
   const float x = width - 84 * scale;
   const float y = 80 * scale;
-  std::ofstream(folder / "play.txt") << "waitfor bukaSetting 30\ndump\ntap " << x << " " << y
-                                     << "\nframes 2\nexpect shown panelSetting\n";
   const std::string size = std::to_string(static_cast<int>(shape.width)) + "x" +
                            std::to_string(static_cast<int>(shape.height));
-  ASSERT_EQ(testsupport::RunScript(folder.Path(), folder / "play.txt", "--screen " + size), 0)
-      << testsupport::Read(folder / "err.txt");
-  const std::string dump = testsupport::Read(folder / "out.txt");
-  const auto position = testsupport::DumpedPosition(dump, "Canvas/hud/bukaSetting");
-  ASSERT_TRUE(position) << dump.substr(0, 2000);
-  EXPECT_NEAR(position->first, x, 0.5f);
-  EXPECT_NEAR(position->second, y, 0.5f);
+  testsupport::ExpectTapOnSettingsButton(folder.Path(), x, y, "--screen " + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes,

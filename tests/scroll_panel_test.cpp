@@ -231,16 +231,8 @@ TEST(CompactScale, AHeadlessRunAtAPhonesSizePlaysTheCompactLayout) {
   ASSERT_GT(hud, 1.0f);
   const float x = width - 84 * hud;
   const float y = 80 * hud;
-  std::ofstream(folder / "play.txt") << "waitfor bukaSetting 30\ndump\ntap " << x << " " << y
-                                     << "\nframes 2\nexpect shown panelSetting\npress Tutup\n"
-                                        "frames 2\nexpect hidden panelSetting\n";
-  ASSERT_EQ(testsupport::RunScript(folder.Path(), folder / "play.txt", "--screen 844x390"), 0)
-      << testsupport::Read(folder / "err.txt");
-  const std::string dump = testsupport::Read(folder / "out.txt");
-  const auto position = testsupport::DumpedPosition(dump, "Canvas/hud/bukaSetting");
-  ASSERT_TRUE(position) << dump.substr(0, 2000);
-  EXPECT_NEAR(position->first, x, 0.5f);
-  EXPECT_NEAR(position->second, y, 0.5f);
+  testsupport::ExpectTapOnSettingsButton(folder.Path(), x, y, "--screen 844x390",
+                                         "press Tutup\nframes 2\nexpect hidden panelSetting\n");
 }
 
 }  // namespace

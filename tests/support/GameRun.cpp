@@ -54,4 +54,17 @@ std::optional<std::pair<float, float>> DumpedPosition(const std::string& dump,
   return std::make_pair(std::stof(found[1]), std::stof(found[2]));
 }
 
+void ExpectTapOnSettingsButton(const std::filesystem::path& folder, float x, float y,
+                               const std::string& options, const std::string& after) {
+  std::ofstream(folder / "play.txt") << "waitfor bukaSetting 30\ndump\ntap " << x << " " << y
+                                     << "\nframes 2\nexpect shown panelSetting\n"
+                                     << after;
+  ASSERT_EQ(RunScript(folder, folder / "play.txt", options), 0) << Read(folder / "err.txt");
+  const std::string dump = Read(folder / "out.txt");
+  const auto position = DumpedPosition(dump, "Canvas/hud/bukaSetting");
+  ASSERT_TRUE(position) << dump.substr(0, 2000);
+  EXPECT_NEAR(position->first, x, 0.5f);
+  EXPECT_NEAR(position->second, y, 0.5f);
+}
+
 }  // namespace testsupport

@@ -36,4 +36,10 @@ std::string Read(const std::filesystem::path& file);
 std::optional<std::pair<float, float>> DumpedPosition(const std::string& dump,
                                                       const std::string& path);
 
+// Plays folder/save.db headless with `options`: a dump, a tap at (x, y) that
+// must open the settings panel, then the script lines `after`. Fails unless the
+// run passes and the dump puts the settings button's centre under the tap.
+void ExpectTapOnSettingsButton(const std::filesystem::path& folder, float x, float y,
+                               const std::string& options, const std::string& after = "");
+
 }  // namespace testsupport
